@@ -1,0 +1,111 @@
+#include "hinter.h"
+
+#include "Ereignis.h"
+
+#include <QPainter>
+
+#include <optional>
+
+namespace hinter {
+
+qint32 TBuchstaben::tile(char letter) const
+{
+    return letter >= 'A' && letter <= 'Z' ? m_tiles[size_t(letter - 'A')] : 0;
+}
+
+void TBuchstaben::setTile(char letter, qint32 tile)
+{
+    if (letter >= 'A' && letter <= 'Z')
+        m_tiles[size_t(letter - 'A')] = tile;
+}
+
+} // namespace hinter
+
+namespace {
+
+// A level text can ask for any size; pictures beyond these bounds are refused
+// as a failed build instead of taking gigabytes.
+constexpr qint64 kMaxPictureSide = 8192;
+constexpr qint64 kMaxPictureArea = 4096 * 4096;
+
+// The tile of one cell, or nothing where the cell cannot be drawn: a missing
+// cell or a byte outside the level alphabet.
+std::optional<qint32> tileOf(std::optional<char> cell, const hinter::TBuchstaben &buchstaben)
+{
+    if (!cell)
+        return std::nullopt;
+    char c = *cell;
+    if (c >= 'a' && c <= 'z')
+        c = char(c - 'a' + 'A');
+    if (c >= 'A' && c <= 'Z')
+        return buchstaben.tile(c);
+    if (c == '_')
+        return 0;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    return std::nullopt;
+}
+
+QImage blankPicture(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    return picture;
+}
+
+} // namespace
+
+Thinter::Thinter(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void Thinter::setGrose(qint32 v)
+{
+    if (v > 0)
+        m_grose = v;
+}
+
+void Thinter::ANzeigen()
+{
+    if (!ImageList || !anzeigeImage || !DatenMemo) {
+        meldeFehler(Ereigniskomponente, Fehlermeldung::KomponenteNichtGefunden, *this);
+        return;
+    }
+    const toolkit::Lines &lines = DatenMemo->lines();
+
+    // The old picture goes first; a failed build leaves a blank one of the new size.
+    anzeigeImage->setPicture(QImage());
+    const qint64 width = qint64(lines.width()) * m_grose;
+    const qint64 height = qint64(lines.count()) * m_grose;
+    if (width > kMaxPictureSide || height > kMaxPictureSide || width * height > kMaxPictureArea) {
+        meldeFehler(Ereigniskomponente, Fehlermeldung::HintergrundErstellen, *this);
+        return;
+    }
+    anzeigeImage->setPicture(blankPicture(int(width), int(height)));
+
+    std::optional<QImage> picture = buildPicture(lines, int(width), int(height));
+    if (!picture) {
+        meldeFehler(Ereigniskomponente, Fehlermeldung::HintergrundErstellen, *this);
+        return;
+    }
+    anzeigeImage->setPicture(*picture);
+}
+
+std::optional<QImage> Thinter::buildPicture(const toolkit::Lines &lines, int width, int height) const
+{
+    QImage picture = blankPicture(width, height);
+    if (picture.isNull())
+        return picture; // a level of no columns or no lines: nothing to draw
+    QPainter painter(&picture);
+    const int columns = lines.width();
+    for (int k = 0; k < columns; ++k) {
+        for (int r = 0; r < lines.count(); ++r) {
+            const std::optional<qint32> tile = tileOf(lines.cell(r, k), buchstaben);
+            if (!tile)
+                return std::nullopt;
+            ImageList->draw(painter, k * m_grose, r * m_grose, *tile);
+        }
+    }
+    return picture;
+}

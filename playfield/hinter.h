@@ -1,0 +1,58 @@
+#pragma once
+
+#include "imagecontrol.h"
+#include "imagelist.h"
+#include "memo.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+#include <optional>
+
+class TEreignis;
+
+namespace hinter {
+
+// The tile drawn under each start letter "A" … "Z"; all floor (0) at first.
+class TBuchstaben
+{
+public:
+    // `letter` is "A" … "Z"; any other byte reads 0 and writes nothing.
+    qint32 tile(char letter) const;
+    void setTile(char letter, qint32 tile);
+
+private:
+    std::array<qint32, 26> m_tiles{};
+};
+
+} // namespace hinter
+
+// Builds the picture of the whole maze from the level text, one tile per
+// cell, once per level; the animator copies it into every frame. It is also
+// where the animator and the engine find the level text and the cell size.
+class Thinter : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Thinter(QObject *parent = nullptr);
+
+    qint32 grose() const { return m_grose; }
+    // Only sizes above 0 are taken.
+    void setGrose(qint32 v);
+
+    // Draws the maze into anzeigeImage. Failures are reported to the hub and
+    // never leave the call.
+    void ANzeigen();
+
+    QPointer<toolkit::Memo> DatenMemo;
+    QPointer<toolkit::ImageList> ImageList;
+    QPointer<toolkit::ImageControl> anzeigeImage;
+    QPointer<TEreignis> Ereigniskomponente;
+    hinter::TBuchstaben buchstaben;
+
+private:
+    std::optional<QImage> buildPicture(const toolkit::Lines &lines, int width, int height) const;
+
+    qint32 m_grose = 0;
+};

@@ -1,0 +1,44 @@
+#include "Ereignis.h"
+#include "figurendat.h"
+
+#include <gtest/gtest.h>
+
+TEST(TEreignis, ErrorReportsCarryMessageAndComponentName)
+{
+    TEreignis hub;
+    QObject component;
+    component.setObjectName(QStringLiteral("Move1"));
+    QStringList seen;
+    hub.OnFehler = [&](const QString &message, const QString &name) { seen << message + "|" + name; };
+
+    meldeFehler(&hub, Fehlermeldung::IndirektBewegen, component);
+    meldeFehler(nullptr, Fehlermeldung::Autosetzen, component); // no hub: skipped
+    hub.OnFehler = nullptr;
+    meldeFehler(&hub, Fehlermeldung::Autosetzen, component);    // no handler: skipped
+
+    EXPECT_EQ(seen, QStringList{"Fehler beim indirekten bewegen|Move1"});
+}
+
+TEST(TEreignis, TheFiveMessagesWordForWord)
+{
+    EXPECT_EQ(Fehlermeldung::KomponenteNichtGefunden, "Komponente kann nicht gefunden werden");
+    EXPECT_EQ(Fehlermeldung::HintergrundErstellen, "Fehler beim Hintergrund erstellen");
+    EXPECT_EQ(Fehlermeldung::DirektBewegen, "Fehler beim direkt bewegen");
+    EXPECT_EQ(Fehlermeldung::Autosetzen, "Fehler beim autosetzten");
+    EXPECT_EQ(Fehlermeldung::IndirektBewegen, "Fehler beim indirekten bewegen");
+}
+
+TEST(TEreignis, AHandlerMayClearItsOwnSlotWhileItRuns)
+{
+    TEreignis hub;
+    TFigur player;
+    std::vector<int> indexes;
+    hub.OnPunkt_gesammelt = [&](TFigur *figur, qint32 index) {
+        hub.OnPunkt_gesammelt = nullptr; // destroys the bound function while it runs
+        indexes.push_back(index);
+        EXPECT_EQ(figur, &player);
+    };
+    ausloesen(hub.OnPunkt_gesammelt, &player, 7);
+    ausloesen(hub.OnPunkt_gesammelt, &player, 8);
+    EXPECT_EQ(indexes, std::vector<int>{7});
+}

@@ -1,0 +1,161 @@
+#include "Ereignis.h"
+#include "builtinlevel.h"
+#include "hinter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Tiles 0 … 7 as plain colours that tell them apart; index 8 and up: none.
+const QColor kTileColours[] = {Qt::green,  Qt::darkRed, Qt::cyan,     Qt::blue,
+                               Qt::magenta, Qt::yellow, Qt::darkCyan, Qt::darkYellow};
+const QColor kBlank = Qt::white;
+
+class HinterTest : public ::testing::Test
+{
+protected:
+    HinterTest()
+    {
+        QList<QImage> tiles;
+        for (const QColor &colour : kTileColours) {
+            QImage tile(20, 20, QImage::Format_ARGB32);
+            tile.fill(colour);
+            tiles << tile;
+        }
+        tileSet.setImages(tiles);
+        hinter1.setObjectName(QStringLiteral("hinter1"));
+        hinter1.setGrose(20);
+        hinter1.DatenMemo = &memo;
+        hinter1.ImageList = &tileSet;
+        hinter1.anzeigeImage = &display;
+        hinter1.Ereigniskomponente = &hub;
+        hub.OnFehler = [this](const QString &message, const QString &name) { reports << message + "|" + name; };
+    }
+
+    QImage build(std::vector<QByteArray> lines)
+    {
+        memo.setLines(toolkit::Lines(std::move(lines)));
+        hinter1.ANzeigen();
+        return display.picture();
+    }
+
+    QColor cell(const QImage &picture, int column, int line) const
+    {
+        return picture.pixelColor(column * 20 + 10, line * 20 + 10);
+    }
+
+    toolkit::Memo memo;
+    toolkit::ImageList tileSet;
+    toolkit::ImageControl display;
+    TEreignis hub;
+    Thinter hinter1;
+    QStringList reports;
+};
+
+TEST_F(HinterTest, BuiltinLevelGivesTheWholeMazeTileByTile)
+{
+    memo.setLines(builtinLevel());
+    hinter1.ANzeigen();
+    const QImage picture = display.picture();
+    ASSERT_EQ(picture.size(), QSize(700, 520));
+    EXPECT_TRUE(reports.isEmpty());
+
+    struct Cell {
+        int column, line, tile;
+    } cells[] = {
+        {0, 0, 1}, {34, 25, 1}, {3, 3, 0},   // border and floor
+        {1, 1, 0}, {1, 2, 0}, {18, 1, 0},    // a point, "S", "W"
+        {17, 11, 6}, {18, 11, 2}, {19, 11, 3}, {17, 13, 5}, {19, 13, 4}, // the middle block
+    };
+    for (const Cell &c : cells)
+        EXPECT_EQ(cell(picture, c.column, c.line), kTileColours[c.tile]) << c.column << "," << c.line;
+}
+
+TEST_F(HinterTest, LettersAndDigitsChooseTheirTiles)
+{
+    hinter1.buchstaben.setTile('S', 1);
+    const QImage picture = build({"sS7_89aZ"});
+    ASSERT_EQ(picture.size(), QSize(160, 20));
+    const QColor expected[] = {kTileColours[1], kTileColours[1], kTileColours[7], kTileColours[0],
+                               kBlank,          kBlank,          kTileColours[0], kTileColours[0]};
+    for (int column = 0; column < 8; ++column)
+        EXPECT_EQ(cell(picture, column, 0), expected[column]) << column;
+    EXPECT_TRUE(reports.isEmpty());
+}
+
+TEST_F(HinterTest, CellsOutsideTheAlphabetLeaveABlankPictureOfTheNewSize)
+{
+    const std::vector<QByteArray> broken[] = {
+        {"111", "1 1", "111"},    // a space
+        {"111", "11", "111"},     // a short line
+        {"111", "\xe4\x31\x31"},  // an 8-bit byte
+        {"111", "111", ""},       // a final empty line
+    };
+    for (const auto &lines : broken) {
+        reports.clear();
+        const QImage picture = build(lines);
+        EXPECT_EQ(picture.size(), QSize(60, int(lines.size()) * 20));
+        EXPECT_EQ(cell(picture, 0, 0), kBlank);
+        EXPECT_EQ(reports, QStringList{"Fehler beim Hintergrund erstellen|hinter1"});
+    }
+}
+
+TEST_F(HinterTest, LongerLinesAreCutToTheFirstLine)
+{
+    const QImage picture = build({"11", "1111"});
+    EXPECT_EQ(picture.size(), QSize(40, 40));
+    EXPECT_TRUE(reports.isEmpty());
+}
+
+TEST_F(HinterTest, EmptyFirstLineGivesAPictureOfWidthZero)
+{
+    build({"111"});
+    const QImage picture = build({"", "111"});
+    EXPECT_EQ(picture.width(), 0);
+    EXPECT_TRUE(reports.isEmpty());
+}
+
+TEST_F(HinterTest, HugeLevelsFailInsteadOfAllocating)
+{
+    const std::vector<QByteArray> huge[] = {
+        {QByteArray(100000, '0')},
+        std::vector<QByteArray>(100000, "0"),
+        std::vector<QByteArray>(300, QByteArray(300, '0')), // each side fits, the area does not
+    };
+    for (const auto &lines : huge) {
+        reports.clear();
+        EXPECT_TRUE(build(lines).isNull());
+        EXPECT_EQ(reports, QStringList{"Fehler beim Hintergrund erstellen|hinter1"});
+    }
+}
+
+TEST_F(HinterTest, MissingLinksAreReportedAndChangeNothing)
+{
+    build({"1"});
+    hinter1.ImageList = nullptr;
+    build({"11"});
+    EXPECT_EQ(display.picture().size(), QSize(20, 20));
+    EXPECT_EQ(reports, QStringList{"Komponente kann nicht gefunden werden|hinter1"});
+}
+
+TEST_F(HinterTest, ADestroyedMemoClearsTheLink)
+{
+    auto *gone = new toolkit::Memo;
+    hinter1.DatenMemo = gone;
+    delete gone;
+    EXPECT_TRUE(hinter1.DatenMemo.isNull());
+    hinter1.ANzeigen();
+    EXPECT_EQ(reports, QStringList{"Komponente kann nicht gefunden werden|hinter1"});
+}
+
+TEST(HinterGrose, OnlySizesAboveZeroAreTaken)
+{
+    Thinter hinter1;
+    EXPECT_EQ(hinter1.grose(), 0);
+    hinter1.setGrose(20);
+    hinter1.setGrose(0);
+    hinter1.setGrose(-5);
+    EXPECT_EQ(hinter1.grose(), 20);
+}
+
+} // namespace

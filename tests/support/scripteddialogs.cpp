@@ -1,0 +1,49 @@
+#include "scripteddialogs.h"
+
+namespace {
+
+template <typename T>
+T takeFront(std::deque<T> &queue, T fallback)
+{
+    if (queue.empty())
+        return fallback;
+    T value = queue.front();
+    queue.pop_front();
+    return value;
+}
+
+} // namespace
+
+ScriptedDialogs::ScriptedDialogs()
+{
+    toolkit::setDialogs(this);
+}
+
+ScriptedDialogs::~ScriptedDialogs()
+{
+    toolkit::setDialogs(nullptr);
+}
+
+void ScriptedDialogs::showMessage(QWidget *, const QString &text)
+{
+    messages << text;
+}
+
+bool ScriptedDialogs::confirm(QWidget *, const QString &text)
+{
+    questions << text;
+    return takeFront(confirmAnswers, false);
+}
+
+QString ScriptedDialogs::openFileName(QWidget *, const QString &filter)
+{
+    filters << filter;
+    return takeFront(openAnswers, QString());
+}
+
+QString ScriptedDialogs::saveFileName(QWidget *, const QString &filter, const QString &proposal)
+{
+    filters << filter;
+    saveProposals << proposal;
+    return takeFront(saveAnswers, QString());
+}

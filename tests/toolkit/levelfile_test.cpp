@@ -1,0 +1,100 @@
+#include "lines.h"
+#include "memo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LevelFile : public ::testing::Test
+{
+protected:
+    QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    void write(const QString &file, const QByteArray &bytes)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QByteArray read(const QString &file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(LevelFile, LoadAndSaveKeepEveryByte)
+{
+    const QByteArray bytes("111\r\n1\xe4\xfc\r\n111");
+    write(path("a.lei"), bytes);
+    toolkit::Memo memo;
+    ASSERT_TRUE(memo.loadFromFile(path("a.lei")));
+    ASSERT_TRUE(memo.saveToFile(path("b.lei")));
+    EXPECT_EQ(read(path("b.lei")), bytes);
+}
+
+TEST_F(LevelFile, RefusedFilesNameTheFileAndLeaveTheTextAlone)
+{
+    write(path("huge.lei"), QByteArray(toolkit::kMaxLevelFileSize + 1, '0'));
+    write(path("edge.lei"), QByteArray(toolkit::kMaxLevelFileSize, '0'));
+    QDir(dir.path()).mkdir(QStringLiteral("folder.lei"));
+
+    struct Case {
+        const char *file;
+        const char *wording;
+    } cases[] = {
+        {"missing.lei", "wurde nicht gefunden"},
+        {"huge.lei", "ist zu groß"},
+        {"folder.lei", "ist ein Ordner"},
+    };
+    for (const Case &c : cases) {
+        toolkit::Memo memo;
+        memo.setLines(toolkit::Lines({"keep"}));
+        QString error;
+        EXPECT_FALSE(memo.loadFromFile(path(c.file), &error)) << c.file;
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.wording))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path(c.file)))) << error.toStdString();
+        EXPECT_EQ(memo.lines().all(), std::vector<QByteArray>{"keep"});
+    }
+    EXPECT_TRUE(toolkit::readLevelFile(path("edge.lei")).has_value());
+}
+
+TEST_F(LevelFile, SaveReplacesTheOldFileWhole)
+{
+    write(path("a.lei"), "a much longer old content\r\n");
+    ASSERT_TRUE(toolkit::writeLevelFile(path("a.lei"), toolkit::Lines({"new"})));
+    EXPECT_EQ(read(path("a.lei")), QByteArray("new\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.lei"}); // no temporary left
+}
+
+TEST_F(LevelFile, FailedSaveReportsAndWritesNothing)
+{
+    const QString target = path("no/such/folder/a.lei");
+    QString error;
+    EXPECT_FALSE(toolkit::writeLevelFile(target, toolkit::Lines({"x"}), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("kann nicht geschrieben werden")));
+    EXPECT_FALSE(QFile::exists(target));
+}
+
+TEST(MemoChanges, SignalsOnlyRealChanges)
+{
+    toolkit::Memo memo;
+    memo.setLines(toolkit::Lines({"ab", "cd"}));
+    QSignalSpy spy(&memo, &toolkit::Memo::changed);
+    memo.setLine(0, "ab");
+    memo.setLine(7, "zz");
+    EXPECT_EQ(spy.count(), 0);
+    memo.setLine(1, "xy");
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(memo.lines().at(1), QByteArray("xy"));
+}
+
+} // namespace

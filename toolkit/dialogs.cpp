@@ -1,0 +1,66 @@
+#include "dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace toolkit {
+
+namespace {
+
+class WidgetDialogs final : public Dialogs
+{
+public:
+    void showMessage(QWidget *parent, const QString &text) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
+                        QMessageBox::Ok, parent);
+        box.exec();
+    }
+
+    bool confirm(QWidget *parent, const QString &text) override
+    {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigung"), text,
+                        QMessageBox::NoButton, parent);
+        QPushButton *yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+        QPushButton *no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == yes;
+    }
+
+    QString openFileName(QWidget *parent, const QString &filter) override
+    {
+        return QFileDialog::getOpenFileName(parent, QString(), QString(), filter, nullptr,
+                                            QFileDialog::ReadOnly);
+    }
+
+    QString saveFileName(QWidget *parent, const QString &filter, const QString &proposal) override
+    {
+        return QFileDialog::getSaveFileName(parent, QString(), proposal, filter);
+    }
+};
+
+Dialogs *&replacementDialogs()
+{
+    static Dialogs *replacement = nullptr;
+    return replacement;
+}
+
+} // namespace
+
+Dialogs &dialogs()
+{
+    static WidgetDialogs real;
+    Dialogs *replacement = replacementDialogs();
+    return replacement ? *replacement : real;
+}
+
+void setDialogs(Dialogs *replacement)
+{
+    replacementDialogs() = replacement;
+}
+
+} // namespace toolkit

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace toolkit {
+
+// The message boxes and file dialogs of both programs, behind one small
+// interface so that tests answer them without a person.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    // A modal message with an OK button, captioned with the application's name.
+    virtual void showMessage(QWidget *parent, const QString &text) = 0;
+    // The Yes/No question box captioned "Bestätigung"; true for "&Ja".
+    virtual bool confirm(QWidget *parent, const QString &text) = 0;
+    // Open and save dialogs; `filter` uses Qt's form ("Level-Datein (*.lei);;Alle Dateien (*)").
+    // An empty result means the user cancelled. `proposal` is the file name offered first.
+    virtual QString openFileName(QWidget *parent, const QString &filter) = 0;
+    virtual QString saveFileName(QWidget *parent, const QString &filter, const QString &proposal) = 0;
+};
+
+// The dialogs in use: the real ones unless a test has put its own in place.
+Dialogs &dialogs();
+// Puts `replacement` in place (not owned); nullptr brings back the real dialogs.
+void setDialogs(Dialogs *replacement);
+
+} // namespace toolkit

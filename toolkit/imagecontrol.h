@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace toolkit {
+
+// A control that holds a picture and shows it: at its own size from the
+// top-left corner, or stretched over the whole control.
+class ImageControl : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ImageControl(QWidget *parent = nullptr);
+
+    const QImage &picture() const { return m_picture; }
+    void setPicture(const QImage &picture);
+
+    bool stretch() const { return m_stretch; }
+    void setStretch(bool on);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_picture;
+    bool m_stretch = false;
+};
+
+} // namespace toolkit

@@ -1,0 +1,131 @@
+#include "lines.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace toolkit {
+
+Lines::Lines(std::vector<QByteArray> lines, bool endsWithBreak)
+    : m_lines(std::move(lines)), m_endsWithBreak(endsWithBreak)
+{
+}
+
+Lines Lines::fromBytes(const QByteArray &bytes)
+{
+    Lines result;
+    result.m_endsWithBreak = false;
+    qsizetype start = 0;
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        result.m_lines.push_back(bytes.mid(start, i - start));
+        if (c == '\r' && i + 1 < size && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        result.m_lines.push_back(bytes.mid(start));
+    else
+        result.m_endsWithBreak = !result.m_lines.empty();
+    return result;
+}
+
+QByteArray Lines::toBytes() const
+{
+    QByteArray out;
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        out += m_lines[i];
+        if (i + 1 < m_lines.size() || m_endsWithBreak)
+            out += "\r\n";
+    }
+    return out;
+}
+
+QByteArray Lines::at(int i) const
+{
+    if (i < 0 || i >= count())
+        return {};
+    return m_lines[size_t(i)];
+}
+
+void Lines::set(int i, const QByteArray &line)
+{
+    if (i < 0 || i >= count())
+        return;
+    m_lines[size_t(i)] = line;
+}
+
+std::optional<char> Lines::cell(int line, int column) const
+{
+    if (line < 0 || line >= count() || column < 0)
+        return std::nullopt;
+    const QByteArray &text = m_lines[size_t(line)];
+    if (column >= text.size())
+        return std::nullopt;
+    return text[column];
+}
+
+namespace {
+
+QString shownName(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+void setError(QString *error, const QString &message)
+{
+    if (error)
+        *error = message;
+}
+
+} // namespace
+
+std::optional<Lines> readLevelFile(const QString &path, QString *error)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        setError(error, QStringLiteral("Die Datei „%1“ wurde nicht gefunden.").arg(shownName(path)));
+        return std::nullopt;
+    }
+    if (info.isDir()) {
+        setError(error, QStringLiteral("„%1“ ist ein Ordner, keine Level-Datei.").arg(shownName(path)));
+        return std::nullopt;
+    }
+    if (info.size() > kMaxLevelFileSize) {
+        setError(error, QStringLiteral("Die Datei „%1“ ist zu groß für einen Level.").arg(shownName(path)));
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(error, QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(shownName(path)));
+        return std::nullopt;
+    }
+    // Read one byte past the bound: the file may have grown since we asked its size.
+    const QByteArray bytes = file.read(kMaxLevelFileSize + 1);
+    if (file.error() != QFileDevice::NoError) {
+        setError(error, QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(shownName(path)));
+        return std::nullopt;
+    }
+    if (bytes.size() > kMaxLevelFileSize) {
+        setError(error, QStringLiteral("Die Datei „%1“ ist zu groß für einen Level.").arg(shownName(path)));
+        return std::nullopt;
+    }
+    return Lines::fromBytes(bytes);
+}
+
+bool writeLevelFile(const QString &path, const Lines &lines, QString *error)
+{
+    QSaveFile file(path);
+    const QByteArray bytes = lines.toBytes();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        setError(error, QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(shownName(path)));
+        return false;
+    }
+    return true;
+}
+
+} // namespace toolkit
