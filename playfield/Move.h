@@ -1,0 +1,110 @@
+#pragma once
+
+#include "anim.h"
+#include "figurendat.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+#include <memory>
+
+class TEreignis;
+
+namespace Move {
+// A figure's start letter: none or one of "A" … "Z".
+enum class TBuchstaben { keine, BuchstabeA, BuchstabeB, BuchstabeC, BuchstabeD, BuchstabeE,
+                         BuchstabeF, BuchstabeG, BuchstabeH, BuchstabeI, BuchstabeJ, BuchstabeK,
+                         BuchstabeL, BuchstabeM, BuchstabeN, BuchstabeO, BuchstabeP, BuchstabeQ,
+                         BuchstabeR, BuchstabeS, BuchstabeT, BuchstabeU, BuchstabeV, BuchstabeW,
+                         BuchstabeX, BuchstabeY, BuchstabeZ };
+// The letter's one-character text; empty for `keine`.
+QByteArray text(TBuchstaben letter);
+// The start letter for a capital "A" … "Z"; `keine` for anything else.
+TBuchstaben fromLetter(char letter);
+} // namespace Move
+
+// Which level characters block movement: one flag per letter and per digit.
+// Every write also reaches the engine-wide table that the wall test reads.
+class TKollAb
+{
+public:
+    bool Buch(char letter) const;       // "A" … "Z"
+    void setBuch(char letter, bool on);
+    bool Zahl(int digit) const;         // 0 … 9
+    void setZahl(int digit, bool on);
+
+private:
+    friend class TMove;
+    std::array<bool, 26> m_buch{};
+    std::array<bool, 10> m_zahl{};
+    bool m_shared = false; // the engine-wide copy itself does not forward
+};
+
+// One movement record, paired with the animator's figure of the same number.
+// Writing X or Y makes one axis step with the wall test, point collection and
+// figure collision test.
+class TMoveFigur
+{
+public:
+    explicit TMoveFigur(int nummer) : m_nummer(nummer) {}
+
+    qint32 X() const;
+    qint32 Y() const;
+    void setX(qint32 v);
+    void setY(qint32 v);
+
+    // One steering step of Geschwindigkeit pixels towards (x, y), by Intelligenz.
+    void xyintelmove(qint32 x, qint32 y);
+    // Puts the figure back on its start cell.
+    void Autosetzen();
+
+    int Nummer() const { return m_nummer; }
+
+    qint32 Intelligenz = 0;
+    qint32 Geschwindigkeit = 0;
+    qint32 xBewegung = 0;
+    qint32 yBewegung = 0;
+    Move::TBuchstaben AutosetztenBuchstabe = Move::TBuchstaben::keine;
+
+private:
+    int m_nummer;
+};
+
+// The movement engine: places the figures on their start letters, moves them
+// by their records, keeps them out of walls, collects points and reports
+// meetings through the event hub.
+class TMove : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kFiguren = 20;
+
+    explicit TMove(QObject *parent = nullptr);
+    ~TMove() override;
+
+    // One engine step: the placement pass when the animator's start is false,
+    // the move pass, then the animator's go.
+    void los();
+    // Whichever of the two is nearer to target (sum of axis distances); first on a tie.
+    TFigur *Naher(TFigur *first, TFigur *second, TFigur *target) const;
+
+    Tanim *Animation() const { return m_animation; }
+    void setAnimation(Tanim *anim);
+    TEreignis *EreignisKomponente() const { return m_ereignis; }
+    void setEreignisKomponente(TEreignis *hub);
+
+    TKollAb &Kollisionen() { return m_kollisionen; }
+    // Record n, counted from 1; nullptr outside 1 … 20.
+    TMoveFigur *FigurMove(int n);
+
+private:
+    void placementPass();
+    void movePass();
+
+    QPointer<Tanim> m_animation;
+    QPointer<TEreignis> m_ereignis;
+    TKollAb m_kollisionen;
+    std::array<std::unique_ptr<TMoveFigur>, kFiguren> m_figurMove;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+class Tanim;
+class TMove;
+
+// The figures, points and engine records as both programs set them up. The
+// editor differs from the game in a few figures: the first cat shows its
+// marked image, the ghost is shown, and no chaser steers or tests meetings.
+enum class SetupFor { Game, Editor };
+
+// Punktanimation 13 on "_" points, the twenty figures' pictures and flags,
+// and the playfield font.
+void setUpAnimator(Tanim &anim, SetupFor program);
+// Start letters, steering and speeds of the twenty records; digits 1 to 6 are walls.
+void setUpEngine(TMove &move, SetupFor program);
