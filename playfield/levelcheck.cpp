@@ -44,6 +44,29 @@ QPoint pixels(Cell c)
     return {c.column * kGrose, c.line * kGrose};
 }
 
+// Long lists of the same kind of problem are cut, so the box stays readable.
+constexpr int kMaxListed = 8;
+
+void addListed(QStringList &out, const QStringList &found)
+{
+    for (int i = 0; i < std::min<int>(kMaxListed, int(found.size())); ++i)
+        out << found[i];
+    if (found.size() > kMaxListed)
+        out << QStringLiteral("… und %1 weitere dieser Art.").arg(found.size() - kMaxListed);
+}
+
+bool inAlphabet(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+QString shown(char c)
+{
+    if (uchar(c) < 0x20 || uchar(c) >= 0x7f)
+        return QStringLiteral("Byte %1").arg(int(uchar(c)));
+    return QStringLiteral("„%1“").arg(QLatin1Char(c));
+}
+
 } // namespace
 
 std::vector<Cell> pointCells(const toolkit::Lines &level)
@@ -157,6 +180,67 @@ std::vector<Cell> unreachablePoints(const toolkit::Lines &level)
         if (!collected[i])
             missed.push_back(points[i]);
     return missed;
+}
+
+QStringList problems(const toolkit::Lines &level)
+{
+    QStringList out;
+    QByteArray text;
+    for (const QByteArray &line : level.all())
+        text += line;
+
+    if (!text.contains('S'))
+        out << QStringLiteral("Es gibt keinen Start „S“ für Spieler 1.");
+
+    for (char letter : QByteArrayLiteral("STUVWXYZABCD")) {
+        const qsizetype n = text.count(letter);
+        if (n > 1)
+            out << QStringLiteral("Der Buchstabe „%1“ steht %2-mal im Level; die Figur steht nur auf dem letzten.")
+                       .arg(QLatin1Char(letter))
+                       .arg(n);
+    }
+
+    QStringList lengths;
+    const int width = level.width();
+    for (int r = 1; r < level.count(); ++r)
+        if (level.at(r).size() != width)
+            lengths << QStringLiteral("Zeile %1 ist %2 Zeichen lang, die erste Zeile %3.")
+                           .arg(r + 1)
+                           .arg(level.at(r).size())
+                           .arg(width);
+    addListed(out, lengths);
+
+    QStringList strangers;
+    for (int r = 0; r < level.count(); ++r) {
+        const QByteArray &line = level.all()[size_t(r)];
+        for (int k = 0; k < line.size(); ++k)
+            if (!inAlphabet(line[k]))
+                strangers << QStringLiteral("Zeile %1, Spalte %2: %3 gehört nicht zu einem Level.")
+                                 .arg(r + 1)
+                                 .arg(k + 1)
+                                 .arg(shown(line[k]));
+    }
+    addListed(out, strangers);
+
+    const struct {
+        char door;
+        char lever;
+    } doors[] = {{'X', 'W'}, {'Y', 'W'}, {'A', 'Z'}, {'B', 'Z'}};
+    for (const auto &d : doors)
+        if (text.contains(d.door) && !text.contains(d.lever))
+            out << QStringLiteral("Die Tür „%1“ hat keinen Hebel „%2“.").arg(QLatin1Char(d.door)).arg(QLatin1Char(d.lever));
+
+    if (pointCells(level).empty()) {
+        out << QStringLiteral("Es gibt keinen Käse „_“: der Level kann nie gewonnen werden.");
+    } else if (text.contains('S')) {
+        QStringList missed;
+        for (const Cell &cell : unreachablePoints(level))
+            missed << QStringLiteral("Spieler 1 kann den Käse in Zeile %1, Spalte %2 nicht erreichen.")
+                          .arg(cell.line + 1)
+                          .arg(cell.column + 1);
+        addListed(out, missed);
+    }
+    return out;
 }
 
 } // namespace levelcheck

@@ -3,6 +3,7 @@
 #include "lines.h"
 
 #include <QPoint>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -35,5 +36,11 @@ std::optional<Cell> startCell(const toolkit::Lines &level, char letter);
 
 // Where the outer ring of cells is not a wall ("1" … "6"), in reading order.
 std::vector<Cell> gapsInBorder(const toolkit::Lines &level);
+
+// Every problem of the level, each as one German sentence for the designer:
+// no "S", a start letter used more than once, lines of another length than
+// the first, bytes outside the level alphabet, points player one cannot
+// reach, doors without their lever, no point at all. Empty when all is well.
+QStringList problems(const toolkit::Lines &level);
 
 } // namespace levelcheck

@@ -60,3 +60,58 @@ TEST(LevelCheck, BorderGapsAndShortLinesAreFound)
 }
 
 } // namespace
+
+namespace {
+
+struct ProblemCase {
+    const char *name;
+    std::vector<QByteArray> level;
+    QStringList problems;
+};
+
+void PrintTo(const ProblemCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const ProblemCase kProblemCases[] = {
+    {"AllWell", {"11111", "1S_01", "11111"}, {}},
+    {"NoStart", {"1111", "1_01", "1111"}, {"Es gibt keinen Start „S“ für Spieler 1."}},
+    {"StartTwice",
+     {"11111", "1S_S1", "11111"},
+     {"Der Buchstabe „S“ steht 2-mal im Level; die Figur steht nur auf dem letzten."}},
+    {"LineLength",
+     {"11111", "1S_1", "11111"},
+     {"Zeile 2 ist 4 Zeichen lang, die erste Zeile 5."}},
+    {"StrangeByte",
+     {"11111", "1S_ 1", "1111\xe4"},
+     {"Zeile 2, Spalte 4: „ “ gehört nicht zu einem Level.",
+      "Zeile 3, Spalte 5: Byte 228 gehört nicht zu einem Level."}},
+    {"DoorWithoutLever",
+     {"1111111", "1S_0X01", "1111111"},
+     {"Die Tür „X“ hat keinen Hebel „W“."}},
+    {"NoPoint", {"1111", "1S01", "1111"}, {"Es gibt keinen Käse „_“: der Level kann nie gewonnen werden."}},
+    {"Unreachable",
+     {"111111", "1S01_1", "111111"},
+     {"Spieler 1 kann den Käse in Zeile 2, Spalte 5 nicht erreichen."}},
+};
+
+class Problems : public ::testing::TestWithParam<ProblemCase> {};
+
+TEST_P(Problems, NamesEachProblemInGerman)
+{
+    EXPECT_EQ(levelcheck::problems(toolkit::Lines(GetParam().level)), GetParam().problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelCheck, Problems, ::testing::ValuesIn(kProblemCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(LevelCheck, LongListsOfOneKindAreCut)
+{
+    std::vector<QByteArray> level(12, "1S1");
+    level[0] = "1S11";
+    const QStringList found = levelcheck::problems(toolkit::Lines(level));
+    EXPECT_TRUE(found.contains("… und 3 weitere dieser Art.")) << found.join('\n').toStdString();
+}
+
+} // namespace
