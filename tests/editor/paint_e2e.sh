@@ -7,7 +7,7 @@
 # There is no window manager: the window stands where the program put it.
 set -euo pipefail
 
-uko=$1
+uko=$(realpath "$1")
 keep_shot=${2:-}
 work=$(mktemp -d)
 xvfb_pid=
