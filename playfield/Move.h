@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Ereignis.h"
 #include "anim.h"
 #include "figurendat.h"
+#include "lines.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -10,7 +12,7 @@
 #include <array>
 #include <memory>
 
-class TEreignis;
+class TKollAb;
 
 namespace Move {
 // A figure's start letter: none or one of "A" … "Z".
@@ -23,6 +25,28 @@ enum class TBuchstaben { keine, BuchstabeA, BuchstabeB, BuchstabeC, BuchstabeD, 
 QByteArray text(TBuchstaben letter);
 // The start letter for a capital "A" … "Z"; `keine` for anything else.
 TBuchstaben fromLetter(char letter);
+
+// What the records and tests share, one set per process: the animator and the
+// hub of the engine that set them last, when the newest engine was made, and
+// the blocking table that every flag write reaches. The references clear
+// themselves when their component goes away.
+Tanim *MoveAnim();
+TEreignis *MoveEreignis();
+quint32 MoveStartzeit();
+const TKollAb &MoveKollAb();
+
+// Whether one level character blocks: letters count as capitals, a letter or
+// digit blocks when its flag is set, any other byte never blocks.
+bool cellBlocks(char c, const TKollAb &table);
+// The engine's wall test for a figure box of breite × hoehe at (x, y): blocked
+// when one of the four probe points, 4 pixels in from each corner, lies on a
+// blocking cell. A probe point left of or above the field counts in column or
+// line 0; one below the last line or right of its line's end (or of the first
+// line's length) lies on no cell and does not block. A grose below 1 blocks nothing.
+bool wallTest(const toolkit::Lines &lines, const TKollAb &table, qint64 x, qint64 y,
+              qint32 grose = 20, qint32 breite = 20, qint32 hoehe = 20);
+// Whether two grose × grose boxes come closer than grose − margin on both axes.
+bool overlaps(qint64 ax, qint64 ay, qint64 bx, qint64 by, qint32 margin, qint32 grose = 20);
 } // namespace Move
 
 // Which level characters block movement: one flag per letter and per digit.
@@ -35,11 +59,14 @@ public:
     bool Zahl(int digit) const;         // 0 … 9
     void setZahl(int digit, bool on);
 
+    // The digits 1 to 6 as walls, as both programs set the table, in a table
+    // of its own that leaves the engine-wide one alone: for checks of a level
+    // outside a running game.
+    static TKollAb standardWalls();
+
 private:
-    friend class TMove;
     std::array<bool, 26> m_buch{};
     std::array<bool, 10> m_zahl{};
-    bool m_shared = false; // the engine-wide copy itself does not forward
 };
 
 // One movement record, paired with the animator's figure of the same number.
@@ -49,6 +76,8 @@ class TMoveFigur
 {
 public:
     explicit TMoveFigur(int nummer) : m_nummer(nummer) {}
+    TMoveFigur(const TMoveFigur &) = delete;
+    TMoveFigur &operator=(const TMoveFigur &) = delete;
 
     qint32 X() const;
     qint32 Y() const;
@@ -70,6 +99,9 @@ public:
 
 private:
     int m_nummer;
+    // Handlers run inside a step may destroy the engine and its records; the
+    // step holds this weakly to see that and stop.
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };
 
 // The movement engine: places the figures on their start letters, moves them
@@ -101,7 +133,7 @@ public:
 
 private:
     void placementPass();
-    void movePass();
+    void movePass(const QPointer<TMove> &self);
 
     QPointer<Tanim> m_animation;
     QPointer<TEreignis> m_ereignis;
