@@ -1,6 +1,5 @@
 #include "UKO_U.h"
 
-#include "Ereignis.h"
 #include "Move.h"
 #include "UKO_U2.h"
 #include "dialogs.h"
