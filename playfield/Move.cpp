@@ -332,6 +332,14 @@ void TKollAb::setBuch(char letter, bool on)
         shared.setBuch(letter, on);
 }
 
+TKollAb TKollAb::standardWalls()
+{
+    TKollAb table;
+    for (int digit = 1; digit <= 6; ++digit)
+        table.m_zahl[size_t(digit)] = true;
+    return table;
+}
+
 bool TKollAb::Zahl(int digit) const
 {
     return digit >= 0 && digit <= 9 && m_zahl[size_t(digit)];

@@ -59,6 +59,11 @@ public:
     bool Zahl(int digit) const;         // 0 … 9
     void setZahl(int digit, bool on);
 
+    // The digits 1 to 6 as walls, as both programs set the table, in a table
+    // of its own that leaves the engine-wide one alone: for checks of a level
+    // outside a running game.
+    static TKollAb standardWalls();
+
 private:
     std::array<bool, 26> m_buch{};
     std::array<bool, 10> m_zahl{};
