@@ -1,0 +1,211 @@
+#include "Ereignis.h"
+#include "anim.h"
+#include "builtinlevel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QRgb kFloor = qRgb(0, 255, 0);
+
+// A colour per sprite index that no tile uses.
+QRgb spriteColour(int index)
+{
+    return QColor::fromHsv((index * 15) % 360, 255, 128).rgb();
+}
+
+// Sprites 0 … 23 as plain squares; 14 and 17 fully transparent like the
+// game's empty images.
+QList<QImage> sprites()
+{
+    QList<QImage> images;
+    for (int i = 0; i < 24; ++i) {
+        QImage image(20, 20, QImage::Format_ARGB32);
+        image.fill(i == 14 || i == 17 ? QColor(Qt::transparent) : QColor(spriteColour(i)));
+        images << image;
+    }
+    return images;
+}
+
+class AnimTest : public ::testing::Test
+{
+protected:
+    AnimTest()
+    {
+        QImage floorTile(20, 20, QImage::Format_ARGB32);
+        floorTile.fill(QColor(kFloor));
+        tiles.setImages(QList<QImage>(8, floorTile));
+        spriteSet.setImages(sprites());
+        hinter1.setGrose(20);
+        hinter1.DatenMemo = &memo;
+        hinter1.ImageList = &tiles;
+        hinter1.anzeigeImage = &display;
+        anim1.setObjectName(QStringLiteral("anim1"));
+        anim1.Hintergrund = &hinter1;
+        anim1.ImageList = &spriteSet;
+        anim1.Ereigniskomponente = &hub;
+        anim1.Punktanimation = 13;
+        anim1.PunkteBuchstaben = TPunkte::UnterStrich;
+        hub.OnFehler = [this](const QString &message, const QString &name) { reports << message + "|" + name; };
+    }
+
+    // Starts a level the way the engine does: an empty point table, then go.
+    void startLevel(std::vector<QByteArray> lines)
+    {
+        memo.setLines(toolkit::Lines(std::move(lines)));
+        anim1.start = false;
+        anim1.Punktanzahl = 0;
+        anim1.go();
+    }
+
+    QRgb at(int x, int y) const { return anim1.frame().pixel(x + 10, y + 10); }
+
+    toolkit::Memo memo;
+    toolkit::ImageList tiles;
+    toolkit::ImageList spriteSet;
+    toolkit::ImageControl display;
+    TEreignis hub;
+    Thinter hinter1;
+    Tanim anim1;
+    QStringList reports;
+};
+
+TEST_F(AnimTest, BuiltinLevelNumbersItsPointsColumnByColumn)
+{
+    memo.setLines(builtinLevel());
+    anim1.go();
+    EXPECT_TRUE(anim1.start);
+    EXPECT_EQ(anim1.size(), QSize(700, 520));
+    ASSERT_EQ(anim1.Punktanzahl, 84);
+    EXPECT_EQ(anim1.GetPunkt(1), (TPunktEintrag{20, 20, 0}));
+    EXPECT_EQ(anim1.GetPunkt(2), (TPunktEintrag{20, 460, 0}));  // column 1, further down
+    EXPECT_EQ(anim1.GetPunkt(3), (TPunktEintrag{20, 480, 0}));
+    EXPECT_EQ(anim1.GetPunkt(4), (TPunktEintrag{40, 20, 0}));   // then column 2
+    EXPECT_EQ(at(20, 20), spriteColour(13));
+    EXPECT_TRUE(reports.isEmpty());
+}
+
+struct ScanCase {
+    const char *name;
+    TPunkte mark;
+    std::vector<QByteArray> lines;
+    std::vector<TPunktEintrag> points;
+};
+
+void PrintTo(const ScanCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const ScanCase kScanCases[] = {
+    {"LastColumn", TPunkte::UnterStrich, {"000_", "0000"}, {{60, 0, 0}}},
+    {"NoMark", TPunkte::keine, {"___", "___"}, {}},
+    {"CapitalOnly", TPunkte::BuchstabeS, {"sS_", "S00"}, {{0, 20, 0}, {20, 0, 0}}},
+    {"ShortLineHoldsNothing", TPunkte::UnterStrich, {"0000", "_", "___"}, {{0, 20, 0}, {0, 40, 0}, {20, 40, 0}, {40, 40, 0}}},
+    {"PastTheFirstLineIgnored", TPunkte::UnterStrich, {"00", "0_____"}, {{20, 20, 0}}},
+};
+
+class PointScan : public AnimTest, public ::testing::WithParamInterface<ScanCase> {};
+
+TEST_P(PointScan, FindsExactlyTheMarkedCells)
+{
+    anim1.PunkteBuchstaben = GetParam().mark;
+    startLevel(GetParam().lines);
+    std::vector<TPunktEintrag> points;
+    for (int i = 1; i <= anim1.Punktanzahl; ++i)
+        points.push_back(anim1.GetPunkt(i));
+    EXPECT_EQ(points, GetParam().points);
+}
+
+INSTANTIATE_TEST_SUITE_P(Anim, PointScan, ::testing::ValuesIn(kScanCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(AnimTest, TheTableKeepsTheFirstThousandPoints)
+{
+    startLevel(std::vector<QByteArray>(40, QByteArray(30, '_'))); // 1200 points
+    EXPECT_EQ(anim1.Punktanzahl, 1000);
+    EXPECT_EQ(anim1.GetPunkt(1000), (TPunktEintrag{24 * 20, 39 * 20, 0})); // 25 full columns of 40
+    for (int outside : {0, -1, 1001}) {
+        anim1.SetGef(outside, 1);
+        EXPECT_EQ(anim1.GetPunkt(outside), TPunktEintrag{});
+    }
+}
+
+TEST_F(AnimTest, ACollectedPointShowsTheNextImage)
+{
+    startLevel({"_0"});
+    anim1.SetGef(1, 1);
+    anim1.go();
+    EXPECT_EQ(at(0, 0), kFloor); // sprite 14 is empty: the floor shows through
+    anim1.SetGef(1, 0);
+    anim1.go();
+    EXPECT_EQ(at(0, 0), spriteColour(13));
+}
+
+TEST_F(AnimTest, HiddenFiguresAreNotDrawnButTheFirstNineStillMove)
+{
+    startLevel({"0000000000", "0000000000"});
+    TFigur &nine = *anim1.figur(9);
+    TFigur &ten = *anim1.figur(10);
+    for (TFigur *f : {&nine, &ten}) {
+        f->bild = 5;
+        f->xBewegung = 20;
+    }
+    nine.anzeigen = false;
+    ten.anzeigen = true;
+    anim1.go();
+    EXPECT_EQ(nine.x(), 20);
+    EXPECT_EQ(nine.xAlt(), 0);
+    EXPECT_EQ(ten.x(), 0); // figures past nine have no direct motion
+    EXPECT_EQ(at(0, 0), spriteColour(5));
+    EXPECT_EQ(at(20, 0), kFloor);
+}
+
+TEST_F(AnimTest, PictureIndexesOutsideTheSetDrawNothing)
+{
+    startLevel({"000"});
+    const int pictures[][2] = {{0, -1}, {23, 1}, {-5, 0}};
+    for (int n = 1; n <= 3; ++n) {
+        TFigur &f = *anim1.figur(n);
+        f.anzeigen = true;
+        f.bild = pictures[n - 1][0];
+        f.animation = pictures[n - 1][1];
+        f.setX((n - 1) * 20);
+    }
+    anim1.figur(4)->anzeigen = true;
+    anim1.figur(4)->bild = 18;
+    anim1.figur(4)->animation = -1; // 17 is empty
+    anim1.go();
+    for (int x : {0, 20, 40})
+        EXPECT_EQ(at(x, 0), kFloor) << x;
+    EXPECT_TRUE(reports.isEmpty());
+}
+
+TEST_F(AnimTest, WithoutBuilderOrMemoGoDoesNothing)
+{
+    hinter1.DatenMemo = nullptr;
+    anim1.go();
+    EXPECT_FALSE(anim1.start);
+    EXPECT_TRUE(anim1.frame().isNull());
+    anim1.Hintergrund = nullptr;
+    anim1.go();
+    EXPECT_FALSE(anim1.start);
+    EXPECT_TRUE(reports.isEmpty());
+}
+
+TEST_F(AnimTest, AFrameWithoutSpritesIsAbandonedAfterTheMovesBefore)
+{
+    startLevel({"000"});
+    const QImage before = anim1.frame();
+    anim1.figur(1)->xBewegung = 5;
+    anim1.figur(1)->anzeigen = true;
+    anim1.figur(2)->xBewegung = 5;
+    anim1.ImageList = nullptr;
+    anim1.go();
+    EXPECT_EQ(anim1.figur(1)->x(), 5);
+    EXPECT_EQ(anim1.figur(2)->x(), 0); // the frame stopped at figure 1's picture
+    EXPECT_EQ(anim1.frame(), before);
+    EXPECT_EQ(reports, QStringList{"Fehler beim direkt bewegen|anim1"});
+}
+
+} // namespace
