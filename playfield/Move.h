@@ -2,6 +2,7 @@
 
 #include "anim.h"
 #include "figurendat.h"
+#include "lines.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -11,6 +12,7 @@
 #include <memory>
 
 class TEreignis;
+class TKollAb;
 
 namespace Move {
 // A figure's start letter: none or one of "A" … "Z".
@@ -23,6 +25,28 @@ enum class TBuchstaben { keine, BuchstabeA, BuchstabeB, BuchstabeC, BuchstabeD, 
 QByteArray text(TBuchstaben letter);
 // The start letter for a capital "A" … "Z"; `keine` for anything else.
 TBuchstaben fromLetter(char letter);
+
+// What the records and tests share, one set per process: the animator and the
+// hub of the engine that set them last, when the newest engine was made, and
+// the blocking table that every flag write reaches. The references clear
+// themselves when their component goes away.
+Tanim *MoveAnim();
+TEreignis *MoveEreignis();
+quint32 MoveStartzeit();
+const TKollAb &MoveKollAb();
+
+// Whether one level character blocks: letters count as capitals, a letter or
+// digit blocks when its flag is set, any other byte never blocks.
+bool cellBlocks(char c, const TKollAb &table);
+// The engine's wall test for a figure box of breite × hoehe at (x, y): blocked
+// when one of the four probe points, 4 pixels in from each corner, lies on a
+// blocking cell. A probe point left of or above the field counts in column or
+// line 0; one below the last line or right of its line's end (or of the first
+// line's length) lies on no cell and does not block. A grose below 1 blocks nothing.
+bool wallTest(const toolkit::Lines &lines, const TKollAb &table, qint64 x, qint64 y,
+              qint32 grose = 20, qint32 breite = 20, qint32 hoehe = 20);
+// Whether two grose × grose boxes come closer than grose − margin on both axes.
+bool overlaps(qint64 ax, qint64 ay, qint64 bx, qint64 by, qint32 margin, qint32 grose = 20);
 } // namespace Move
 
 // Which level characters block movement: one flag per letter and per digit.
@@ -36,10 +60,8 @@ public:
     void setZahl(int digit, bool on);
 
 private:
-    friend class TMove;
     std::array<bool, 26> m_buch{};
     std::array<bool, 10> m_zahl{};
-    bool m_shared = false; // the engine-wide copy itself does not forward
 };
 
 // One movement record, paired with the animator's figure of the same number.
@@ -101,7 +123,7 @@ public:
 
 private:
     void placementPass();
-    void movePass();
+    void movePass(const QPointer<TMove> &self);
 
     QPointer<Tanim> m_animation;
     QPointer<TEreignis> m_ereignis;

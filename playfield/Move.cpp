@@ -1,0 +1,515 @@
+#include "Move.h"
+
+#include "Ereignis.h"
+#include "tickcount.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+struct EngineState {
+    QPointer<Tanim> anim;
+    QPointer<TEreignis> ereignis;
+    quint32 startzeit = 0;
+    TKollAb kollAb;
+};
+
+EngineState &engineState()
+{
+    static EngineState state;
+    return state;
+}
+
+// For this long after an engine is made, steps and steering do nothing: the
+// positions stored in a window layout are written while it loads and must not move anyone.
+constexpr quint32 kQuietPeriod = 100;
+
+// Figures meet when they come within 10 pixels on both axes; points are
+// collected at any shared pixel.
+constexpr qint32 kKollisionsRand = 10;
+constexpr qint32 kPunktRand = 0;
+
+enum class Axis { X, Y };
+
+// Positions wrap like 32-bit integers instead of overflowing.
+qint32 wrapped(qint64 v)
+{
+    return qint32(quint32(quint64(v)));
+}
+
+qint32 coordinate(const TFigur &f, Axis axis)
+{
+    return axis == Axis::X ? f.x() : f.y();
+}
+
+void write(TFigur &f, Axis axis, qint32 v)
+{
+    if (axis == Axis::X)
+        f.setX(v);
+    else
+        f.setY(v);
+}
+
+bool inQuietPeriod()
+{
+    return toolkit::tickCount() < quint32(engineState().startzeit + kQuietPeriod);
+}
+
+// The engine-wide animator, when it has all that a step needs: a background
+// builder with a cell size and a memo, and a sprite image list.
+Tanim *readyAnimator()
+{
+    Tanim *anim = engineState().anim;
+    if (!anim || !anim->ImageList || !anim->Hintergrund || !anim->Hintergrund->DatenMemo
+        || anim->Hintergrund->grose() < 1)
+        return nullptr;
+    return anim;
+}
+
+// Handlers may replace the level text, load another level or take components
+// away, so every use after a handler call looks the figure up anew.
+TFigur *figureOf(int nummer)
+{
+    Tanim *anim = engineState().anim;
+    return anim ? anim->figur(nummer) : nullptr;
+}
+
+qint32 currentGrose()
+{
+    Tanim *anim = engineState().anim;
+    return anim && anim->Hintergrund ? anim->Hintergrund->grose() : 0;
+}
+
+// The wall test at the figure's present position with the level as the memo holds it now.
+bool blockedNow(const Tanim &anim, const TFigur &f)
+{
+    return Move::wallTest(anim.Hintergrund->DatenMemo->lines(), engineState().kollAb, f.x(), f.y(),
+                          anim.Hintergrund->grose(), anim.ImageList->width(), anim.ImageList->height());
+}
+
+// Raises OnFigurenKollision once for every other figure that f now meets.
+void collisionTest(int nummer)
+{
+    for (int k = 1; k <= TMove::kFiguren; ++k) {
+        TFigur *f = figureOf(nummer);
+        TFigur *other = figureOf(k);
+        const qint32 grose = currentGrose();
+        if (!f || !other || grose < 1)
+            return;
+        if (other == f)
+            continue;
+        if (!Move::overlaps(f->x(), f->y(), other->x(), other->y(), kKollisionsRand, grose))
+            continue;
+        TEreignis *hub = engineState().ereignis;
+        if (!hub)
+            return;
+        ausloesen(hub->OnFigurenKollision, f, other);
+    }
+}
+
+int usedEntries(const Tanim &anim)
+{
+    return std::clamp(anim.Punktanzahl, 0, Tanim::kMaxPunkte);
+}
+
+bool allCollected(const Tanim &anim)
+{
+    int collected = 0;
+    for (int i = 1; i <= usedEntries(anim); ++i)
+        if (anim.GetPunkt(i).Gef != 0)
+            ++collected;
+    return collected >= anim.Punktanzahl;
+}
+
+// Marks every uncollected point under the figure. The count is read once: a
+// handler that starts another level leaves the rest of the table to be looked
+// at as it now stands.
+void collectPoints(int nummer, TMoveFigur *record, Axis axis)
+{
+    const Tanim *start = engineState().anim;
+    if (!start)
+        return;
+    const int n = usedEntries(*start);
+    for (int i = 1; i <= n; ++i) {
+        Tanim *anim = engineState().anim;
+        TFigur *f = figureOf(nummer);
+        const qint32 grose = currentGrose();
+        if (!anim || !f || grose < 1)
+            return;
+        const TPunktEintrag punkt = anim->GetPunkt(i);
+        if (punkt.Gef != 0 || !Move::overlaps(f->x(), f->y(), punkt.x, punkt.y, kPunktRand, grose))
+            continue;
+
+        anim->SetGef(i, 1);
+        if (TEreignis *hub = engineState().ereignis)
+            ausloesen(hub->OnPunkt_gesammelt, f, i);
+        if (axis == Axis::Y) {
+            TEreignis *hub = engineState().ereignis;
+            if (hub && (f = figureOf(nummer)))
+                ausloesen(hub->OnLetzter_Punkt_gesammelt, f, i);
+        }
+        anim = engineState().anim;
+        TEreignis *hub = engineState().ereignis;
+        if (anim && hub && allCollected(*anim))
+            ausloesen(hub->OnAlle_Punkte_gesammelt, record);
+    }
+}
+
+// One step of the record's figure on one axis. A refused step puts the figure
+// back, so its xAlt / yAlt keep the refused value; it still collects and meets
+// where it stands, since only the destination is tested.
+void axisStep(TMoveFigur *record, int nummer, Axis axis, qint32 v)
+{
+    if (inQuietPeriod())
+        return;
+    Tanim *anim = readyAnimator();
+    TFigur *f = anim ? anim->figur(nummer) : nullptr;
+    if (!f)
+        return;
+    const qint32 before = coordinate(*f, axis);
+    write(*f, axis, v);
+    if (blockedNow(*anim, *f))
+        write(*f, axis, before);
+    if (f->Punkteschnappen)
+        collectPoints(nummer, record, axis);
+    f = figureOf(nummer);
+    if (f && f->FigurKollisionen)
+        collisionTest(nummer);
+}
+
+// Steering mode 1: a standstill step on the shorter axis, so that its Alt value
+// is the current position, then a step towards the target on the longer one.
+void steerByAxisSteps(TMoveFigur *record, int nummer, qint32 x, qint32 y, qint32 s, bool horizontal)
+{
+    const Axis still = horizontal ? Axis::Y : Axis::X;
+    const Axis moving = horizontal ? Axis::X : Axis::Y;
+    const qint32 target = horizontal ? x : y;
+    TFigur *f = figureOf(nummer);
+    axisStep(record, nummer, still, coordinate(*f, still));
+    if (!(f = figureOf(nummer)))
+        return;
+    const qint32 from = coordinate(*f, moving);
+    axisStep(record, nummer, moving, wrapped(from < target ? qint64(from) + s : qint64(from) - s));
+}
+
+// Steering mode 2: one step straight on the figure, trying the longer axis first
+// and the other one when that is walled. On a tie in x it goes left, in y down.
+void steerDirectly(int nummer, qint32 x, qint32 y, qint32 s, bool horizontalFirst)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Tanim *anim = readyAnimator();
+        TFigur *f = anim ? anim->figur(nummer) : nullptr;
+        if (!f)
+            return;
+        const bool horizontal = (attempt == 0) == horizontalFirst;
+        const Axis axis = horizontal ? Axis::X : Axis::Y;
+        const qint64 from = coordinate(*f, axis);
+        const bool forward = horizontal ? from < x : !(from > y);
+        write(*f, axis, wrapped(forward ? from + s : from - s));
+        if (!blockedNow(*anim, *f)) {
+            collisionTest(nummer);
+            return;
+        }
+        write(*f, axis, qint32(from));
+    }
+}
+
+// Thrown when los cannot place the figures; los reports it.
+struct PlacementFailure {};
+
+} // namespace
+
+namespace Move {
+
+QByteArray text(TBuchstaben letter)
+{
+    if (letter == TBuchstaben::keine)
+        return {};
+    return QByteArray(1, char('A' + int(letter) - int(TBuchstaben::BuchstabeA)));
+}
+
+TBuchstaben fromLetter(char letter)
+{
+    if (letter < 'A' || letter > 'Z')
+        return TBuchstaben::keine;
+    return TBuchstaben(int(TBuchstaben::BuchstabeA) + (letter - 'A'));
+}
+
+Tanim *MoveAnim()
+{
+    return engineState().anim;
+}
+
+TEreignis *MoveEreignis()
+{
+    return engineState().ereignis;
+}
+
+quint32 MoveStartzeit()
+{
+    return engineState().startzeit;
+}
+
+const TKollAb &MoveKollAb()
+{
+    return engineState().kollAb;
+}
+
+bool cellBlocks(char c, const TKollAb &table)
+{
+    if (c >= 'a' && c <= 'z')
+        c = char(c - 'a' + 'A');
+    if (c >= 'A' && c <= 'Z')
+        return table.Buch(c);
+    if (c >= '0' && c <= '9')
+        return table.Zahl(c - '0');
+    return false;
+}
+
+bool wallTest(const toolkit::Lines &lines, const TKollAb &table, qint64 x, qint64 y, qint32 grose,
+              qint32 breite, qint32 hoehe)
+{
+    if (grose < 1)
+        return false;
+    // Characters past the first line's length are not part of the level.
+    const qint64 columns = lines.width();
+    auto blocks = [&](qint64 px, qint64 py) {
+        const qint64 column = std::max<qint64>(px / grose, 0);
+        const qint64 line = std::max<qint64>(py / grose, 0);
+        if (column >= columns || line >= lines.count())
+            return false;
+        const std::optional<char> c = lines.cell(int(line), int(column));
+        return c && cellBlocks(*c, table);
+    };
+    return blocks(x + 4, y + 4) || blocks(x + breite - 4, y + 4) || blocks(x + 4, y + hoehe - 4)
+        || blocks(x + breite - 4, y + hoehe - 4);
+}
+
+bool overlaps(qint64 ax, qint64 ay, qint64 bx, qint64 by, qint32 margin, qint32 grose)
+{
+    const qint64 reach = qint64(grose) - margin;
+    return std::abs(ax - bx) < reach && std::abs(ay - by) < reach;
+}
+
+} // namespace Move
+
+bool TKollAb::Buch(char letter) const
+{
+    return letter >= 'A' && letter <= 'Z' && m_buch[size_t(letter - 'A')];
+}
+
+void TKollAb::setBuch(char letter, bool on)
+{
+    if (letter < 'A' || letter > 'Z')
+        return;
+    m_buch[size_t(letter - 'A')] = on;
+    TKollAb &shared = engineState().kollAb;
+    if (this != &shared)
+        shared.setBuch(letter, on);
+}
+
+bool TKollAb::Zahl(int digit) const
+{
+    return digit >= 0 && digit <= 9 && m_zahl[size_t(digit)];
+}
+
+void TKollAb::setZahl(int digit, bool on)
+{
+    if (digit < 0 || digit > 9)
+        return;
+    m_zahl[size_t(digit)] = on;
+    TKollAb &shared = engineState().kollAb;
+    if (this != &shared)
+        shared.setZahl(digit, on);
+}
+
+qint32 TMoveFigur::X() const
+{
+    const TFigur *f = figureOf(m_nummer);
+    return f ? f->x() : 0;
+}
+
+qint32 TMoveFigur::Y() const
+{
+    const TFigur *f = figureOf(m_nummer);
+    return f ? f->y() : 0;
+}
+
+void TMoveFigur::setX(qint32 v)
+{
+    axisStep(this, m_nummer, Axis::X, v);
+}
+
+void TMoveFigur::setY(qint32 v)
+{
+    axisStep(this, m_nummer, Axis::Y, v);
+}
+
+void TMoveFigur::xyintelmove(qint32 x, qint32 y)
+{
+    if (inQuietPeriod())
+        return;
+    Tanim *anim = readyAnimator();
+    const TFigur *f = anim ? anim->figur(m_nummer) : nullptr;
+    if (!f)
+        return;
+    const qint64 dx = std::abs(qint64(f->x()) - x);
+    const qint64 dy = std::abs(qint64(f->y()) - y);
+    if (Intelligenz == 1)
+        steerByAxisSteps(this, m_nummer, x, y, Geschwindigkeit, dy < dx);
+    else if (Intelligenz == 2)
+        steerDirectly(m_nummer, x, y, Geschwindigkeit, dy < dx);
+}
+
+void TMoveFigur::Autosetzen()
+{
+    TFigur *f = figureOf(m_nummer);
+    if (!f)
+        return;
+    f->setX(f->xStart);
+    f->setY(f->yStart);
+}
+
+TMove::TMove(QObject *parent)
+    : QObject(parent)
+{
+    EngineState &state = engineState();
+    state.startzeit = toolkit::tickCount();
+    state.kollAb = TKollAb();
+    for (int n = 1; n <= kFiguren; ++n)
+        m_figurMove[size_t(n - 1)] = std::make_unique<TMoveFigur>(n);
+}
+
+// The records and the blocking table go with the engine. The engine-wide
+// references stay as the newest engine set them; they clear themselves when
+// the animator or the hub goes.
+TMove::~TMove() = default;
+
+void TMove::setAnimation(Tanim *anim)
+{
+    m_animation = anim;
+    engineState().anim = anim;
+}
+
+void TMove::setEreignisKomponente(TEreignis *hub)
+{
+    m_ereignis = hub;
+    engineState().ereignis = hub;
+}
+
+TMoveFigur *TMove::FigurMove(int n)
+{
+    return n >= 1 && n <= kFiguren ? m_figurMove[size_t(n - 1)].get() : nullptr;
+}
+
+TFigur *TMove::Naher(TFigur *first, TFigur *second, TFigur *target) const
+{
+    if (!second || !target)
+        return first;
+    if (!first)
+        return second;
+    auto distance = [target](const TFigur *f) {
+        return std::abs(qint64(f->x()) - target->x()) + std::abs(qint64(f->y()) - target->y());
+    };
+    return distance(second) < distance(first) ? second : first;
+}
+
+void TMove::los()
+{
+    if (!m_animation)
+        return;
+    const QPointer<TMove> self(this);
+    if (!m_animation->start) {
+        try {
+            placementPass();
+        } catch (...) {
+            meldeFehler(m_ereignis, Fehlermeldung::Autosetzen, *this);
+        }
+    }
+    try {
+        movePass(self);
+    } catch (...) {
+        if (!self)
+            return;
+        meldeFehler(m_ereignis, Fehlermeldung::IndirektBewegen, *this);
+    }
+    // A handler may have closed the window that held the engine or the animator.
+    if (self && m_animation)
+        m_animation->go();
+}
+
+void TMove::placementPass()
+{
+    Tanim &anim = *m_animation;
+    anim.Punktanzahl = 0;
+    for (int n = 1; n <= kFiguren; ++n)
+        anim.figur(n)->anzeigen = false;
+    if (!anim.Hintergrund || !anim.Hintergrund->DatenMemo)
+        throw PlacementFailure();
+    const qint32 grose = anim.Hintergrund->grose();
+    const toolkit::Lines &lines = anim.Hintergrund->DatenMemo->lines();
+
+    // The records that each byte places, as a bit per record.
+    std::array<quint32, 256> placedBy{};
+    for (int n = 1; n <= kFiguren; ++n) {
+        const QByteArray letter = Move::text(m_figurMove[size_t(n - 1)]->AutosetztenBuchstabe);
+        if (!letter.isEmpty())
+            placedBy[quint8(letter.front())] |= 1u << (n - 1);
+    }
+
+    // Figures are placed column by column, each column from the top, so a
+    // letter found twice ends on its last cell in that order. Gathering the
+    // matches line by line and ordering them afterwards visits only the cells
+    // the text has, however long the first line or however many lines.
+    struct Match {
+        int column;
+        int line;
+        quint32 records;
+    };
+    std::vector<Match> matches;
+    const int columns = lines.width();
+    for (int line = 0; line < lines.count(); ++line) {
+        const QByteArray &text = lines.all()[size_t(line)];
+        const int end = std::min<int>(columns, int(text.size()));
+        for (int column = 0; column < end; ++column)
+            if (const quint32 records = placedBy[quint8(text[column])])
+                matches.push_back({column, line, records});
+    }
+    std::stable_sort(matches.begin(), matches.end(),
+                     [](const Match &a, const Match &b) { return a.column < b.column; });
+
+    for (const Match &m : matches) {
+        const qint32 x = wrapped(qint64(m.column) * grose);
+        const qint32 y = wrapped(qint64(m.line) * grose);
+        for (int n = 1; n <= kFiguren; ++n) {
+            if (!(m.records & (1u << (n - 1))))
+                continue;
+            TFigur &f = *anim.figur(n);
+            f.setX(x);
+            f.setY(y);
+            f.xStart = x;
+            f.yStart = y;
+            f.anzeigen = true;
+        }
+    }
+}
+
+// Every record in turn makes its x step, then its y step from where the x step
+// left it, so a figure that moves on both axes slides along a wall.
+void TMove::movePass(const QPointer<TMove> &self)
+{
+    for (int n = 1; n <= kFiguren; ++n) {
+        if (!self)
+            return;
+        TMoveFigur &r = *m_figurMove[size_t(n - 1)];
+        if (r.xBewegung != 0)
+            r.setX(wrapped(qint64(r.X()) + r.xBewegung));
+        if (!self)
+            return;
+        if (r.yBewegung != 0)
+            r.setY(wrapped(qint64(r.Y()) + r.yBewegung));
+    }
+}
