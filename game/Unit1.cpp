@@ -280,18 +280,13 @@ void TForm1::showEvent(QShowEvent *event)
     // restored by the window system is no new start.
     if (!event->spontaneous())
         toolkit::sound().play(QStringLiteral("tarnwick.wav"), true);
-    QWidget::showEvent(event);
-}
-
-void TForm1::paintEvent(QPaintEvent *event)
-{
-    // FormPaint, once: centred on the screen as it is at the first paint,
-    // after the window has settled (the former short sleep, without blocking).
-    if (!m_painted) {
-        m_painted = true;
+    // FormPaint, once: centred on the screen as it is when the window first
+    // appears, after it has settled (a short wait that does not block).
+    if (!m_centred) {
+        m_centred = true;
         QTimer::singleShot(10, this, &TForm1::centreOnScreen);
     }
-    QWidget::paintEvent(event);
+    QWidget::showEvent(event);
 }
 
 void TForm1::centreOnScreen()

@@ -122,7 +122,6 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -144,7 +143,7 @@ private:
     void editorBeendet();
 
     QStringList m_arguments;
-    bool m_painted = false;
+    bool m_centred = false;
     QPointer<QWidget> m_spiel;
     QPointer<QWidget> m_form3;
     // The timers that ran when the editor was started, to run again after it.

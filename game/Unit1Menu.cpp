@@ -2,6 +2,7 @@
 // the level display, the command line's test level and the editor.
 #include "Unit1.h"
 
+#include "Ereignis.h"
 #include "Move.h"
 #include "anim.h"
 #include "dialogs.h"

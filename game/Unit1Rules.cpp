@@ -1,6 +1,7 @@
 // What happens when figures meet, when a point is taken and when a level ends.
 #include "Unit1.h"
 
+#include "Ereignis.h"
 #include "Move.h"
 #include "anim.h"
 #include "dialogs.h"

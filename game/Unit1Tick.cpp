@@ -1,6 +1,7 @@
 // The 100 ms tick that drives a running level, and the players' keys.
 #include "Unit1.h"
 
+#include "Ereignis.h"
 #include "Move.h"
 #include "anim.h"
 #include "dialogs.h"

@@ -1,5 +1,6 @@
 #include "sound.h"
 
+#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
