@@ -14,7 +14,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +22,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -53,6 +55,15 @@ QPushButton *button(QWidget *parent, const QString &text, int x, int y, int w, i
 {
     auto *b = new QPushButton(text, parent);
     b->setGeometry(x, y, w, h);
+    // The buttons keep their classic sizes, but our face runs wider than the
+    // classic one: a caption that would be clipped is narrowed until it fits.
+    const int room = w - 6;
+    QFont font = parent->font();
+    const int needed = QFontMetrics(font).horizontalAdvance(text);
+    if (needed > room) {
+        font.setStretch(std::max(50, 100 * room / needed));
+        b->setFont(font);
+    }
     return b;
 }
 

@@ -125,6 +125,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The chasers, in the order the tick steers them.
+    static constexpr int kJaeger[] = {3, 4, 11, 12};
+
     void createComponents();
     void createGameView();
     void createMenuPanel();
@@ -132,6 +135,9 @@ private:
     void FormCreate();
     void centreOnScreen();
 
+    // Before a game or an own level: chasers hidden, the level to be set up
+    // anew, the visible scores at 0.
+    void neuerAnfang();
     // Reads a level file into Memo1; a file that cannot be read is named in a message.
     bool ladeLevel(const QString &path);
     QString stockLevel(int nummer) const;

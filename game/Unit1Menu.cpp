@@ -22,8 +22,6 @@ namespace {
 
 const QString kTestSchalter = QStringLiteral("/TestLevelLoadFunktionMitErweitertenFunktionen");
 
-constexpr int kJaeger[] = {3, 4, 11, 12};
-
 // The text from the last point of the file's name on, point included.
 QString endung(const QString &path)
 {
@@ -67,13 +65,18 @@ void TForm1::Timer4Timer()
     Tag += 1;
 }
 
-void TForm1::Button1Click()
+void TForm1::neuerAnfang()
 {
     for (int n : kJaeger)
         figur(n)->anzeigen = false;
     anim1->start = false;
     Label3->setText(QStringLiteral("0"));
     Label2->setText(QStringLiteral("0"));
+}
+
+void TForm1::Button1Click()
+{
+    neuerAnfang();
     anim1->show();
     Panel2->hide();
     Levelnummer = 1;
@@ -92,11 +95,7 @@ void TForm1::Button4Click()
     const QString datei = toolkit::dialogs().openFileName(this, QStringLiteral("Valdorien Level Dateien (*.lei)"));
     if (datei.isEmpty())
         return;
-    for (int n : kJaeger)
-        figur(n)->anzeigen = false;
-    anim1->start = false;
-    Label3->setText(QStringLiteral("0"));
-    Label2->setText(QStringLiteral("0"));
+    neuerAnfang();
     // The stock levels are not to be played as own levels; the comparison is
     // exact, so ".LEV" passes.
     if (endung(datei) == QLatin1String(".lev")) {

@@ -20,8 +20,6 @@ void naechstesBild(TFigur &f)
     f.animation += f.temp1;
 }
 
-constexpr int kJaeger[] = {3, 4, 11, 12};
-
 struct Richtung {
     int key;
     int spieler;

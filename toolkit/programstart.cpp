@@ -1,5 +1,7 @@
 #include "programstart.h"
 
+#include "replaceable.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
@@ -44,24 +46,22 @@ public:
     }
 };
 
-ProgramStart *&replacementStart()
+Replaceable<ProgramStart, ProcessStart> &service()
 {
-    static ProgramStart *replacement = nullptr;
-    return replacement;
+    static Replaceable<ProgramStart, ProcessStart> service;
+    return service;
 }
 
 } // namespace
 
 ProgramStart &programStart()
 {
-    static ProcessStart real;
-    ProgramStart *replacement = replacementStart();
-    return replacement ? *replacement : real;
+    return service().current();
 }
 
 void setProgramStart(ProgramStart *replacement)
 {
-    replacementStart() = replacement;
+    service().replace(replacement);
 }
 
 } // namespace toolkit

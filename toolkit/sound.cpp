@@ -1,5 +1,7 @@
 #include "sound.h"
 
+#include "replaceable.h"
+
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -91,24 +93,22 @@ private:
     QPointer<EffectPlayer> m_player;
 };
 
-Sound *&replacementSound()
+Replaceable<Sound, EffectSound> &service()
 {
-    static Sound *replacement = nullptr;
-    return replacement;
+    static Replaceable<Sound, EffectSound> service;
+    return service;
 }
 
 } // namespace
 
 Sound &sound()
 {
-    static EffectSound real;
-    Sound *replacement = replacementSound();
-    return replacement ? *replacement : real;
+    return service().current();
 }
 
 void setSound(Sound *replacement)
 {
-    replacementSound() = replacement;
+    service().replace(replacement);
 }
 
 } // namespace toolkit
