@@ -156,12 +156,15 @@ protected:
 
 TEST_F(KeyPreview, ArrowKeysNeitherMoveTheFocusNorChangeTheChoice)
 {
-    form->RadioButton1->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), form->RadioButton1);
-    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up})
-        QTest::keyClick(form->RadioButton1, key);
-    EXPECT_EQ(QApplication::focusWidget(), form->RadioButton1);
-    EXPECT_TRUE(form->RadioButton1->isChecked());
+    for (QWidget *focused : {static_cast<QWidget *>(form->RadioButton1), static_cast<QWidget *>(form->Button1)}) {
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+            focused->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), focused);
+            QTest::keyClick(focused, key);
+            EXPECT_EQ(QApplication::focusWidget(), focused) << key;
+            EXPECT_TRUE(form->RadioButton1->isChecked()) << key;
+        }
+    }
 }
 
 TEST_F(KeyPreview, OtherKeysStillReachTheFocusedControl)
