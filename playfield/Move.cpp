@@ -4,7 +4,6 @@
 #include "tickcount.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <vector>
 
@@ -90,14 +89,25 @@ bool blockedNow(const Tanim &anim, const TFigur &f)
                           anim.Hintergrund->grose(), anim.ImageList->width(), anim.ImageList->height());
 }
 
-// Raises OnFigurenKollision once for every other figure that f now meets.
-void collisionTest(int nummer)
+// The record a step is made through, and its figure's number. Handlers may
+// destroy the engine with its records; the step then ends at once.
+struct Step {
+    TMoveFigur *record;
+    std::weak_ptr<const bool> alive;
+    int nummer;
+
+    bool gone() const { return alive.expired(); }
+};
+
+// Raises OnFigurenKollision once for every other figure that the step's
+// figure now meets, in figure order, looking at both anew after each handler.
+void collisionTest(const Step &step)
 {
     for (int k = 1; k <= TMove::kFiguren; ++k) {
-        TFigur *f = figureOf(nummer);
+        TFigur *f = figureOf(step.nummer);
         TFigur *other = figureOf(k);
         const qint32 grose = currentGrose();
-        if (!f || !other || grose < 1)
+        if (step.gone() || !f || !other || grose < 1)
             return;
         if (other == f)
             continue;
@@ -127,17 +137,17 @@ bool allCollected(const Tanim &anim)
 // Marks every uncollected point under the figure. The count is read once: a
 // handler that starts another level leaves the rest of the table to be looked
 // at as it now stands.
-void collectPoints(int nummer, TMoveFigur *record, Axis axis)
+void collectPoints(const Step &step, Axis axis)
 {
-    const Tanim *start = engineState().anim;
-    if (!start)
+    const Tanim *before = engineState().anim;
+    if (!before)
         return;
-    const int n = usedEntries(*start);
+    const int n = usedEntries(*before);
     for (int i = 1; i <= n; ++i) {
         Tanim *anim = engineState().anim;
-        TFigur *f = figureOf(nummer);
+        TFigur *f = figureOf(step.nummer);
         const qint32 grose = currentGrose();
-        if (!anim || !f || grose < 1)
+        if (step.gone() || !anim || !f || grose < 1)
             return;
         const TPunktEintrag punkt = anim->GetPunkt(i);
         if (punkt.Gef != 0 || !Move::overlaps(f->x(), f->y(), punkt.x, punkt.y, kPunktRand, grose))
@@ -146,27 +156,33 @@ void collectPoints(int nummer, TMoveFigur *record, Axis axis)
         anim->SetGef(i, 1);
         if (TEreignis *hub = engineState().ereignis)
             ausloesen(hub->OnPunkt_gesammelt, f, i);
+        // Steps down or up also report each point as the last one taken.
         if (axis == Axis::Y) {
             TEreignis *hub = engineState().ereignis;
-            if (hub && (f = figureOf(nummer)))
+            f = figureOf(step.nummer);
+            if (step.gone() || !f)
+                return;
+            if (hub)
                 ausloesen(hub->OnLetzter_Punkt_gesammelt, f, i);
         }
         anim = engineState().anim;
         TEreignis *hub = engineState().ereignis;
+        if (step.gone())
+            return;
         if (anim && hub && allCollected(*anim))
-            ausloesen(hub->OnAlle_Punkte_gesammelt, record);
+            ausloesen(hub->OnAlle_Punkte_gesammelt, step.record);
     }
 }
 
 // One step of the record's figure on one axis. A refused step puts the figure
 // back, so its xAlt / yAlt keep the refused value; it still collects and meets
 // where it stands, since only the destination is tested.
-void axisStep(TMoveFigur *record, int nummer, Axis axis, qint32 v)
+void axisStep(const Step &step, Axis axis, qint32 v)
 {
     if (inQuietPeriod())
         return;
     Tanim *anim = readyAnimator();
-    TFigur *f = anim ? anim->figur(nummer) : nullptr;
+    TFigur *f = anim ? anim->figur(step.nummer) : nullptr;
     if (!f)
         return;
     const qint32 before = coordinate(*f, axis);
@@ -174,43 +190,44 @@ void axisStep(TMoveFigur *record, int nummer, Axis axis, qint32 v)
     if (blockedNow(*anim, *f))
         write(*f, axis, before);
     if (f->Punkteschnappen)
-        collectPoints(nummer, record, axis);
-    f = figureOf(nummer);
-    if (f && f->FigurKollisionen)
-        collisionTest(nummer);
+        collectPoints(step, axis);
+    f = figureOf(step.nummer);
+    if (!step.gone() && f && f->FigurKollisionen)
+        collisionTest(step);
 }
 
 // Steering mode 1: a standstill step on the shorter axis, so that its Alt value
 // is the current position, then a step towards the target on the longer one.
-void steerByAxisSteps(TMoveFigur *record, int nummer, qint32 x, qint32 y, qint32 s, bool horizontal)
+void steerByAxisSteps(const Step &step, qint32 x, qint32 y, qint32 s, bool horizontal)
 {
     const Axis still = horizontal ? Axis::Y : Axis::X;
     const Axis moving = horizontal ? Axis::X : Axis::Y;
     const qint32 target = horizontal ? x : y;
-    TFigur *f = figureOf(nummer);
-    axisStep(record, nummer, still, coordinate(*f, still));
-    if (!(f = figureOf(nummer)))
+    TFigur *f = figureOf(step.nummer);
+    axisStep(step, still, coordinate(*f, still));
+    f = figureOf(step.nummer);
+    if (step.gone() || !f)
         return;
-    const qint32 from = coordinate(*f, moving);
-    axisStep(record, nummer, moving, wrapped(from < target ? qint64(from) + s : qint64(from) - s));
+    const qint64 from = coordinate(*f, moving);
+    axisStep(step, moving, wrapped(from < target ? from + s : from - s));
 }
 
 // Steering mode 2: one step straight on the figure, trying the longer axis first
 // and the other one when that is walled. On a tie in x it goes left, in y down.
-void steerDirectly(int nummer, qint32 x, qint32 y, qint32 s, bool horizontalFirst)
+void steerDirectly(const Step &step, qint32 x, qint32 y, qint32 s, bool horizontalFirst)
 {
+    Tanim *anim = readyAnimator();
+    TFigur *f = anim ? anim->figur(step.nummer) : nullptr;
+    if (!f)
+        return;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        Tanim *anim = readyAnimator();
-        TFigur *f = anim ? anim->figur(nummer) : nullptr;
-        if (!f)
-            return;
         const bool horizontal = (attempt == 0) == horizontalFirst;
         const Axis axis = horizontal ? Axis::X : Axis::Y;
         const qint64 from = coordinate(*f, axis);
         const bool forward = horizontal ? from < x : !(from > y);
         write(*f, axis, wrapped(forward ? from + s : from - s));
         if (!blockedNow(*anim, *f)) {
-            collisionTest(nummer);
+            collisionTest(step);
             return;
         }
         write(*f, axis, qint32(from));
@@ -311,6 +328,14 @@ void TKollAb::setBuch(char letter, bool on)
         shared.setBuch(letter, on);
 }
 
+TKollAb TKollAb::standardWalls()
+{
+    TKollAb table;
+    for (int digit = 1; digit <= 6; ++digit)
+        table.m_zahl[size_t(digit)] = true;
+    return table;
+}
+
 bool TKollAb::Zahl(int digit) const
 {
     return digit >= 0 && digit <= 9 && m_zahl[size_t(digit)];
@@ -340,12 +365,12 @@ qint32 TMoveFigur::Y() const
 
 void TMoveFigur::setX(qint32 v)
 {
-    axisStep(this, m_nummer, Axis::X, v);
+    axisStep({this, m_alive, m_nummer}, Axis::X, v);
 }
 
 void TMoveFigur::setY(qint32 v)
 {
-    axisStep(this, m_nummer, Axis::Y, v);
+    axisStep({this, m_alive, m_nummer}, Axis::Y, v);
 }
 
 void TMoveFigur::xyintelmove(qint32 x, qint32 y)
@@ -358,10 +383,11 @@ void TMoveFigur::xyintelmove(qint32 x, qint32 y)
         return;
     const qint64 dx = std::abs(qint64(f->x()) - x);
     const qint64 dy = std::abs(qint64(f->y()) - y);
+    const Step step{this, m_alive, m_nummer};
     if (Intelligenz == 1)
-        steerByAxisSteps(this, m_nummer, x, y, Geschwindigkeit, dy < dx);
+        steerByAxisSteps(step, x, y, Geschwindigkeit, dy < dx);
     else if (Intelligenz == 2)
-        steerDirectly(m_nummer, x, y, Geschwindigkeit, dy < dx);
+        steerDirectly(step, x, y, Geschwindigkeit, dy < dx);
 }
 
 void TMoveFigur::Autosetzen()

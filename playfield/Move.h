@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Ereignis.h"
 #include "anim.h"
 #include "figurendat.h"
 #include "lines.h"
@@ -11,7 +12,6 @@
 #include <array>
 #include <memory>
 
-class TEreignis;
 class TKollAb;
 
 namespace Move {
@@ -59,6 +59,11 @@ public:
     bool Zahl(int digit) const;         // 0 … 9
     void setZahl(int digit, bool on);
 
+    // The digits 1 to 6 as walls, as both programs set the table, in a table
+    // of its own that leaves the engine-wide one alone: for checks of a level
+    // outside a running game.
+    static TKollAb standardWalls();
+
 private:
     std::array<bool, 26> m_buch{};
     std::array<bool, 10> m_zahl{};
@@ -71,6 +76,8 @@ class TMoveFigur
 {
 public:
     explicit TMoveFigur(int nummer) : m_nummer(nummer) {}
+    TMoveFigur(const TMoveFigur &) = delete;
+    TMoveFigur &operator=(const TMoveFigur &) = delete;
 
     qint32 X() const;
     qint32 Y() const;
@@ -92,6 +99,9 @@ public:
 
 private:
     int m_nummer;
+    // Handlers run inside a step may destroy the engine and its records; the
+    // step holds this weakly to see that and stop.
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };
 
 // The movement engine: places the figures on their start letters, moves them

@@ -2,6 +2,8 @@
 
 #include "manifest.h"
 
+#include <algorithm>
+#include <array>
 #include <span>
 
 namespace imagesets {
@@ -46,7 +48,11 @@ QList<QImage> gameSpriteSet()
 
 QList<QImage> editorSpriteSet()
 {
-    return loadSprites(manifest::kEditorSprites);
+    std::array<manifest::Source, manifest::kEditorSpriteCount> sources;
+    std::copy_n(manifest::kGameSprites.begin(), sources.size(), sources.begin());
+    for (const manifest::Replacement &replacement : manifest::kEditorReplacements)
+        sources[replacement.index] = replacement.source;
+    return loadSprites(sources);
 }
 
 QImage playerIcon(int player)

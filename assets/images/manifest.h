@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 // Which picture file sits at which index of each set.  Sets share files
@@ -59,30 +60,27 @@ inline constexpr std::array<Source, 24> kGameSprites = {{
     {"sprites/ghost_2.xpm", true},
 }};
 
-inline constexpr std::array<Source, 22> kEditorSprites = {{
-    {kBlackMouse1},
-    {kBlackMouse2},
-    {kBlackMouse3},
-    {kBlackMouse1, true},
-    {kBlackMouse2, true},
-    {kBlackMouse3, true},
-    {kGreyMouse1},
-    {kGreyMouse2},
-    {kGreyMouse3},
-    {kGreyMouse1, true},
-    {kGreyMouse2, true},
-    {"sprites/cat_grey_marked_1.xpm"},
-    {"sprites/cat_grey_marked_2.xpm"},
-    {"sprites/cheese.xpm"},
-    {"sprites/block_blue_marked_u.xpm"},
-    {"sprites/block_blue.xpm"},
-    {"sprites/lever_blue.xpm"},
-    {"sprites/block_yellow_marked_u.xpm"},
-    {"sprites/block_yellow.xpm"},
-    {"sprites/lever_yellow.xpm"},
-    {"sprites/snake_green.xpm"},
-    {"sprites/ghost_2.xpm"},
+// The editor's set is the game's first 22 images with marked variants where
+// the game's image would not tell figures apart on the editing grid: the two
+// cats get numbers, the open blocks (invisible in the game) a "U", and the
+// ghost shows its swayed frame.
+inline constexpr int kEditorSpriteCount = 22;
+
+struct Replacement {
+    int index;
+    Source source;
+};
+
+inline constexpr std::array<Replacement, 5> kEditorReplacements = {{
+    {11, {"sprites/cat_grey_marked_1.xpm"}},
+    {12, {"sprites/cat_grey_marked_2.xpm"}},
+    {14, {"sprites/block_blue_marked_u.xpm"}},
+    {17, {"sprites/block_yellow_marked_u.xpm"}},
+    {21, {"sprites/ghost_2.xpm"}},
 }};
+static_assert(std::ranges::all_of(kEditorReplacements, [](const Replacement &r) {
+    return r.index >= 0 && r.index < kEditorSpriteCount;
+}));
 
 // The score icons are the mice as they run on the field, facing left.
 inline constexpr std::array<const char *, 2> kPlayerIcons = {kBlackMouse1, kGreyMouse1};

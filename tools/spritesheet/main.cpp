@@ -82,6 +82,49 @@ int drawSection(QPainter &painter, int y, const Section &section)
     return y + rowHeight + 2 * kGap;
 }
 
+// A small maze with one of every figure, at its real size and doubled: the
+// art has to read at a glance down there, not only when enlarged.
+QImage scene()
+{
+    const char *const level[] = {
+        "6222222222222223",
+        "2_0_00070_00_002",
+        "2011100700122202",
+        "20_0_00777777702",
+        "2022200700_0_002",
+        "5222222222222224",
+    };
+    struct Placed {
+        int column, line, sprite;
+    };
+    const Placed figures[] = {{1, 1, 0},   {3, 3, 9},   {5, 1, 12},  {9, 4, 20}, {12, 1, 21},
+                              {14, 4, 16}, {10, 1, 15}, {11, 3, 18}, {13, 4, 19}, {2, 4, 7}};
+    const QList<QImage> tiles = imagesets::tileSet();
+    const QList<QImage> sprites = imagesets::gameSpriteSet();
+    QImage image(16 * 20, 6 * 20, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    for (int line = 0; line < 6; ++line) {
+        for (int column = 0; column < 16; ++column) {
+            const char cell = level[line][column];
+            const QPoint at(column * 20, line * 20);
+            painter.drawImage(at, tiles.value(cell >= '0' && cell <= '7' ? cell - '0' : 0));
+            if (cell == '_')
+                painter.drawImage(at, sprites.value(13));
+        }
+    }
+    for (const Placed &figure : figures)
+        painter.drawImage(figure.column * 20, figure.line * 20, sprites.value(figure.sprite));
+    return image;
+}
+
+int drawScene(QPainter &painter, int y)
+{
+    const QImage image = scene();
+    painter.drawImage(kMargin, y, image);
+    painter.drawImage(QRect(kMargin + image.width() + kGap, y, image.width() * 2, image.height() * 2), image);
+    return y + image.height() * 2 + 2 * kGap;
+}
+
 QList<QImage> palettePictures()
 {
     QList<QImage> pictures;
@@ -113,13 +156,14 @@ int main(int argc, char **argv)
     int height = kMargin;
     {
         QPainter painter(&scratch);
+        height = drawScene(painter, height);
         for (const Section &section : sections)
             height = drawSection(painter, height, section);
     }
     QImage sheet(kSheetWidth, height, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QColor(235, 235, 235));
     QPainter painter(&sheet);
-    int y = kMargin;
+    int y = drawScene(painter, kMargin);
     for (const Section &section : sections)
         y = drawSection(painter, y, section);
     painter.end();

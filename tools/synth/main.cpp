@@ -5,7 +5,7 @@
 //   cmake -S tools/synth -B build-synth && cmake --build build-synth
 //   build-synth/synth assets/sounds
 //
-// Inside the whole project's build the tool is build/tools/synth/synth.
+// Inside the whole project's build the tool is build/tools/synth.
 
 #include "sounds.h"
 #include "wav.h"

@@ -1,0 +1,43 @@
+#include "editoranim.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+constexpr int kCell = 20;
+} // namespace
+
+void EditorAnim::drawCell(QPoint corner, const QImage &picture)
+{
+    const QSize needed(std::max(width(), corner.x() + kCell), std::max(height(), corner.y() + kCell));
+    if (m_cells.isNull() || m_cells.width() < needed.width() || m_cells.height() < needed.height()) {
+        QImage larger(needed.expandedTo(m_cells.size()), QImage::Format_ARGB32_Premultiplied);
+        larger.fill(Qt::transparent);
+        QPainter copy(&larger);
+        copy.drawImage(0, 0, m_cells);
+        copy.end();
+        m_cells = larger;
+    }
+    QPainter painter(&m_cells);
+    // The cell takes the picture as it is, like a copied rectangle.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QRect(corner, QSize(kCell, kCell)), picture, QRect(0, 0, kCell, kCell));
+    painter.end();
+    update(QRect(corner, QSize(kCell, kCell)));
+}
+
+void EditorAnim::clearCells()
+{
+    m_cells = QImage();
+    update();
+}
+
+void EditorAnim::paintEvent(QPaintEvent *event)
+{
+    Tanim::paintEvent(event);
+    if (m_cells.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_cells);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "anim.h"
+
+#include <QImage>
+
+// The editor's playfield. A painted cell shows its tool at once, without a
+// new frame: such cells lie over the last frame until the next refresh draws
+// everything anew from the level text.
+class EditorAnim : public Tanim
+{
+    Q_OBJECT
+public:
+    using Tanim::Tanim;
+
+    // Shows the area (0, 0, 20, 20) of `picture` with its top-left corner at `corner`.
+    void drawCell(QPoint corner, const QImage &picture);
+    // Forgets the painted cells; the refresh calls it before it draws a new frame.
+    void clearCells();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_cells; // transparent but for the painted cells
+};

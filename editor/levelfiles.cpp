@@ -1,0 +1,36 @@
+#include "levelfiles.h"
+
+#include <QFileInfo>
+
+namespace levelfiles {
+
+namespace {
+constexpr int kColumns = 35;
+constexpr int kLines = 26;
+} // namespace
+
+toolkit::Lines newLevel()
+{
+    const QByteArray wall(kColumns, '1');
+    const QByteArray floor = '1' + QByteArray(kColumns - 2, '0') + '1';
+    std::vector<QByteArray> lines(kLines, floor);
+    lines.front() = wall;
+    lines.back() = wall;
+    return toolkit::Lines(std::move(lines), true);
+}
+
+bool isProtected(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot >= 0 && name.mid(dot) == QLatin1String(".lev");
+}
+
+QString withOwnExtension(const QString &path)
+{
+    if (QFileInfo(path).fileName().contains(QLatin1Char('.')))
+        return path;
+    return path + QLatin1String(".lei");
+}
+
+} // namespace levelfiles

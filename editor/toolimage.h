@@ -1,0 +1,26 @@
+#pragma once
+
+#include "imagecontrol.h"
+
+#include <QByteArray>
+
+// A palette entry, or the selected tool: a picture that stores what its tool
+// writes. A tile tool writes the first digit of `Tag`; a figure tool writes
+// the first byte of `Hint` and keeps its figure's place in slot `Tag`.
+// `Hint` is only a store: no tooltip shows it.
+class ToolImage : public toolkit::ImageControl
+{
+    Q_OBJECT
+public:
+    using toolkit::ImageControl::ImageControl;
+
+    int Tag = 0;
+    QByteArray Hint;
+
+signals:
+    // A left click: pressed and released on the picture.
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};

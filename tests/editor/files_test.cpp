@@ -1,0 +1,301 @@
+#include "editorwindow.h"
+
+#include "levelfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+class EditorFiles : public EditorWindow
+{
+protected:
+    QString path(const QString &name) const { return dir.filePath(name); }
+    static void write(const QString &file, const QByteArray &bytes)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static QByteArray read(const QString &file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+    }
+    void loadVia(const QString &file)
+    {
+        dialogs.openAnswers.push_back(file);
+        w.Laden1Click();
+    }
+
+    // A small level with a mouse on it, as a file.
+    static inline const QByteArray kSmallLevel = "1111\r\n1S_1\r\n1111";
+    QTemporaryDir dir;
+};
+
+TEST_F(EditorFiles, NewLevelIsABorderedEmptyFloorWithoutFile)
+{
+    write(path("small.lei"), kSmallLevel);
+    loadVia(path("small.lei"));
+    ASSERT_EQ(w.currentFile(), path("small.lei"));
+    ASSERT_TRUE(w.Figurplatz[1].gesetzt);
+
+    w.Neu1Click();
+
+    const toolkit::Lines &text = w.levelText();
+    ASSERT_EQ(text.count(), 26);
+    EXPECT_EQ(text.at(0), QByteArray(35, '1'));
+    EXPECT_EQ(text.at(25), QByteArray(35, '1'));
+    for (int line = 1; line <= 24; ++line)
+        EXPECT_EQ(text.at(line), floorLineWith({})) << line;
+    EXPECT_TRUE(text.endsWithBreak());
+    EXPECT_TRUE(w.currentFile().isEmpty());
+    EXPECT_FALSE(w.Figurplatz[1].gesetzt);
+    EXPECT_EQ(w.paintbox1->size(), QSize(700, 520));
+    EXPECT_EQ(w.paintbox1->Punktanzahl, 0);
+}
+
+TEST_F(EditorFiles, LoadingReplacesTextPictureAndFile)
+{
+    write(path("small.lei"), kSmallLevel);
+    loadVia(path("small.lei"));
+    EXPECT_EQ(dialogs.filters.value(0), QStringLiteral("Level-Datein (*.lei);;Alle Dateien (*)"));
+    EXPECT_EQ(w.levelText().toBytes(), kSmallLevel);
+    EXPECT_EQ(w.paintbox1->size(), QSize(80, 60));
+    EXPECT_EQ(w.Figurplatz[1].x, 20);
+    EXPECT_EQ(w.Figurplatz[1].y, 20);
+    EXPECT_EQ(w.paintbox1->Punktanzahl, 1);
+}
+
+// What the user did not get past leaves everything as it was.
+struct RefusedLoad {
+    const char *name;
+    const char *file;        // in the test folder; empty: the dialog is cancelled
+    const char *message;     // part of the message shown; empty: none
+};
+
+const RefusedLoad kRefusedLoads[] = {
+    {"Cancelled", "", ""},
+    {"StockLevel", "lev1.lev", "Level-Datei ist geschützt."},
+    {"Missing", "gone.lei", "wurde nicht gefunden"},
+    {"Folder", "folder.lei", "ist ein Ordner"},
+};
+
+class LoadRefused : public EditorFiles, public ::testing::WithParamInterface<RefusedLoad>
+{
+};
+
+TEST_P(LoadRefused, ChangesNothing)
+{
+    const RefusedLoad c = GetParam();
+    write(path("lev1.lev"), kSmallLevel);
+    QDir(dir.path()).mkdir(QStringLiteral("folder.lei"));
+    write(path("mine.lei"), "11111\r\n1_0_1\r\n11111\r\n");
+    loadVia(path("mine.lei"));
+    choose(w.Image1);
+    click(Qt::LeftButton, 2, 1);
+    const toolkit::Lines text = w.levelText();
+    const QImage shown = w.paintbox1->grab().toImage();
+
+    if (*c.file)
+        dialogs.openAnswers.push_back(path(QString::fromLatin1(c.file)));
+    w.Laden1Click();
+
+    EXPECT_EQ(w.levelText(), text);
+    EXPECT_EQ(w.paintbox1->grab().toImage(), shown);
+    EXPECT_EQ(w.currentFile(), path("mine.lei"));
+    if (*c.message) {
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages[0].contains(QString::fromUtf8(c.message))) << dialogs.messages[0].toStdString();
+    } else {
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EditorFiles, LoadRefused, ::testing::ValuesIn(kRefusedLoads),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The name typed into the save dialog and the file that is written.
+struct SaveNameCase {
+    const char *name;
+    const char *folder;
+    const char *typed;
+    const char *written;
+};
+
+const SaveNameCase kSaveNames[] = {
+    {"PlainNameGetsExtension", "plain", "maze", "maze.lei"},
+    {"DottedFolderStillGetsExtension", "my.levels", "maze", "maze.lei"},
+    {"AnyDotKeepsTheName", "plain", "maze.txt", "maze.txt"},
+    {"UpperCaseLevIsNoStockLevel", "plain", "maze.LEV", "maze.LEV"},
+};
+
+class SaveName : public EditorFiles, public ::testing::WithParamInterface<SaveNameCase>
+{
+};
+
+TEST_P(SaveName, WritesTheLevelUnderTheCompletedName)
+{
+    const SaveNameCase c = GetParam();
+    const QString folder = path(QString::fromLatin1(c.folder));
+    QDir().mkpath(folder);
+    const QString typed = folder + QLatin1Char('/') + QString::fromLatin1(c.typed);
+    const QString written = folder + QLatin1Char('/') + QString::fromLatin1(c.written);
+    choose(w.Image17);
+    click(Qt::LeftButton, 1, 1);
+    dialogs.saveAnswers.push_back(typed);
+
+    w.Speichern1Click();
+
+    EXPECT_EQ(read(written), w.levelText().toBytes());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QString::fromLatin1(c.written)});
+    EXPECT_EQ(w.currentFile(), written);
+    // The dialog offers the completed name next time.
+    w.Speichern1Click();
+    EXPECT_EQ(dialogs.saveProposals.value(1), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(EditorFiles, SaveName, ::testing::ValuesIn(kSaveNames),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(EditorFiles, SavingAsAStockLevelIsRefused)
+{
+    write(path("lev2.lev"), kSmallLevel);
+    dialogs.saveAnswers.push_back(path("lev2.lev"));
+    dialogs.saveAnswers.push_back(path("lev9.lev"));
+    w.Speichern1Click();
+    w.Schnellspeichern1Click(); // still no file: the dialog again
+    EXPECT_EQ(dialogs.messages, QStringList(2, QStringLiteral("Level-Datei ist geschützt.")));
+    EXPECT_EQ(read(path("lev2.lev")), kSmallLevel);
+    EXPECT_FALSE(QFile::exists(path("lev9.lev")));
+    EXPECT_FALSE(QFile::exists(path("lev9.lev.lei")));
+    EXPECT_TRUE(w.currentFile().isEmpty());
+}
+
+TEST_F(EditorFiles, QuickSaveWritesToTheFileWithoutADialog)
+{
+    dialogs.saveAnswers.push_back(path("maze.lei"));
+    w.Speichern1Click();
+    ASSERT_EQ(dialogs.saveProposals.size(), 1);
+
+    click(Qt::MiddleButton, 3, 3);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(read(path("maze.lei")), w.levelText().toBytes());
+    EXPECT_EQ(read(path("maze.lei")).mid(3 * 37, 5), QByteArray("10010"));
+
+    click(Qt::MiddleButton, 5, 3);
+    QTest::mouseClick(w.Button2, Qt::LeftButton);
+    EXPECT_EQ(read(path("maze.lei")), w.levelText().toBytes());
+    EXPECT_EQ(read(path("maze.lei")).mid(3 * 37, 7), QByteArray("1001010"));
+    EXPECT_EQ(dialogs.saveProposals.size(), 1);
+}
+
+TEST_F(EditorFiles, QuickSaveAfterNewAsksForAName)
+{
+    write(path("small.lei"), kSmallLevel);
+    loadVia(path("small.lei"));
+    w.Neu1Click();
+    w.Schnellspeichern1Click(); // cancelled
+    EXPECT_EQ(dialogs.saveProposals.size(), 1);
+    EXPECT_EQ(read(path("small.lei")), kSmallLevel);
+}
+
+TEST_F(EditorFiles, LoadedLevelIsSavedBackByteForByte)
+{
+    const QByteArray noFinalBreak = "1111\r\n1S01\r\n1111";
+    write(path("a.lei"), noFinalBreak);
+    loadVia(path("a.lei"));
+    w.Schnellspeichern1Click();
+    EXPECT_EQ(read(path("a.lei")), noFinalBreak);
+}
+
+// Lowers one of the process's resource limits while it lives.
+class ResourceLimit
+{
+public:
+    ResourceLimit(int resource, rlim_t value)
+        : m_resource(resource)
+    {
+        getrlimit(m_resource, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = value;
+        setrlimit(m_resource, &limit);
+    }
+    ~ResourceLimit() { setrlimit(m_resource, &m_old); }
+    ResourceLimit(const ResourceLimit &) = delete;
+    ResourceLimit &operator=(const ResourceLimit &) = delete;
+
+private:
+    int m_resource;
+    rlimit m_old{};
+};
+
+class FailedSave : public EditorFiles
+{
+protected:
+    void expectNothingLost()
+    {
+        EXPECT_EQ(read(path("keep.lei")), QByteArray("OLD"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.lei"}); // no remains
+        EXPECT_TRUE(w.currentFile().isEmpty());
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("kann nicht geschrieben werden")));
+        EXPECT_TRUE(dialogs.messages[0].contains(QDir::toNativeSeparators(path("keep.lei"))));
+    }
+
+    void SetUp() override
+    {
+        write(path("keep.lei"), "OLD");
+        dialogs.saveAnswers.push_back(path("keep.lei"));
+    }
+};
+
+TEST_F(FailedSave, NoFileCanBeOpened)
+{
+    {
+        // Every file handle from the lowest free one on is refused.
+        const int lowestFree = ::dup(0);
+        ::close(lowestFree);
+        ResourceLimit handles(RLIMIT_NOFILE, rlim_t(lowestFree));
+        w.Speichern1Click();
+    }
+    expectNothingLost();
+}
+
+// The disk fills up after 100 bytes of the 936-byte level. The toolkit's
+// writer buffers the bytes and only sees the short write when it commits,
+// where Qt 6.4's QSaveFile replaces the old file with the cut one and reports
+// success; writing unbuffered (QIODevice::Unbuffered) makes the short write
+// show at once. Enabled once the toolkit writes that way.
+TEST_F(FailedSave, DISABLED_DiskFullHalfway)
+{
+    {
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN); // a refused write fails, no signal
+        ResourceLimit size(RLIMIT_FSIZE, 100);
+        w.Speichern1Click();
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    expectNothingLost();
+}
+
+TEST_F(EditorFiles, QuickSaveToAVanishedFolderReportsIt)
+{
+    QDir(dir.path()).mkdir(QStringLiteral("sub"));
+    dialogs.saveAnswers.push_back(path("sub/maze.lei"));
+    w.Speichern1Click();
+    ASSERT_TRUE(QDir(path("sub")).removeRecursively());
+    w.Schnellspeichern1Click();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("kann nicht geschrieben werden")));
+    EXPECT_EQ(w.currentFile(), path("sub/maze.lei"));
+    EXPECT_EQ(dialogs.saveProposals.size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+#include "levelcheck.h"
+
+#include <gtest/gtest.h>
+
+using levelcheck::Cell;
+
+namespace {
+
+struct ReachCase {
+    const char *name;
+    std::vector<QByteArray> level;
+    std::vector<Cell> unreachable;
+};
+
+void PrintTo(const ReachCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const ReachCase kReachCases[] = {
+    {"OpenRoom", {"11111", "1S0_1", "1_001", "11111"}, {}},
+    {"BehindAWall", {"1111111", "1S01_01", "1111111"}, {{4, 1}}},
+    {"OneCellCorridor", {"1111111", "1S11111", "10000_1", "1111111"}, {}},
+    {"ClosedDoorWithoutLever", {"111111", "1S0X_1", "111111"}, {{4, 1}}},
+    {"ClosedDoorAndItsLever", {"1111111", "1WS0X_1", "1111111"}, {}},
+    {"OpenDoorClosesWhenTheLeverIsNeeded",
+     // The yellow lever opens "A" but shuts "B"; both chambers can still be
+     // emptied one after the other.
+     {"111111111", "1_B0S0A_1", "1111Z1111", "111111111"}, {}},
+    {"LeverOfTheOtherColour", {"1111111", "1ZS0X_1", "1111111"}, {{5, 1}}},
+    {"PathTileAndPiecesTwoToSix", {"1111111", "1S7_2_1", "1111111"}, {{5, 1}}},
+    {"NoStart", {"1111", "1__1", "1111"}, {{1, 1}, {2, 1}}},
+    {"PointsNumberedColumnByColumn", {"11111", "1S111", "1_1_1", "11111"}, {{3, 2}}},
+};
+
+class Reach : public ::testing::TestWithParam<ReachCase> {};
+
+TEST_P(Reach, FindsThePointsPlayerOneCannotCollect)
+{
+    const ReachCase &c = GetParam();
+    EXPECT_EQ(levelcheck::unreachablePoints(toolkit::Lines(c.level)), c.unreachable);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelCheck, Reach, ::testing::ValuesIn(kReachCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(LevelCheck, StartCellIsTheLastInColumnOrder)
+{
+    const toolkit::Lines level({"0S000", "00000", "S0000", "0S000"});
+    EXPECT_EQ(levelcheck::startCell(level, 'S'), (Cell{1, 3}));
+    EXPECT_FALSE(levelcheck::startCell(level, 's'));
+    EXPECT_FALSE(levelcheck::startCell(level, 'T'));
+}
+
+TEST(LevelCheck, BorderGapsAndShortLinesAreFound)
+{
+    const toolkit::Lines level({"11111", "10001", "0_0_1", "111"});
+    const std::vector<Cell> expected = {{0, 2}, {3, 3}, {4, 3}};
+    EXPECT_EQ(levelcheck::gapsInBorder(level), expected);
+}
+
+} // namespace
+
+namespace {
+
+struct ProblemCase {
+    const char *name;
+    std::vector<QByteArray> level;
+    QStringList problems;
+};
+
+void PrintTo(const ProblemCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const ProblemCase kProblemCases[] = {
+    {"AllWell", {"11111", "1S_01", "11111"}, {}},
+    {"NoStart", {"1111", "1_01", "1111"}, {"Es gibt keinen Start „S“ für Spieler 1."}},
+    {"StartTwice",
+     {"11111", "1S_S1", "11111"},
+     {"Der Buchstabe „S“ steht 2-mal im Level; die Figur steht nur auf dem letzten."}},
+    {"LineLength",
+     {"11111", "1S_1", "11111"},
+     {"Zeile 2 ist 4 Zeichen lang, die erste Zeile 5."}},
+    {"StrangeByte",
+     {"11111", "1S_ 1", "1111\xe4"},
+     {"Zeile 2, Spalte 4: „ “ gehört nicht zu einem Level.",
+      "Zeile 3, Spalte 5: Byte 228 gehört nicht zu einem Level."}},
+    {"DoorWithoutLever",
+     {"1111111", "1S_0X01", "1111111"},
+     {"Die Tür „X“ hat keinen Hebel „W“."}},
+    {"NoPoint", {"1111", "1S01", "1111"}, {"Es gibt keinen Käse „_“: der Level kann nie gewonnen werden."}},
+    {"Unreachable",
+     {"111111", "1S01_1", "111111"},
+     {"Spieler 1 kann den Käse in Zeile 2, Spalte 5 nicht erreichen."}},
+};
+
+class Problems : public ::testing::TestWithParam<ProblemCase> {};
+
+TEST_P(Problems, NamesEachProblemInGerman)
+{
+    EXPECT_EQ(levelcheck::problems(toolkit::Lines(GetParam().level)), GetParam().problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelCheck, Problems, ::testing::ValuesIn(kProblemCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(LevelCheck, LongListsOfOneKindAreCut)
+{
+    std::vector<QByteArray> level(12, "1S1");
+    level[0] = "1S11";
+    const QStringList found = levelcheck::problems(toolkit::Lines(level));
+    EXPECT_TRUE(found.contains("… und 3 weitere dieser Art.")) << found.join('\n').toStdString();
+}
+
+} // namespace
