@@ -54,5 +54,5 @@ fi
 wait "$game_pid"
 status=$?
 game_pid=
-echo "the game ended with status $status"
+echo "the game ended with status $status"; [ "$status" -eq 0 ] || cat "$work/game.log"
 [ "$status" -eq 0 ]
