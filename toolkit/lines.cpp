@@ -121,7 +121,10 @@ bool writeLevelFile(const QString &path, const Lines &lines, QString *error)
 {
     QSaveFile file(path);
     const QByteArray bytes = lines.toBytes();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // Unbuffered: a buffered write that fails only when flushed inside commit()
+    // is not reported by every Qt version, and the old file would be replaced.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()
+        || !file.commit()) {
         setError(error, QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(shownName(path)));
         return false;
     }

@@ -1,13 +1,13 @@
 #include "editorwindow.h"
 
 #include "levelfiles.h"
+#include "resourcelimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -216,27 +216,6 @@ TEST_F(EditorFiles, LoadedLevelIsSavedBackByteForByte)
     EXPECT_EQ(read(path("a.lei")), noFinalBreak);
 }
 
-// Lowers one of the process's resource limits while it lives.
-class ResourceLimit
-{
-public:
-    ResourceLimit(int resource, rlim_t value)
-        : m_resource(resource)
-    {
-        getrlimit(m_resource, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = value;
-        setrlimit(m_resource, &limit);
-    }
-    ~ResourceLimit() { setrlimit(m_resource, &m_old); }
-    ResourceLimit(const ResourceLimit &) = delete;
-    ResourceLimit &operator=(const ResourceLimit &) = delete;
-
-private:
-    int m_resource;
-    rlimit m_old{};
-};
-
 class FailedSave : public EditorFiles
 {
 protected:
@@ -274,7 +253,7 @@ TEST_F(FailedSave, NoFileCanBeOpened)
 // where Qt 6.4's QSaveFile replaces the old file with the cut one and reports
 // success; writing unbuffered (QIODevice::Unbuffered) makes the short write
 // show at once. Enabled once the toolkit writes that way.
-TEST_F(FailedSave, DISABLED_DiskFullHalfway)
+TEST_F(FailedSave, DiskFullHalfway)
 {
     {
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN); // a refused write fails, no signal

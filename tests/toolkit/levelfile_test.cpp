@@ -1,5 +1,6 @@
 #include "lines.h"
 #include "memo.h"
+#include "resourcelimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace {
 
@@ -82,6 +85,22 @@ TEST_F(LevelFile, FailedSaveReportsAndWritesNothing)
     EXPECT_FALSE(toolkit::writeLevelFile(target, toolkit::Lines({"x"}), &error));
     EXPECT_TRUE(error.contains(QStringLiteral("kann nicht geschrieben werden")));
     EXPECT_FALSE(QFile::exists(target));
+}
+
+TEST_F(LevelFile, ADiskFullHalfwayKeepsTheOldFile)
+{
+    write(path("a.lei"), "OLD");
+    const toolkit::Lines big(std::vector<QByteArray>(100, QByteArray(35, '1')));
+    bool saved = true;
+    {
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN); // a refused write fails, no signal
+        ResourceLimit size(RLIMIT_FSIZE, 100);
+        saved = toolkit::writeLevelFile(path("a.lei"), big);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(read(path("a.lei")), QByteArray("OLD"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.lei"});
 }
 
 TEST(MemoChanges, SignalsOnlyRealChanges)
