@@ -8,6 +8,7 @@
 #include "imagelist.h"
 #include "imagesets.h"
 #include "levelfiles.h"
+#include "pointer.h"
 #include "standardsetup.h"
 #include "tickcount.h"
 #include "toolimage.h"
@@ -379,13 +380,13 @@ bool TUKOS::eventFilter(QObject *watched, QEvent *event)
         // The second press of a double click comes as a double click of its own.
         case QEvent::MouseButtonDblClick: {
             const auto *mouse = static_cast<QMouseEvent *>(event);
-            const QPoint at = mouse->position().toPoint();
+            const QPoint at = toolkit::pixelUnder(mouse->position());
             PaintBox1MouseUp(mouse->buttons(), at.x(), at.y());
             return true;
         }
         case QEvent::MouseMove: {
             const auto *mouse = static_cast<QMouseEvent *>(event);
-            const QPoint at = mouse->position().toPoint();
+            const QPoint at = toolkit::pixelUnder(mouse->position());
             paintbox1MouseMove(mouse->buttons(), at.x(), at.y());
             return true;
         }

@@ -1,9 +1,6 @@
 #include "uko.h"
 
-#include <QApplication>
-
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    return uko::run(app);
+    return uko::programMain(argc, argv);
 }

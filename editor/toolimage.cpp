@@ -1,10 +1,12 @@
 #include "toolimage.h"
 
+#include "pointer.h"
+
 #include <QMouseEvent>
 
 void ToolImage::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (event->button() == Qt::LeftButton && rect().contains(toolkit::pixelUnder(event->position())))
         emit clicked();
     toolkit::ImageControl::mouseReleaseEvent(event);
 }

@@ -9,6 +9,8 @@
 #include "imagelist.h"
 #include "imagesets.h"
 #include "memo.h"
+#include "pauseoverlay.h"
+#include "screenscale.h"
 #include "sound.h"
 #include "standardsetup.h"
 
@@ -24,6 +26,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -103,6 +106,11 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
 
     // Every key reaches FormKeyDown before the focused control sees it.
     qApp->installEventFilter(this);
+    // A player who turns to another program finds the game waiting.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            pauseIfRunning();
+    });
 }
 
 TForm1::~TForm1()
@@ -136,6 +144,7 @@ void TForm1::createComponents()
     anim1->Hintergrund = hinter1;
     anim1->ImageList = ImageList2;
     setUpAnimator(*anim1, SetupFor::Game);
+    m_pauseAnzeige = new PauseOverlay(anim1);
 
     Ereignis1 = new TEreignis(this);
     Ereignis1->setObjectName(QStringLiteral("Ereignis1"));
@@ -188,9 +197,18 @@ void TForm1::createMenuPanel()
     RadioButton2->move(392, 208);
     Image4 = picture(Panel1, imagesets::playerIcon(1), 338, 243, 20, 20);
     BitBtn1 = button(Panel1, QString(), 367, 239, 26, 26);
+    // The glyph at every whole scale, enlarged pixel for pixel: left to
+    // itself the icon would enlarge the small one smoothly, and blur it.
     QIcon glyph;
-    glyph.addPixmap(QPixmap::fromImage(imagesets::swapGlyph(true)), QIcon::Normal);
-    glyph.addPixmap(QPixmap::fromImage(imagesets::swapGlyph(false)), QIcon::Disabled);
+    for (int factor = 1; factor <= toolkit::kMaxScale; ++factor) {
+        for (const auto &[enabled, mode] : {std::pair(true, QIcon::Normal), std::pair(false, QIcon::Disabled)}) {
+            const QImage image = imagesets::swapGlyph(enabled);
+            QPixmap pixmap = QPixmap::fromImage(
+                image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+            pixmap.setDevicePixelRatio(factor);
+            glyph.addPixmap(pixmap, mode);
+        }
+    }
     BitBtn1->setIcon(glyph);
     BitBtn1->setIconSize(QSize(18, 18));
     Image5 = picture(Panel1, imagesets::playerIcon(2), 405, 243, 20, 20);
@@ -268,13 +286,29 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         auto *w = qobject_cast<QWidget *>(watched);
         if (!w || w->window() != this)
             return false;
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        FormKeyDown(key);
+        const auto *keyEvent = static_cast<QKeyEvent *>(event);
+        const int key = keyEvent->key();
+        // "P" belongs to neither player; held down, it would pause and go on
+        // by turns.
+        if (key == Qt::Key_P) {
+            if (!keyEvent->isAutoRepeat())
+                togglePause();
+            return true;
+        }
+        // A paused level takes no steering: nothing changes until it goes on.
+        if (!m_pausiert)
+            FormKeyDown(key);
         // The arrow keys steer player 1 and would otherwise also move the
         // focus or the radio buttons' choice; every other key goes on to the
         // focused control.
         return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up
             || key == Qt::Key_Down;
+    }
+    // A deactivation that arrives after the window has got the focus back
+    // (a message box answered quickly) is no loss of the focus.
+    if (watched == this && event->type() == QEvent::WindowDeactivate && !isActiveWindow()) {
+        pauseIfRunning();
+        return false;
     }
     if (event->type() == QEvent::MouseButtonRelease
         && (watched == Image6 || watched == Label4 || watched == Label6)

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class PauseOverlay;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -14,6 +15,9 @@ class TMove;
 class TMoveFigur;
 class Tanim;
 class Thinter;
+
+// The switch that plays the level file named by the next argument at once.
+inline const QString kTestSchalter = QStringLiteral("/TestLevelLoadFunktionMitErweitertenFunktionen");
 
 namespace toolkit {
 class ImageControl;
@@ -56,6 +60,13 @@ public:
     void Button9Click();
     void Timer2Timer();
     void Timer4Timer();
+
+    // Pause: "P" stops a running level's tick and shows "Pause" over the
+    // playfield, "P" again lets it go on. The other timers keep running.
+    void togglePause();
+    // Pauses a running level; the window lost the focus.
+    void pauseIfRunning();
+    bool isPaused() const { return m_pausiert; }
 
     // Figure n and its movement record, counted from 1.
     TFigur *figur(int n) const;
@@ -147,6 +158,8 @@ private:
     void zurueckschicken(TFigur *spieler, TFigur *jaeger);
     int nummer(const TFigur *f) const;
     void editorBeendet();
+    // Takes the pause back without starting the tick: the level is left.
+    void pauseVergessen();
 
     QStringList m_arguments;
     bool m_centred = false;
@@ -154,4 +167,8 @@ private:
     QPointer<QWidget> m_form3;
     // The timers that ran when the editor was started, to run again after it.
     QList<QTimer *> m_timersBeforeEditor;
+    PauseOverlay *m_pauseAnzeige = nullptr;
+    bool m_pausiert = false;
+    // The abort question is up: its answer alone decides whether the tick runs again.
+    bool m_frageOffen = false;
 };

@@ -20,8 +20,6 @@
 
 namespace {
 
-const QString kTestSchalter = QStringLiteral("/TestLevelLoadFunktionMitErweitertenFunktionen");
-
 // The text from the last point of the file's name on, point included.
 QString endung(const QString &path)
 {
@@ -163,8 +161,13 @@ void TForm1::Button8Click()
 void TForm1::Button9Click()
 {
     Timer1->stop();
-    if (!toolkit::dialogs().confirm(this, QStringLiteral("Willst du wirklich das Spiel abbrechen?"))) {
-        Timer1->start();
+    m_frageOffen = true;
+    const bool abbrechen = toolkit::dialogs().confirm(this, QStringLiteral("Willst du wirklich das Spiel abbrechen?"));
+    m_frageOffen = false;
+    if (!abbrechen) {
+        // A paused game stays paused and waits for "P".
+        if (!m_pausiert)
+            Timer1->start();
         return;
     }
     levelZuruecksetzen();

@@ -178,6 +178,8 @@ void TForm1::Ereignis1Alle_Punkte_gesammelt(TMoveFigur *)
 
 void TForm1::levelZuruecksetzen()
 {
+    // A level that is left or set up anew never starts paused.
+    pauseVergessen();
     Punkte1 = 0;
     Punkte2 = 0;
     anim1->start = false;

@@ -4,25 +4,73 @@
 #include "Unit2.h"
 #include "Unit3.h"
 
+#include "screenscale.h"
+#include "startoptions.h"
 #include "translations.h"
 
 #include <QApplication>
 
+namespace {
+
+// Form1's size; it has no frame, and the backdrop fills whatever screen it gets.
+constexpr QSize kFenster(797, 574);
+
+} // namespace
+
+QString zoppelHelp()
+{
+    return QStringLiteral(
+               "Aufruf: zoppel [Optionen]\n"
+               "\n"
+               "Zoppel, das Labyrinthspiel „Valdorien“ für einen oder zwei Spieler.\n"
+               "\n"
+               "Optionen:\n"
+               "  /ns             als erstes Argument: ohne die Knöpfe „Eigenen Level machen“\n"
+               "                  und „Eigenen Level laden“\n"
+               "  %1 DATEI\n"
+               "                  spielt die Level-Datei DATEI sofort; ist ihr letzter Punkt\n"
+               "                  gesammelt, endet das Programm\n"
+               "  --scale N       vergrößert alles um den ganzen Faktor N (1, 2 oder 3);\n"
+               "                  ohne diese Option der größte Faktor, mit dem das Fenster\n"
+               "                  auf den Bildschirm passt\n"
+               "  -h, --help      zeigt diese Hilfe\n"
+               "  --version       zeigt die Version\n"
+               "\n"
+               "Tasten:\n"
+               "  Spieler 1       Pfeiltasten, Entf hält an\n"
+               "  Spieler 2       W A S D, Q hält an\n"
+               "  P               Pause, noch einmal P: weiter\n")
+        .arg(kTestSchalter);
+}
+
+QStringList gameArguments(const QStringList &commandLine)
+{
+    return toolkit::parseStartOptions(commandLine, kTestSchalter).arguments;
+}
+
 int zoppelMain(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Valdorien"));
-    toolkit::useGermanQtTexts(app);
+    const toolkit::StartOptions options =
+        toolkit::parseStartOptions(toolkit::commandLineArguments(argc, argv), kTestSchalter);
+    if (options.request != toolkit::StartOptions::Request::Run)
+        return toolkit::answerWithoutWindow(options, QStringLiteral("Zoppel"), QStringLiteral(ZOPPEL_VERSION),
+                                            zoppelHelp());
 
-    TForm1 form1(QCoreApplication::arguments().mid(1));
+    const auto app = toolkit::createScaledApplication(argc, argv, options.scale, kFenster);
+    QApplication::setApplicationName(QStringLiteral("Valdorien"));
+    QApplication::setApplicationVersion(QStringLiteral(ZOPPEL_VERSION));
+    toolkit::useGermanQtTexts(*app);
+
+    // Qt has taken its own options out of the arguments by now.
+    TForm1 form1(gameArguments(QCoreApplication::arguments().mid(1)));
     TSpiel spiel;
     TForm3 form3;
     form1.setBegleitfenster(&spiel, &form3);
-    QObject::connect(&form1, &TForm1::quitRequested, &app, [] { QCoreApplication::exit(0); });
+    QObject::connect(&form1, &TForm1::quitRequested, app.get(), [] { QCoreApplication::exit(0); });
 
     // The main window comes last, so that it lies in front of the backdrop.
     spiel.show();
     form3.show();
     form1.show();
-    return app.exec();
+    return app->exec();
 }

@@ -1,0 +1,38 @@
+// The pause: a running level's tick stands still until "P" is pressed again.
+#include "Unit1.h"
+
+#include "pauseoverlay.h"
+
+#include <QTimer>
+
+void TForm1::togglePause()
+{
+    // While the abort question is up, its answer alone decides whether the
+    // tick goes on.
+    if (m_frageOffen)
+        return;
+    if (m_pausiert) {
+        pauseVergessen();
+        Timer1->start();
+        return;
+    }
+    pauseIfRunning();
+}
+
+void TForm1::pauseIfRunning()
+{
+    // Only a running level pauses: on the menu, and while a message has
+    // stopped the tick, there is nothing to hold.
+    if (m_pausiert || m_frageOffen || !Timer1->isActive())
+        return;
+    Timer1->stop();
+    m_pausiert = true;
+    m_pauseAnzeige->raise();
+    m_pauseAnzeige->show();
+}
+
+void TForm1::pauseVergessen()
+{
+    m_pausiert = false;
+    m_pauseAnzeige->hide();
+}

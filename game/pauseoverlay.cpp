@@ -1,0 +1,31 @@
+#include "pauseoverlay.h"
+
+#include <QEvent>
+#include <QPainter>
+
+PauseOverlay::PauseOverlay(QWidget *playfield)
+    : QWidget(playfield)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setGeometry(playfield->rect());
+    // The playfield takes each level's size when the level is set up.
+    playfield->installEventFilter(this);
+    hide();
+}
+
+bool PauseOverlay::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return false;
+}
+
+void PauseOverlay::paintEvent(QPaintEvent *)
+{
+    const QWidget *playfield = parentWidget();
+    QPainter painter(this);
+    painter.setFont(playfield->font());
+    painter.setPen(playfield->palette().color(QPalette::WindowText));
+    painter.drawText(rect(), Qt::AlignCenter, text());
+}

@@ -1,0 +1,104 @@
+#include "startoptions.h"
+
+#include "screenscale.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+namespace toolkit {
+
+namespace {
+
+const QString kScale = QStringLiteral("--scale");
+
+// The factor from the text after --scale, or 0 when it is none we offer.
+int scaleFrom(const QString &text)
+{
+    bool ok = false;
+    const int factor = text.toInt(&ok);
+    return ok && factor >= 1 && factor <= kMaxScale && text == QString::number(factor) ? factor : 0;
+}
+
+StartOptions refused(const QString &problem)
+{
+    StartOptions options;
+    options.request = StartOptions::Request::Invalid;
+    options.problem = problem;
+    return options;
+}
+
+void print(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+StartOptions parseStartOptions(const QStringList &arguments, const QString &takesValue)
+{
+    StartOptions options;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (!takesValue.isEmpty() && argument == takesValue) {
+            options.arguments << argument;
+            if (i + 1 < arguments.size())
+                options.arguments << arguments.at(++i);
+            continue;
+        }
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            options.request = StartOptions::Request::Help;
+            return options;
+        }
+        if (argument == QLatin1String("--version")) {
+            options.request = StartOptions::Request::Version;
+            return options;
+        }
+        QString value;
+        if (argument == kScale) {
+            if (i + 1 >= arguments.size())
+                return refused(QStringLiteral("Nach --scale fehlt der Faktor (1, 2 oder 3)."));
+            value = arguments.at(++i);
+        } else if (argument.startsWith(kScale + QLatin1Char('='))) {
+            value = argument.mid(kScale.size() + 1);
+        } else {
+            options.arguments << argument;
+            continue;
+        }
+        options.scale = scaleFrom(value);
+        if (options.scale == 0)
+            return refused(QStringLiteral("Der Faktor für --scale muss 1, 2 oder 3 sein, nicht „%1“.").arg(value));
+    }
+    return options;
+}
+
+QStringList commandLineArguments(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QFile::decodeName(argv[i]);
+    return arguments;
+}
+
+int answerWithoutWindow(const StartOptions &options, const QString &name, const QString &version,
+                        const QString &help)
+{
+    switch (options.request) {
+    case StartOptions::Request::Help:
+        print(stdout, help);
+        return 0;
+    case StartOptions::Request::Version:
+        print(stdout, name + QLatin1Char(' ') + version + QLatin1Char('\n'));
+        return 0;
+    case StartOptions::Request::Invalid:
+        print(stderr, QStringLiteral("%1: %2\nMehr dazu: %3 --help\n").arg(name, options.problem, name.toLower()));
+        return 2;
+    case StartOptions::Request::Run:
+        break;
+    }
+    return 0;
+}
+
+} // namespace toolkit
