@@ -1,0 +1,316 @@
+#include "Unit1.h"
+
+#include "Ereignis.h"
+#include "Move.h"
+#include "anim.h"
+#include "builtinlevel.h"
+#include "hinter.h"
+#include "imagecontrol.h"
+#include "imagelist.h"
+#include "imagesets.h"
+#include "memo.h"
+#include "sound.h"
+#include "standardsetup.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// The sans-serif face that stands in for the classic Windows dialog font.
+const QString kFontFamily = QStringLiteral("DejaVu Sans");
+
+QFont pixelFont(int pixels, bool bold = false)
+{
+    QFont font(kFontFamily);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel *label(QWidget *parent, const QString &text, int x, int y, const QFont &font,
+              const QColor &colour)
+{
+    auto *l = new QLabel(text, parent);
+    l->setFont(font);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    l->setPalette(palette);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QPushButton *button(QWidget *parent, const QString &text, int x, int y, int w, int h)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setGeometry(x, y, w, h);
+    // The buttons keep their classic sizes, but our face runs wider than the
+    // classic one: a caption that would be clipped is narrowed until it fits.
+    const int room = w - 6;
+    QFont font = parent->font();
+    const int needed = QFontMetrics(font).horizontalAdvance(text);
+    if (needed > room) {
+        font.setStretch(std::max(50, 100 * room / needed));
+        b->setFont(font);
+    }
+    return b;
+}
+
+toolkit::ImageControl *picture(QWidget *parent, const QImage &image, int x, int y, int w, int h)
+{
+    auto *c = new toolkit::ImageControl(parent);
+    c->setPicture(image);
+    c->setGeometry(x, y, w, h);
+    return c;
+}
+
+// A panel without bevel lying over the whole client area.
+QWidget *panel(QWidget *parent)
+{
+    auto *p = new QWidget(parent);
+    p->setAutoFillBackground(true);
+    p->setGeometry(parent->rect());
+    return p;
+}
+
+} // namespace
+
+TForm1::TForm1(const QStringList &arguments, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_arguments(arguments)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Valdorien"));
+    setFixedSize(797, 574);
+    setFont(pixelFont(11));
+
+    createComponents();
+    createGameView();
+    createMenuPanel();
+    createTitlePanel();
+    FormCreate();
+
+    // Every key reaches FormKeyDown before the focused control sees it.
+    qApp->installEventFilter(this);
+}
+
+TForm1::~TForm1()
+{
+    qApp->removeEventFilter(this);
+}
+
+void TForm1::createComponents()
+{
+    Memo1 = new toolkit::Memo(this);
+    Memo1->setLines(builtinLevel());
+
+    Image1 = new toolkit::ImageControl(this);
+    Image1->hide();
+
+    ImageList1 = new toolkit::ImageList(this);
+    ImageList1->setImages(imagesets::tileSet());
+    ImageList2 = new toolkit::ImageList(this);
+    ImageList2->setImages(imagesets::gameSpriteSet());
+
+    hinter1 = new Thinter(this);
+    hinter1->setObjectName(QStringLiteral("hinter1"));
+    hinter1->setGrose(20);
+    hinter1->DatenMemo = Memo1;
+    hinter1->ImageList = ImageList1;
+    hinter1->anzeigeImage = Image1;
+
+    anim1 = new Tanim(this);
+    anim1->setObjectName(QStringLiteral("anim1"));
+    anim1->move(0, 32);
+    anim1->Hintergrund = hinter1;
+    anim1->ImageList = ImageList2;
+    setUpAnimator(*anim1, SetupFor::Game);
+
+    Ereignis1 = new TEreignis(this);
+    Ereignis1->setObjectName(QStringLiteral("Ereignis1"));
+    Ereignis1->OnFigurenKollision = [this](TFigur *m, TFigur *o) { Ereignis1FigurenKollision(m, o); };
+    Ereignis1->OnPunkt_gesammelt = [this](TFigur *f, qint32 i) { Ereignis1Punkt_gesammelt(f, i); };
+    Ereignis1->OnAlle_Punkte_gesammelt = [this](TMoveFigur *r) { Ereignis1Alle_Punkte_gesammelt(r); };
+
+    Move1 = new TMove(this);
+    Move1->setObjectName(QStringLiteral("Move1"));
+    Move1->setAnimation(anim1);
+    Move1->setEreignisKomponente(Ereignis1);
+    setUpEngine(*Move1, SetupFor::Game);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(200);
+    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+    Timer2->start();
+    Timer4 = new QTimer(this);
+    Timer4->setInterval(100);
+    connect(Timer4, &QTimer::timeout, this, &TForm1::Timer4Timer);
+    Timer4->start();
+}
+
+void TForm1::createGameView()
+{
+    const QColor blue(0, 0, 255);
+    Image2 = picture(this, imagesets::playerIcon(1), 16, 8, 20, 20);
+    Label2 = label(this, QStringLiteral("0"), 40, 12, pixelFont(13, true), blue);
+    Image3 = picture(this, imagesets::playerIcon(2), 424, 8, 20, 20);
+    Label3 = label(this, QStringLiteral("0"), 448, 12, pixelFont(13, true), blue);
+    Label7 = label(this, QStringLiteral("Level:"), 728, 56, pixelFont(11, true), blue);
+    Label8 = label(this, QStringLiteral("0"), 738, 72, pixelFont(11, true), blue);
+    Button9 = button(this, QStringLiteral("Spiel abbrechen"), 704, 208, 89, 25);
+    // The playfield keeps the focus during play, so no key press clicks this.
+    Button9->setFocusPolicy(Qt::NoFocus);
+    connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
+}
+
+void TForm1::createMenuPanel()
+{
+    Panel1 = panel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    RadioButton1 = new QRadioButton(QStringLiteral("Ein Spieler"), Panel1);
+    RadioButton1->move(312, 208);
+    RadioButton1->setChecked(true);
+    RadioButton2 = new QRadioButton(QStringLiteral("Zwei Spieler"), Panel1);
+    RadioButton2->move(392, 208);
+    Image4 = picture(Panel1, imagesets::playerIcon(1), 338, 243, 20, 20);
+    BitBtn1 = button(Panel1, QString(), 367, 239, 26, 26);
+    QIcon glyph;
+    glyph.addPixmap(QPixmap::fromImage(imagesets::swapGlyph(true)), QIcon::Normal);
+    glyph.addPixmap(QPixmap::fromImage(imagesets::swapGlyph(false)), QIcon::Disabled);
+    BitBtn1->setIcon(glyph);
+    BitBtn1->setIconSize(QSize(18, 18));
+    Image5 = picture(Panel1, imagesets::playerIcon(2), 405, 243, 20, 20);
+    Button1 = button(Panel1, QStringLiteral("Los geht es!"), 342, 272, 75, 25);
+    Button5 = button(Panel1, QStringLiteral("Eigenen Level machen"), 320, 304, 121, 25);
+    Button4 = button(Panel1, QStringLiteral("Eigenen Level laden"), 312, 336, 137, 25);
+    Button8 = button(Panel1, QStringLiteral("Beenden"), 344, 368, 75, 25);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+    Panel1->hide();
+}
+
+void TForm1::createTitlePanel()
+{
+    Panel2 = panel(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Image6 = picture(Panel2, imagesets::titlePicture(), 8, 40, 800, 500);
+    Label4 = label(Panel2, QStringLiteral("Tarnwick"), 344, 424, pixelFont(32, true), QColor(128, 0, 0));
+    Label6 = label(Panel2, QStringLiteral("Zum Starten aufs Bild klicken"), 24, 519, font(), Qt::black);
+    Label6->setFixedWidth(769);
+    Label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    for (QWidget *w : {static_cast<QWidget *>(Image6), static_cast<QWidget *>(Label4),
+                       static_cast<QWidget *>(Label6)}) {
+        w->setCursor(Qt::PointingHandCursor);
+        w->installEventFilter(this);
+    }
+}
+
+void TForm1::FormCreate()
+{
+    TestModus = false;
+    Panel1->setGeometry(rect());
+    Panel2->setGeometry(rect());
+    EinzelLevel = false;
+    if (!m_arguments.isEmpty() && m_arguments.front() == QLatin1String("/ns")) {
+        Button4->hide();
+        Button5->hide();
+        Button8->move(Button8->x(), Button4->y());
+    }
+    Programmverzeichnis = QCoreApplication::applicationDirPath();
+    if (!Programmverzeichnis.endsWith(QLatin1Char('/')))
+        Programmverzeichnis += QLatin1Char('/');
+}
+
+void TForm1::setBegleitfenster(QWidget *spiel, QWidget *form3)
+{
+    m_spiel = spiel;
+    m_form3 = form3;
+}
+
+TFigur *TForm1::figur(int n) const
+{
+    return anim1->figur(n);
+}
+
+TMoveFigur *TForm1::FigurMove(int n) const
+{
+    return Move1->FigurMove(n);
+}
+
+int TForm1::nummer(const TFigur *f) const
+{
+    for (int n = 1; n <= Tanim::kFiguren; ++n)
+        if (anim1->figur(n) == f)
+            return n;
+    return 0;
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (!w || w->window() != this)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        FormKeyDown(key);
+        // The arrow keys steer player 1 and would otherwise also move the
+        // focus or the radio buttons' choice; every other key goes on to the
+        // focused control.
+        return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up
+            || key == Qt::Key_Down;
+    }
+    if (event->type() == QEvent::MouseButtonRelease
+        && (watched == Image6 || watched == Label4 || watched == Label6)
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        Image6Click();
+        return true;
+    }
+    return false;
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    // FormShow: at program start and on the return from the editor; a window
+    // restored by the window system is no new start.
+    if (!event->spontaneous())
+        toolkit::sound().play(QStringLiteral("tarnwick.wav"), true);
+    // FormPaint, once: centred on the screen as it is when the window first
+    // appears, after it has settled (a short wait that does not block).
+    if (!m_centred) {
+        m_centred = true;
+        QTimer::singleShot(10, this, &TForm1::centreOnScreen);
+    }
+    QWidget::showEvent(event);
+}
+
+void TForm1::centreOnScreen()
+{
+    const QRect screenSize = screen()->geometry();
+    move(screenSize.x() + screenSize.width() / 2 - width() / 2,
+         screenSize.y() + screenSize.height() / 2 - height() / 2);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // FormCloseQuery: the window goes to the taskbar and the program ends.
+    showMinimized();
+    event->accept();
+    emit quitRequested();
+}

@@ -1,0 +1,157 @@
+#pragma once
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class TEreignis;
+class TFigur;
+class TMove;
+class TMoveFigur;
+class Tanim;
+class Thinter;
+
+namespace toolkit {
+class ImageControl;
+class ImageList;
+class Memo;
+} // namespace toolkit
+
+// The game's main window. It hosts one of each playfield component and runs
+// the game: the title and menu panels, the 100 ms tick with the player keys,
+// the rules of the encounters and the level sequence. The handlers keep the
+// names under which the game's flow is told, and tests call them directly.
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+public:
+    // `arguments` is the command line without the program's own name.
+    explicit TForm1(const QStringList &arguments, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The marker and backdrop windows, hidden and shown with this one while
+    // the editor runs.
+    void setBegleitfenster(QWidget *spiel, QWidget *form3);
+
+    // The tick and the keys.
+    void Timer1Timer();
+    void FormKeyDown(int key);
+
+    // The rules, bound to Ereignis1.
+    void Ereignis1FigurenKollision(TFigur *SenderFigur, TFigur *KollmitFigur);
+    void Ereignis1Punkt_gesammelt(TFigur *Figur, qint32 index);
+    void Ereignis1Alle_Punkte_gesammelt(TMoveFigur *Sender);
+
+    // Title, menu and game view.
+    void Image6Click();
+    void BitBtn1Click();
+    void Button1Click();
+    void Button4Click();
+    void Button5Click();
+    void Button8Click();
+    void Button9Click();
+    void Timer2Timer();
+    void Timer4Timer();
+
+    // Figure n and its movement record, counted from 1.
+    TFigur *figur(int n) const;
+    TMoveFigur *FigurMove(int n) const;
+
+    // The level text and the components that play it.
+    toolkit::Memo *Memo1 = nullptr;
+    toolkit::ImageControl *Image1 = nullptr;
+    toolkit::ImageList *ImageList1 = nullptr;
+    toolkit::ImageList *ImageList2 = nullptr;
+    Thinter *hinter1 = nullptr;
+    Tanim *anim1 = nullptr;
+    TMove *Move1 = nullptr;
+    TEreignis *Ereignis1 = nullptr;
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer2 = nullptr;
+    QTimer *Timer4 = nullptr;
+
+    // The game view.
+    toolkit::ImageControl *Image2 = nullptr;
+    QLabel *Label2 = nullptr;
+    toolkit::ImageControl *Image3 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label7 = nullptr;
+    QLabel *Label8 = nullptr;
+    QPushButton *Button9 = nullptr;
+
+    // The menu panel.
+    QWidget *Panel1 = nullptr;
+    QRadioButton *RadioButton1 = nullptr;
+    QRadioButton *RadioButton2 = nullptr;
+    toolkit::ImageControl *Image4 = nullptr;
+    QPushButton *BitBtn1 = nullptr;
+    toolkit::ImageControl *Image5 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button5 = nullptr;
+    QPushButton *Button4 = nullptr;
+    QPushButton *Button8 = nullptr;
+
+    // The title panel.
+    QWidget *Panel2 = nullptr;
+    toolkit::ImageControl *Image6 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label6 = nullptr;
+
+    qint32 Levelnummer = 0;
+    qint32 Punkte1 = 0;
+    qint32 Punkte2 = 0;
+    bool ZweiSpieler = false;
+    bool EinzelLevel = false;
+    bool TestModus = false;
+    // The folder of the game program, ending in "/": the stock levels and the
+    // editor are found there.
+    QString Programmverzeichnis;
+    // Timer4's phase counter.
+    int Tag = 0;
+    // 11 once Timer2 has looked at the command line.
+    int Timer2Tag = 0;
+
+signals:
+    // The game is over: the window was closed or a test level was won.
+    void quitRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // The chasers, in the order the tick steers them.
+    static constexpr int kJaeger[] = {3, 4, 11, 12};
+
+    void createComponents();
+    void createGameView();
+    void createMenuPanel();
+    void createTitlePanel();
+    void FormCreate();
+    void centreOnScreen();
+
+    // Before a game or an own level: chasers hidden, the level to be set up
+    // anew, the visible scores at 0.
+    void neuerAnfang();
+    // Reads a level file into Memo1; a file that cannot be read is named in a message.
+    bool ladeLevel(const QString &path);
+    QString stockLevel(int nummer) const;
+    // Counters to 0, the level to be set up anew, the doors as they start.
+    void levelZuruecksetzen();
+    // Sends the player back and then the figure that met it.
+    void zurueckschicken(TFigur *spieler, TFigur *jaeger);
+    int nummer(const TFigur *f) const;
+    void editorBeendet();
+
+    QStringList m_arguments;
+    bool m_centred = false;
+    QPointer<QWidget> m_spiel;
+    QPointer<QWidget> m_form3;
+    // The timers that ran when the editor was started, to run again after it.
+    QList<QTimer *> m_timersBeforeEditor;
+};

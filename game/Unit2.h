@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QWidget>
+
+// The small marker window "Spiel": no behaviour of its own; it is hidden and
+// shown with the game's other windows while the editor runs.
+class TSpiel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TSpiel(QWidget *parent = nullptr);
+};

@@ -1,0 +1,21 @@
+#include "Unit3.h"
+
+#include <QApplication>
+#include <QScreen>
+
+TForm3::TForm3(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Form3"));
+    setEnabled(false);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    setPalette(palette);
+    // Maximised; where no window manager maximises it, it is given the
+    // screen's size at (0, 0) itself.
+    setGeometry(screen()->geometry());
+    move(0, 0);
+    setWindowState(Qt::WindowMaximized);
+}

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The real game in a real X server: started on a test level in which player 1
+# reaches the only point by walking right, it must end by itself with status 0
+# once the Right key has been pressed.
+#   e2e_walk_right.sh ZOPPEL LEVEL
+set -uo pipefail
+zoppel=$1
+level=$2
+
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number to fd 5.
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+unset QT_QPA_PLATFORM
+
+"$zoppel" /TestLevelLoadFunktionMitErweitertenFunktionen "$level" >"$work/game.log" 2>&1 &
+game_pid=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Valdorien$' | head -n1)
+[ -n "$window" ] || { echo "the game window did not appear"; cat "$work/game.log"; exit 1; }
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+
+# The level is set up on the game's first level-display tick; a key pressed
+# before that is ignored, so Right is pressed until the game has ended.
+for _ in $(seq 150); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  xdotool key Right
+  sleep 0.2
+done
+if kill -0 "$game_pid" 2>/dev/null; then
+  echo "the game did not end by itself"
+  cat "$work/game.log"
+  exit 1
+fi
+wait "$game_pid"
+status=$?
+game_pid=
+echo "the game ended with status $status"
+[ "$status" -eq 0 ]

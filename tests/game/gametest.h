@@ -1,0 +1,108 @@
+#pragma once
+
+#include "Unit1.h"
+#include "manualclock.h"
+#include "programstart.h"
+#include "scripteddialogs.h"
+#include "sound.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// Records the sounds started, "name" for once and "name (loop)" for looping.
+class RecordingSound : public toolkit::Sound
+{
+public:
+    RecordingSound() { toolkit::setSound(this); }
+    ~RecordingSound() override { toolkit::setSound(nullptr); }
+
+    void play(const QString &fileName, bool loop) override
+    {
+        played << (loop ? fileName + QStringLiteral(" (loop)") : fileName);
+    }
+    void stop() override { played << QStringLiteral("stop"); }
+
+    QStringList played;
+};
+
+// Scripted dialogs that also let the test look at the game when a message shows.
+class WatchedDialogs : public ScriptedDialogs
+{
+public:
+    void showMessage(QWidget *parent, const QString &text) override
+    {
+        ScriptedDialogs::showMessage(parent, text);
+        if (onMessage)
+            onMessage(text);
+    }
+
+    std::function<void(const QString &)> onMessage;
+};
+
+// Remembers the program the game asked for and ends it when the test says so.
+class FakeProgramStart : public toolkit::ProgramStart
+{
+public:
+    FakeProgramStart() { toolkit::setProgramStart(this); }
+    ~FakeProgramStart() override { toolkit::setProgramStart(nullptr); }
+
+    void start(const QString &program, const QStringList &arguments, Ended ended) override
+    {
+        programs << program;
+        lastArguments = arguments;
+        m_ended = std::move(ended);
+    }
+    void end(bool ran)
+    {
+        Ended call = std::move(m_ended);
+        m_ended = nullptr;
+        if (call)
+            call(ran);
+    }
+
+    QStringList programs;
+    QStringList lastArguments;
+
+private:
+    Ended m_ended;
+};
+
+// A game window with the clock, the sounds, the dialogs and the program start
+// replaced, its menu timers still (tests call their handlers), and its
+// program folder on the fixture levels.
+class GameTest : public ::testing::Test
+{
+protected:
+    GameTest();
+
+    void makeForm(const QStringList &arguments);
+    static QString fixture(const QString &name);
+
+    // Starts a level held in the window, as the command line's test level does.
+    void spiele(const std::vector<QByteArray> &rows);
+    void spieleDatei(const QString &name);
+    void tick(int count = 1);
+    // Ticks until `done` holds, at most `limit` times; true when it held.
+    template <typename Pred>
+    bool tickUntil(Pred done, int limit = 200)
+    {
+        for (int i = 0; i < limit && !done(); ++i)
+            form->Timer1Timer();
+        return done();
+    }
+
+    TFigur &f(int n) { return *form->figur(n); }
+    TMoveFigur &r(int n) { return *form->FigurMove(n); }
+    void setze(int n, int x, int y);
+
+    ManualClock clock{10000};
+    WatchedDialogs dialogs;
+    RecordingSound sound;
+    FakeProgramStart programs;
+    std::unique_ptr<TForm1> form;
+};

@@ -1,0 +1,331 @@
+// Games from the menu: the five-level sequences, own levels, the abort and
+// the command line's test level.
+#include "gametest.h"
+
+#include "Ereignis.h"
+#include "Move.h"
+#include "anim.h"
+#include "memo.h"
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+const QString kSchalter = QStringLiteral("/TestLevelLoadFunktionMitErweitertenFunktionen");
+
+std::vector<QByteArray> levelFile(const QString &path)
+{
+    const auto lines = toolkit::readLevelFile(path);
+    return lines ? lines->all() : std::vector<QByteArray>{};
+}
+
+class SequenceTest : public GameTest
+{
+protected:
+    struct Seen {
+        QString message;
+        QString score1;
+        QString score2;
+        std::vector<QByteArray> level;
+    };
+
+    SequenceTest()
+    {
+        dialogs.onMessage = [this](const QString &m) {
+            seen.push_back({m, form->Label2->text(), form->Label3->text(), form->Memo1->lines().all()});
+        };
+        form->Image6Click();
+    }
+
+    bool bisZumEnde()
+    {
+        return tickUntil([&] { return dialogs.messages.contains("Alle Level geschafft!"); }, 500);
+    }
+
+    void expectMenuAfterReset()
+    {
+        EXPECT_FALSE(form->Panel1->isHidden());
+        EXPECT_FALSE(form->Timer1->isActive());
+        EXPECT_EQ(form->Punkte1, 0);
+        EXPECT_EQ(form->Punkte2, 0);
+        EXPECT_EQ((std::array{f(6).animation, f(7).animation, f(9).animation, f(10).animation}),
+                  (std::array{0, -1, 0, -1}));
+    }
+
+    std::vector<Seen> seen;
+};
+
+TEST_F(SequenceTest, OnePlayerPlaysEinOneToFiveAndReturnsToTheMenu)
+{
+    form->Button1Click();
+    form->FormKeyDown(Qt::Key_Right);
+    ASSERT_TRUE(bisZumEnde());
+
+    ASSERT_EQ(seen.size(), 6u);
+    // Level n holds n points; the visible score runs on over the levels.
+    const char *scores[] = {"10", "30", "60", "100", "150"};
+    for (int n = 1; n <= 5; ++n) {
+        const Seen &s = seen[size_t(n - 1)];
+        EXPECT_EQ(s.message, "Gewonnen!") << n;
+        EXPECT_EQ(s.score1, scores[n - 1]) << n;
+        EXPECT_EQ(s.level, levelFile(fixture(QStringLiteral("ein%1.lev").arg(n)))) << n;
+    }
+    EXPECT_EQ(seen[5].message, "Alle Level geschafft!");
+    EXPECT_EQ(form->Levelnummer, 6);
+    expectMenuAfterReset();
+    EXPECT_EQ(form->Label2->text(), "150");
+    // The last point's sound gives way to the winner's at once; the looping
+    // one plays on after the menu has come back.
+    EXPECT_TRUE(sound.played.join(',').contains("kase.wav,gew.wav,ges3.wav (loop)"));
+    EXPECT_EQ(sound.played.last(), "ges3.wav (loop)");
+    EXPECT_EQ(sound.played.count("gew.wav"), 5);
+}
+
+TEST_F(SequenceTest, TwoPlayersPlayLevOneToFiveAndTheCountersNameTheWinners)
+{
+    form->RadioButton2->setChecked(true);
+    form->Button1Click();
+    form->FormKeyDown(Qt::Key_Right);
+    form->FormKeyDown(Qt::Key_D);
+    ASSERT_TRUE(bisZumEnde());
+
+    QStringList messages;
+    for (const Seen &s : seen)
+        messages << s.message;
+    EXPECT_EQ(messages, QStringList({"Gewonnen, schwarze", "Gewonnen, graue", "Gewonnen, Beide",
+                                     "Gewonnen, Beide", "Gewonnen, Beide", "Alle Level geschafft!"}));
+    for (int n = 1; n <= 5 && n <= int(seen.size()); ++n)
+        EXPECT_EQ(seen[size_t(n - 1)].level, levelFile(fixture(QStringLiteral("lev%1.lev").arg(n)))) << n;
+    EXPECT_EQ(form->Label2->text(), "60");
+    EXPECT_EQ(form->Label3->text(), "60");
+    expectMenuAfterReset();
+}
+
+TEST_F(SequenceTest, AnUnreadableFirstLevelIsNamedAndNothingStarts)
+{
+    form->Programmverzeichnis = fixture("missing/");
+    form->Button1Click();
+
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains("ein1.lev")) << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(form->Panel1->isHidden());
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_FALSE(form->anim1->start);
+    form->FormKeyDown(Qt::Key_Right);
+    EXPECT_EQ(r(1).xBewegung, 0);
+}
+
+TEST_F(SequenceTest, OwnLevelIsPlayedUntilWonAndTheMenuComesBack)
+{
+    dialogs.openAnswers = {fixture("own_two.lei")};
+    form->Button4Click();
+
+    EXPECT_EQ(dialogs.filters, QStringList{"Valdorien Level Dateien (*.lei)"});
+    EXPECT_EQ(form->Memo1->lines().all(), levelFile(fixture("own_two.lei")));
+    EXPECT_TRUE(form->ZweiSpieler) << "S and T in the level";
+    EXPECT_TRUE(form->EinzelLevel);
+    EXPECT_EQ(form->Levelnummer, 0);
+    EXPECT_TRUE(form->Panel1->isHidden());
+    EXPECT_TRUE(form->Panel2->isHidden());
+    EXPECT_TRUE(form->Timer1->isActive());
+
+    form->FormKeyDown(Qt::Key_Right);
+    form->FormKeyDown(Qt::Key_D);
+    ASSERT_TRUE(tickUntil([&] { return !dialogs.messages.isEmpty(); }));
+    EXPECT_EQ(dialogs.messages, QStringList{"Gewonnen!"});
+    EXPECT_FALSE(sound.played.contains("gew.wav"));
+    EXPECT_FALSE(form->Panel1->isHidden());
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_EQ(form->Punkte1, 0);
+    EXPECT_EQ(form->Label2->text(), "10");
+}
+
+struct OwnLevelCase {
+    const char *name;
+    const char *file;
+    bool accepted;
+};
+
+const OwnLevelCase kOwnLevels[] = {
+    {"LeiFile", "own_one.lei", true},
+    {"StockExtensionRefused", "stock_copy.lev", false},
+    {"CapitalLevAccepted", "CAPITALS.LEV", true},
+};
+
+class OwnLevel : public SequenceTest, public ::testing::WithParamInterface<OwnLevelCase>
+{
+};
+
+TEST_P(OwnLevel, IsPlayedOrRefused)
+{
+    const OwnLevelCase &c = GetParam();
+    form->Label2->setText("40");
+    f(3).anzeigen = true;
+    form->RadioButton2->setChecked(true);
+    dialogs.openAnswers = {fixture(c.file)};
+
+    form->Button4Click();
+
+    // Both outcomes first clear the scores, hide the chasers and drop the level.
+    EXPECT_EQ(form->Label2->text(), "0");
+    if (c.accepted) {
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+        EXPECT_EQ(form->Memo1->lines().all(), levelFile(fixture(c.file)));
+        EXPECT_FALSE(form->ZweiSpieler) << "no T in the level";
+        EXPECT_TRUE(form->anim1->start);
+        EXPECT_TRUE(form->Panel1->isHidden());
+    } else {
+        EXPECT_EQ(dialogs.messages, QStringList{"Level-Datei ist geschützt."});
+        EXPECT_FALSE(f(3).anzeigen);
+        EXPECT_FALSE(form->anim1->start);
+        EXPECT_FALSE(form->Panel1->isHidden());
+        EXPECT_FALSE(form->Timer1->isActive());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequence, OwnLevel, ::testing::ValuesIn(kOwnLevels),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SequenceTest, CancellingTheOwnLevelDialogChangesNothing)
+{
+    form->Label2->setText("40");
+    form->Button4Click();
+    EXPECT_EQ(form->Label2->text(), "40");
+    EXPECT_FALSE(form->Panel1->isHidden());
+}
+
+TEST_F(SequenceTest, AnUnreadableOwnLevelIsNamedAndTheMenuStays)
+{
+    dialogs.openAnswers = {fixture("nowhere.lei")};
+    form->Button4Click();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains("nowhere.lei"));
+    EXPECT_FALSE(form->Panel1->isHidden());
+    EXPECT_FALSE(form->Timer1->isActive());
+}
+
+TEST_F(SequenceTest, AbortAnsweredNoGoesOn)
+{
+    form->Button1Click();
+    form->FormKeyDown(Qt::Key_Right);
+    form->Button9Click();
+
+    EXPECT_EQ(dialogs.questions, QStringList{"Willst du wirklich das Spiel abbrechen?"});
+    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_TRUE(form->Panel1->isHidden());
+    EXPECT_TRUE(form->anim1->start);
+    tick();
+    EXPECT_EQ(dialogs.messages, QStringList{"Gewonnen!"}) << "the level went on to its end";
+}
+
+TEST_F(SequenceTest, AbortAnsweredYesReturnsToTheMenuAndANewGameStartsFromZero)
+{
+    form->Button1Click();
+    form->Ereignis1Punkt_gesammelt(&f(1), 1);
+    f(6).animation = -1;
+    dialogs.confirmAnswers = {true};
+
+    form->Button9Click();
+
+    EXPECT_FALSE(form->Panel1->isHidden());
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_FALSE(form->anim1->start);
+    EXPECT_EQ(form->Punkte1, 0);
+    EXPECT_EQ(f(6).animation, 0);
+    EXPECT_EQ(form->Label2->text(), "10") << "the visible score stays until the next game";
+
+    form->Button1Click();
+    EXPECT_EQ(form->Label2->text(), "0");
+    EXPECT_EQ(form->Levelnummer, 1);
+    EXPECT_EQ(form->Memo1->lines().all(), levelFile(fixture("ein1.lev")));
+    EXPECT_TRUE(form->Timer1->isActive());
+}
+
+TEST_F(SequenceTest, LevelDisplayFollowsTheSequenceOnly)
+{
+    form->Timer2Timer(); // the first tick only looks at the command line
+    form->Button1Click();
+    EXPECT_EQ(form->Label8->text(), "0");
+    form->Timer2Timer();
+    EXPECT_EQ(form->Label8->text(), "1");
+
+    form->Levelnummer = 3;
+    form->EinzelLevel = true;
+    form->Timer2Timer();
+    EXPECT_EQ(form->Label8->text(), "1");
+}
+
+class TestSwitch : public GameTest
+{
+protected:
+    void starte(const QStringList &arguments)
+    {
+        makeForm(arguments);
+        QObject::connect(form.get(), &TForm1::quitRequested, [this] { quit = true; });
+        form->Timer2Timer();
+    }
+    bool quit = false;
+};
+
+TEST_F(TestSwitch, PlaysTheLevelAtOnceAndEndsTheProgramWhenItIsWon)
+{
+    starte({kSchalter, fixture("walk_right.lei")});
+
+    EXPECT_TRUE(form->TestModus);
+    EXPECT_FALSE(form->ZweiSpieler);
+    EXPECT_TRUE(form->Panel1->isHidden());
+    EXPECT_TRUE(form->Panel2->isHidden());
+    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_EQ(form->Memo1->lines().all(), levelFile(fixture("walk_right.lei")));
+
+    form->FormKeyDown(Qt::Key_Right);
+    ASSERT_TRUE(tickUntil([&] { return quit; }));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_FALSE(sound.played.contains("gew.wav"));
+}
+
+TEST_F(TestSwitch, TheFirstOccurrenceCountsWhereverItStands)
+{
+    starte({"/ns", kSchalter, fixture("own_one.lei"), kSchalter, fixture("own_two.lei")});
+    EXPECT_EQ(form->Memo1->lines().all(), levelFile(fixture("own_one.lei")));
+}
+
+TEST_F(TestSwitch, WithoutALevelPathOrWithAnUnreadableOneTheViewStaysEmpty)
+{
+    for (const QStringList &arguments : {QStringList{kSchalter}, QStringList{kSchalter, fixture("nope.lei")}}) {
+        dialogs.messages.clear();
+        starte(arguments);
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages[0].contains(arguments.size() == 1 ? kSchalter : "nope.lei"))
+            << dialogs.messages[0].toStdString();
+        EXPECT_TRUE(form->TestModus);
+        EXPECT_TRUE(form->Panel2->isHidden());
+        EXPECT_FALSE(form->Timer1->isActive());
+        EXPECT_FALSE(form->anim1->start);
+    }
+}
+
+TEST_F(TestSwitch, LosGehtEsAfterTheAbortPlaysTheTestLevelAgain)
+{
+    starte({kSchalter, fixture("walk_right.lei")});
+    dialogs.confirmAnswers = {true};
+    form->Button9Click();
+    form->Button1Click();
+
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(form->Memo1->lines().all(), levelFile(fixture("walk_right.lei")));
+    form->FormKeyDown(Qt::Key_Right);
+    EXPECT_TRUE(tickUntil([&] { return quit; }));
+}
+
+TEST_F(TestSwitch, WithoutTheSwitchTheTitleStays)
+{
+    starte({"/ns", fixture("walk_right.lei")});
+    EXPECT_FALSE(form->TestModus);
+    EXPECT_FALSE(form->Panel2->isHidden());
+    EXPECT_EQ(form->Timer2Tag, 11);
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+#include "sound.h"
+
+#include "replaceable.h"
+
+#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHash>
+#include <QMediaDevices>
+#include <QPointer>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace toolkit {
+
+namespace {
+
+// Owns the loaded effects. A child of the application, so the effects go
+// before the application does and never outlive the audio system.
+class EffectPlayer final : public QObject
+{
+public:
+    using QObject::QObject;
+
+    void play(const QString &fileName, bool loop)
+    {
+        stopCurrent();
+        const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + fileName;
+        if (!QFileInfo(path).isFile() || !audioAvailable())
+            return;
+        QSoundEffect *&effect = m_effects[fileName];
+        if (!effect) {
+            effect = new QSoundEffect(this);
+            effect->setSource(QUrl::fromLocalFile(path));
+        }
+        effect->setLoopCount(loop ? int(QSoundEffect::Infinite) : 1);
+        // Loading is asynchronous: an effect still loading plays once it is ready.
+        effect->play();
+        m_current = effect;
+    }
+
+    void stopCurrent()
+    {
+        if (!m_current)
+            return;
+        if (m_current->status() == QSoundEffect::Ready) {
+            m_current->stop();
+        } else {
+            // An effect still loading would start later, over the sound that
+            // replaced it: drop it instead, and load it again next time.
+            m_effects.remove(m_effects.key(m_current));
+            m_current->deleteLater();
+        }
+        m_current = nullptr;
+    }
+
+private:
+    bool audioAvailable()
+    {
+        if (m_audioChecked < 0)
+            m_audioChecked = QMediaDevices::defaultAudioOutput().isNull() ? 0 : 1;
+        return m_audioChecked == 1;
+    }
+
+    QHash<QString, QSoundEffect *> m_effects;
+    QPointer<QSoundEffect> m_current;
+    int m_audioChecked = -1;
+};
+
+class EffectSound final : public Sound
+{
+public:
+    void play(const QString &fileName, bool loop) override
+    {
+        if (EffectPlayer *p = player())
+            p->play(fileName, loop);
+    }
+
+    void stop() override
+    {
+        if (EffectPlayer *p = player())
+            p->stopCurrent();
+    }
+
+private:
+    EffectPlayer *player()
+    {
+        if (!m_player && QCoreApplication::instance())
+            m_player = new EffectPlayer(QCoreApplication::instance());
+        return m_player;
+    }
+
+    QPointer<EffectPlayer> m_player;
+};
+
+Replaceable<Sound, EffectSound> &service()
+{
+    static Replaceable<Sound, EffectSound> service;
+    return service;
+}
+
+} // namespace
+
+Sound &sound()
+{
+    return service().current();
+}
+
+void setSound(Sound *replacement)
+{
+    service().replace(replacement);
+}
+
+} // namespace toolkit

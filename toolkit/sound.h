@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace toolkit {
+
+// Sounds played by bare file name, fire and forget: playing never holds up
+// the caller, a new sound replaces the one playing, and a missing file or a
+// machine without audio is passed over in silence.
+class Sound
+{
+public:
+    virtual ~Sound() = default;
+
+    // Starts `fileName`, looked up beside the program; `loop` repeats it until
+    // the next sound starts or stop() is called.
+    virtual void play(const QString &fileName, bool loop) = 0;
+    virtual void stop() = 0;
+};
+
+// The sound in use: the real one unless a test has put its own in place.
+Sound &sound();
+// Puts `replacement` in place (not owned); nullptr brings back the real sound.
+void setSound(Sound *replacement);
+
+} // namespace toolkit
