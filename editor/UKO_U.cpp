@@ -222,6 +222,13 @@ TUKOS::TUKOS(QWidget *parent)
     centreOnScreen();
 }
 
+TUKOS::~TUKOS()
+{
+    // The history empties itself as it goes, after this part of the window
+    // is gone: its signals must not reach the caption any more.
+    undoStack->disconnect(this);
+}
+
 void TUKOS::buildMenu()
 {
     auto entry = [&](QMenu *menu, QAction *&action, const char *name, const QString &text,
@@ -354,7 +361,7 @@ void TUKOS::applyState(const LevelState &state, bool withFile)
     replaceText(state.text);
     if (withFile)
         setCurrentFile(state.file);
-    Figurplatz = state.slots;
+    Figurplatz = state.places;
 }
 
 void TUKOS::undo()

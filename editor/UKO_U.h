@@ -34,6 +34,7 @@ class TUKOS : public QMainWindow
     Q_OBJECT
 public:
     explicit TUKOS(QWidget *parent = nullptr);
+    ~TUKOS() override;
 
     // Handlers, bound as the window's controls and menu entries call them.
     void Timer1Timer();

@@ -23,7 +23,7 @@ using Figurplaetze = std::array<TFigurplatz, 14>;
 // places and the level's file.
 struct LevelState {
     toolkit::Lines text;
-    Figurplaetze slots{};
+    Figurplaetze places{};
     QString file;
 };
 
