@@ -56,17 +56,17 @@ void PlayTest::start(const toolkit::Lines &level)
     m_files[game] = std::move(folder);
     // The game may outlive the editor's window; then nobody is told.
     const QPointer<PlayTest> self(this);
-    toolkit::programStart().start(program, {kTestSwitch, file}, [self, game](bool ran) {
+    toolkit::programStart().start(program, {kTestSwitch, file}, [self, game, program](bool ran) {
         if (self)
-            self->ended(game, ran);
+            self->ended(game, program, ran);
     });
 }
 
-void PlayTest::ended(int game, bool ran)
+void PlayTest::ended(int game, const QString &program, bool ran)
 {
     m_files.erase(game);
     if (!ran)
         toolkit::dialogs().showMessage(
-            m_window, QStringLiteral("Das Spiel „%1“ konnte nicht gestartet werden.")
-                          .arg(QDir::toNativeSeparators(gameProgram())));
+            m_window,
+            QStringLiteral("Das Spiel „%1“ konnte nicht gestartet werden.").arg(QDir::toNativeSeparators(program)));
 }

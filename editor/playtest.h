@@ -38,7 +38,7 @@ public:
     int running() const { return int(m_files.size()); }
 
 private:
-    void ended(int game, bool ran);
+    void ended(int game, const QString &program, bool ran);
 
     QWidget *m_window;
     QString m_gameFolder;
