@@ -366,25 +366,26 @@ void TUKOS::applyState(const LevelState &state, bool withFile)
 
 void TUKOS::undo()
 {
-    // A step is being recorded or drawn: its end is not yet in the history.
-    if (m_stepDepth > 0 || m_redrawing || !undoStack->canUndo())
-        return;
-    // Cells the stroke under way paints after this form a step of their own.
-    if (m_stroke > 0)
-        m_stroke = ++m_strokeCount;
-    undoStack->undo();
-    // The slots come back with the text; a refresh would relearn them from
-    // the engine and lose a place that no letter marks.
-    redraw();
+    moveInHistory(&QUndoStack::undo, undoStack->canUndo());
 }
 
 void TUKOS::redo()
 {
-    if (m_stepDepth > 0 || m_redrawing || !undoStack->canRedo())
+    moveInHistory(&QUndoStack::redo, undoStack->canRedo());
+}
+
+void TUKOS::moveInHistory(void (QUndoStack::*move)(), bool possible)
+{
+    // A step is being recorded or drawn: its end is not yet in the history.
+    if (m_stepDepth > 0 || m_redrawing || !possible)
         return;
+    // Cells the stroke under way paints after this form a step of their own.
     if (m_stroke > 0)
         m_stroke = ++m_strokeCount;
-    undoStack->redo();
+    (undoStack->*move)();
+    // Only a redraw: the figures' places came back with the text, and a
+    // refresh would relearn them from the engine and lose a place that no
+    // letter marks.
     redraw();
 }
 

@@ -120,6 +120,7 @@ private:
     void redraw();
     void finishStep(const LevelState &before, int stroke);
     void applyState(const LevelState &state, bool withFile);
+    void moveInHistory(void (QUndoStack::*move)(), bool possible);
     void setCurrentFile(const QString &path);
     void markSaved();
     void updateCaption();
