@@ -99,6 +99,14 @@ struct Step {
     bool gone() const { return alive.expired(); }
 };
 
+// Raises an event of the engine-wide hub; without a hub or a handler nothing happens.
+template <typename Slot, typename... Args>
+void raiseEvent(Slot TEreignis::*slot, Args... args)
+{
+    if (TEreignis *hub = engineState().ereignis)
+        ausloesen(hub->*slot, args...);
+}
+
 // Raises OnFigurenKollision once for every other figure that the step's
 // figure now meets, in figure order, looking at both anew after each handler.
 void collisionTest(const Step &step)
@@ -113,10 +121,10 @@ void collisionTest(const Step &step)
             continue;
         if (!Move::overlaps(f->x(), f->y(), other->x(), other->y(), kKollisionsRand, grose))
             continue;
-        TEreignis *hub = engineState().ereignis;
-        if (!hub)
+        // Without a hub nobody hears of meetings, so the test ends at the first.
+        if (!engineState().ereignis)
             return;
-        ausloesen(hub->OnFigurenKollision, f, other);
+        raiseEvent(&TEreignis::OnFigurenKollision, f, other);
     }
 }
 
@@ -154,23 +162,19 @@ void collectPoints(const Step &step, Axis axis)
             continue;
 
         anim->SetGef(i, 1);
-        if (TEreignis *hub = engineState().ereignis)
-            ausloesen(hub->OnPunkt_gesammelt, f, i);
+        raiseEvent(&TEreignis::OnPunkt_gesammelt, f, i);
         // Steps down or up also report each point as the last one taken.
         if (axis == Axis::Y) {
-            TEreignis *hub = engineState().ereignis;
             f = figureOf(step.nummer);
             if (step.gone() || !f)
                 return;
-            if (hub)
-                ausloesen(hub->OnLetzter_Punkt_gesammelt, f, i);
+            raiseEvent(&TEreignis::OnLetzter_Punkt_gesammelt, f, i);
         }
         anim = engineState().anim;
-        TEreignis *hub = engineState().ereignis;
-        if (step.gone())
+        if (step.gone() || !anim)
             return;
-        if (anim && hub && allCollected(*anim))
-            ausloesen(hub->OnAlle_Punkte_gesammelt, step.record);
+        if (allCollected(*anim))
+            raiseEvent(&TEreignis::OnAlle_Punkte_gesammelt, step.record);
     }
 }
 

@@ -210,6 +210,21 @@ TEST_F(PlayfieldTest, AllPointsEventComesOnceAfterTheLastPointFromTheRecord)
     EXPECT_EQ(memo.lines().at(0), "__0_");
 }
 
+TEST_F(PlayfieldTest, WithoutAHubPointsAreStillMarked)
+{
+    startLevel({"_0"});
+    move1.setEreignisKomponente(nullptr);
+    fig(1).Punkteschnappen = true;
+    fig(1).FigurKollisionen = true;
+    standAt(1, 20, 0);
+    standAt(2, 0, 0);
+
+    rec(1).setX(0);
+
+    EXPECT_EQ(anim1.GetPunkt(1).Gef, 1);
+    EXPECT_EQ(events, Events{});
+}
+
 TEST_F(PlayfieldTest, FigureWithoutPunkteschnappenCollectsNothing)
 {
     startLevel({"_0"});
