@@ -2,6 +2,8 @@
 
 #include "UKO_U.h"
 
+#include "translations.h"
+
 #include <QApplication>
 
 namespace uko {
@@ -9,7 +11,8 @@ namespace uko {
 int run(QApplication &app)
 {
     // Message boxes take their caption from here.
-    QApplication::setApplicationDisplayName(QStringLiteral("UKO"));
+    QApplication::setApplicationName(QStringLiteral("UKO"));
+    toolkit::useGermanQtTexts(app);
     TUKOS window;
     window.show();
     return app.exec();

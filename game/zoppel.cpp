@@ -4,12 +4,15 @@
 #include "Unit2.h"
 #include "Unit3.h"
 
+#include "translations.h"
+
 #include <QApplication>
 
 int zoppelMain(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Valdorien"));
+    QApplication::setApplicationName(QStringLiteral("Valdorien"));
+    toolkit::useGermanQtTexts(app);
 
     TForm1 form1(QCoreApplication::arguments().mid(1));
     TSpiel spiel;

@@ -14,7 +14,7 @@ class WidgetDialogs final : public Dialogs
 public:
     void showMessage(QWidget *parent, const QString &text) override
     {
-        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
+        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text,
                         QMessageBox::Ok, parent);
         box.exec();
     }

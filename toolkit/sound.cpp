@@ -11,6 +11,8 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+#include <optional>
+
 namespace toolkit {
 
 namespace {
@@ -57,14 +59,15 @@ public:
 private:
     bool audioAvailable()
     {
-        if (m_audioChecked < 0)
-            m_audioChecked = QMediaDevices::defaultAudioOutput().isNull() ? 0 : 1;
-        return m_audioChecked == 1;
+        // Asked once: without a sound device every sound is passed over.
+        if (!m_audio)
+            m_audio = !QMediaDevices::defaultAudioOutput().isNull();
+        return *m_audio;
     }
 
     QHash<QString, QSoundEffect *> m_effects;
     QPointer<QSoundEffect> m_current;
-    int m_audioChecked = -1;
+    std::optional<bool> m_audio;
 };
 
 class EffectSound final : public Sound

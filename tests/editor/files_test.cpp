@@ -240,6 +240,11 @@ protected:
 
 TEST_F(FailedSave, NoFileCanBeOpened)
 {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizers' runtime opens a pipe to check memory it reports on; with
+    // no file handle left it reports a fault of its own.
+    GTEST_SKIP() << "needs file handles that the sanitizer runtime takes";
+#endif
     {
         // Every file handle from the lowest free one on is refused.
         const int lowestFree = ::dup(0);
@@ -250,11 +255,8 @@ TEST_F(FailedSave, NoFileCanBeOpened)
     expectNothingLost();
 }
 
-// The disk fills up after 100 bytes of the 936-byte level. The toolkit's
-// writer buffers the bytes and only sees the short write when it commits,
-// where Qt 6.4's QSaveFile replaces the old file with the cut one and reports
-// success; writing unbuffered (QIODevice::Unbuffered) makes the short write
-// show at once. Enabled once the toolkit writes that way.
+// The disk fills up after 100 bytes of the 936-byte level: the old file must
+// stay whole (a buffered QSaveFile would replace it with the cut one).
 TEST_F(FailedSave, DiskFullHalfway)
 {
     {

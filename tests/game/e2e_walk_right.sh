@@ -37,7 +37,7 @@ game_pid=$!
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Valdorien$' | head -n1)
 [ -n "$window" ] || { echo "the game window did not appear"; cat "$work/game.log"; exit 1; }
-xdotool windowfocus --sync "$window" 2>/dev/null || true
+timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
 
 # The level is set up on the game's first level-display tick; a key pressed
 # before that is ignored, so Right is pressed until the game has ended.
@@ -54,5 +54,5 @@ fi
 wait "$game_pid"
 status=$?
 game_pid=
-echo "the game ended with status $status"
+echo "the game ended with status $status"; [ "$status" -eq 0 ] || cat "$work/game.log"
 [ "$status" -eq 0 ]
