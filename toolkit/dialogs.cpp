@@ -33,7 +33,7 @@ public:
 
     Answer askYesNoCancel(QWidget *parent, const QString &text) override
     {
-        QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text,
+        QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
                         QMessageBox::NoButton, parent);
         QPushButton *yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
         QPushButton *no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
