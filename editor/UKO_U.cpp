@@ -7,7 +7,9 @@
 #include "hinter.h"
 #include "imagelist.h"
 #include "imagesets.h"
+#include "levelcheck.h"
 #include "levelfiles.h"
+#include "playtest.h"
 #include "pointer.h"
 #include "standardsetup.h"
 #include "tickcount.h"
@@ -15,6 +17,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -23,6 +26,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
+#include <QUndoStack>
 
 namespace {
 
@@ -30,6 +34,9 @@ constexpr int kGrose = 20;
 constexpr QColor kFloorGreen(0, 255, 0);
 // A dragged figure is placed at most once in this many milliseconds.
 constexpr quint32 kDragHold = 200;
+
+const QString kGeaendert = QStringLiteral("Der Level wurde geändert. Änderungen speichern?");
+const QString kInOrdnung = QStringLiteral("Der Level ist in Ordnung.");
 
 struct TileTool {
     ToolImage *TUKOS::*image;
@@ -103,6 +110,33 @@ QImage withTopLeftCell(QImage picture, const QImage &source, QRect area)
 
 } // namespace
 
+// Records what changes while it lives as one step of the undo history. A
+// Step opened inside another belongs to the outer one: a paint that comes
+// while a load's refresh lets events run is part of the load.
+class TUKOS::Step
+{
+public:
+    explicit Step(TUKOS &window, int stroke = 0)
+        : m_window(window)
+        , m_stroke(stroke)
+    {
+        if (m_window.m_stepDepth++ == 0)
+            m_before = m_window.levelState();
+    }
+    ~Step()
+    {
+        if (--m_window.m_stepDepth == 0)
+            m_window.finishStep(m_before, m_stroke);
+    }
+    Step(const Step &) = delete;
+    Step &operator=(const Step &) = delete;
+
+private:
+    TUKOS &m_window;
+    int m_stroke;
+    LevelState m_before;
+};
+
 TUKOS::TUKOS(QWidget *parent)
     : QMainWindow(parent)
 {
@@ -167,7 +201,13 @@ TUKOS::TUKOS(QWidget *parent)
     Button2->setGeometry(704, 520, 89, 25);
     connect(Button2, &QPushButton::clicked, this, &TUKOS::Button2Click);
 
+    undoStack = new QUndoStack(this);
+    connect(undoStack, &QUndoStack::indexChanged, this, &TUKOS::updateCaption);
+    connect(undoStack, &QUndoStack::cleanChanged, this, &TUKOS::updateCaption);
+    playTest = new PlayTest(this);
+
     buildMenu();
+    updateCaption();
 
     // The first refresh waits until the window is up and drawn.
     Timer1 = new QTimer(this);
@@ -183,23 +223,47 @@ TUKOS::TUKOS(QWidget *parent)
     centreOnScreen();
 }
 
+TUKOS::~TUKOS()
+{
+    // The history empties itself as it goes, after this part of the window
+    // is gone: its signals must not reach the caption any more.
+    undoStack->disconnect(this);
+}
+
 void TUKOS::buildMenu()
 {
-    QMenu *datei = menuBar()->addMenu(QStringLiteral("Datei"));
-    auto entry = [&](QAction *&action, const char *name, const QString &text, void (TUKOS::*handler)()) {
-        action = datei->addAction(text);
+    auto entry = [&](QMenu *menu, QAction *&action, const char *name, const QString &text,
+                     void (TUKOS::*handler)()) {
+        action = menu->addAction(text);
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, handler);
     };
-    entry(Neu1, "Neu1", QStringLiteral("Neu"), &TUKOS::Neu1Click);
-    entry(Laden1, "Laden1", QStringLiteral("Laden..."), &TUKOS::Laden1Click);
-    entry(Schnellspeichern1, "Schnellspeichern1", QStringLiteral("Speichern"), &TUKOS::Schnellspeichern1Click);
+    QMenu *datei = menuBar()->addMenu(QStringLiteral("Datei"));
+    entry(datei, Neu1, "Neu1", QStringLiteral("Neu"), &TUKOS::Neu1Click);
+    entry(datei, Laden1, "Laden1", QStringLiteral("Laden..."), &TUKOS::Laden1Click);
+    entry(datei, Schnellspeichern1, "Schnellspeichern1", QStringLiteral("Speichern"),
+          &TUKOS::Schnellspeichern1Click);
     Schnellspeichern1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    entry(Speichern1, "Speichern1", QStringLiteral("Speichern unter...."), &TUKOS::Speichern1Click);
+    entry(datei, Speichern1, "Speichern1", QStringLiteral("Speichern unter...."), &TUKOS::Speichern1Click);
     datei->addSeparator();
-    entry(TextAnzeige1, "TextAnzeige1", QStringLiteral("Text-Anzeige"), &TUKOS::TextAnzeige1Click);
+    entry(datei, TextAnzeige1, "TextAnzeige1", QStringLiteral("Text-Anzeige"), &TUKOS::TextAnzeige1Click);
     datei->addSeparator();
-    entry(Ende1, "Ende1", QStringLiteral("Ende"), &TUKOS::Ende1Click);
+    entry(datei, Ende1, "Ende1", QStringLiteral("Ende"), &TUKOS::Ende1Click);
+
+    QMenu *bearbeiten = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
+    entry(bearbeiten, undoAction, "Rueckgaengig1", QStringLiteral("Rückgängig"), &TUKOS::undo);
+    undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    entry(bearbeiten, redoAction, "Wiederholen1", QStringLiteral("Wiederholen"), &TUKOS::redo);
+    redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    undoAction->setEnabled(false);
+    redoAction->setEnabled(false);
+    connect(undoStack, &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
+    connect(undoStack, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
+
+    QMenu *level = menuBar()->addMenu(QStringLiteral("Level"));
+    entry(level, checkAction, "Levelpruefen1", QStringLiteral("Level prüfen"), &TUKOS::checkLevel);
+    entry(level, playAction, "Leveltesten1", QStringLiteral("Level testen"), &TUKOS::playLevel);
+    playAction->setShortcut(QKeySequence(Qt::Key_F5));
 }
 
 void TUKOS::buildPalettes(QWidget *client)
@@ -253,6 +317,107 @@ QString TUKOS::currentFile() const
     return Label1->text();
 }
 
+void TUKOS::setCurrentFile(const QString &path)
+{
+    Label1->setText(path);
+    updateCaption();
+}
+
+bool TUKOS::isModified() const
+{
+    return !undoStack->isClean() || currentFile() != m_savedFile;
+}
+
+LevelState TUKOS::levelState() const
+{
+    return {levelText(), Figurplatz, currentFile()};
+}
+
+void TUKOS::markSaved()
+{
+    undoStack->setClean();
+    m_savedFile = currentFile();
+    updateCaption();
+}
+
+void TUKOS::updateCaption()
+{
+    const QString file = currentFile();
+    setWindowTitle(file.isEmpty() ? QStringLiteral("UKOS[*]")
+                                  : QStringLiteral("UKOS - %1[*]").arg(QFileInfo(file).fileName()));
+    setWindowModified(isModified());
+}
+
+void TUKOS::finishStep(const LevelState &before, int stroke)
+{
+    LevelState after = levelState();
+    if (LevelStep::sameLevel(before, after))
+        return;
+    undoStack->push(new LevelStep(before, std::move(after), stroke,
+                                  [this](const LevelState &state, bool withFile) { applyState(state, withFile); }));
+}
+
+void TUKOS::applyState(const LevelState &state, bool withFile)
+{
+    replaceText(state.text);
+    if (withFile)
+        setCurrentFile(state.file);
+    Figurplatz = state.places;
+}
+
+void TUKOS::undo()
+{
+    moveInHistory(&QUndoStack::undo, undoStack->canUndo());
+}
+
+void TUKOS::redo()
+{
+    moveInHistory(&QUndoStack::redo, undoStack->canRedo());
+}
+
+void TUKOS::moveInHistory(void (QUndoStack::*move)(), bool possible)
+{
+    // A step is being recorded or drawn: its end is not yet in the history.
+    if (m_stepDepth > 0 || m_redrawing || !possible)
+        return;
+    // Cells the stroke under way paints after this form a step of their own.
+    if (m_stroke > 0)
+        m_stroke = ++m_strokeCount;
+    (undoStack->*move)();
+    // Only a redraw: the figures' places came back with the text, and a
+    // refresh would relearn them from the engine and lose a place that no
+    // letter marks.
+    redraw();
+}
+
+bool TUKOS::mayDiscardChanges()
+{
+    if (!isModified())
+        return true;
+    switch (toolkit::dialogs().askYesNoCancel(this, kGeaendert)) {
+    case toolkit::Dialogs::Answer::Yes:
+        return save();
+    case toolkit::Dialogs::Answer::No:
+        return true;
+    case toolkit::Dialogs::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void TUKOS::checkLevel()
+{
+    const QStringList found = levelcheck::problems(levelText());
+    toolkit::dialogs().showMessage(
+        this, found.isEmpty() ? kInOrdnung
+                              : QStringLiteral("Der Level hat diese Probleme:\n\n") + found.join(QLatin1Char('\n')));
+}
+
+void TUKOS::playLevel()
+{
+    playTest->start(levelText());
+}
+
 void TUKOS::writeLine(int line, const QByteArray &text)
 {
     Form2->Memo1->setLine(line, text);
@@ -289,6 +454,7 @@ void TUKOS::FeldMalen(int X, int Y, bool figur, ToolImage *tool)
 {
     if (MalSperre > 0 || X < 0 || X > paintbox1->width() || Y < 0 || Y > paintbox1->height())
         return;
+    const Step step(*this, m_stroke);
     ++MalSperre;
     const auto finished = qScopeGuard([this] {
         Label2->clear();
@@ -380,10 +546,18 @@ bool TUKOS::eventFilter(QObject *watched, QEvent *event)
         // The second press of a double click comes as a double click of its own.
         case QEvent::MouseButtonDblClick: {
             const auto *mouse = static_cast<QMouseEvent *>(event);
+            // The first button down begins a stroke: everything painted
+            // until the last one is up is one step of the history.
+            if (mouse->buttons() == mouse->button())
+                m_stroke = ++m_strokeCount;
             const QPoint at = toolkit::pixelUnder(mouse->position());
             PaintBox1MouseUp(mouse->buttons(), at.x(), at.y());
             return true;
         }
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton)
+                m_stroke = 0;
+            break;
         case QEvent::MouseMove: {
             const auto *mouse = static_cast<QMouseEvent *>(event);
             const QPoint at = toolkit::pixelUnder(mouse->position());
@@ -397,11 +571,23 @@ bool TUKOS::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TUKOS::Aktualisieren()
+void TUKOS::redraw()
 {
+    // A refresh lets events run, so another may come from inside this one.
+    const bool outer = !m_redrawing;
+    m_redrawing = true;
+    const auto done = qScopeGuard([this, outer] {
+        if (outer)
+            m_redrawing = false;
+    });
     paintbox1->clearCells();
     paintbox1->start = false;
     Move1->los();
+}
+
+void TUKOS::Aktualisieren()
+{
+    redraw();
     // The engine has put each figure on its letter: that is where the
     // figure's tool takes it away from when it is placed again.
     for (int n = 1; n <= 12; ++n) {
@@ -417,7 +603,9 @@ void TUKOS::Button1Click()
 
 void TUKOS::TextAnzeige1Click()
 {
-    if (std::optional<toolkit::Lines> typed = Form2->editText())
+    const std::optional<toolkit::Lines> typed = Form2->editText();
+    const Step step(*this);
+    if (typed)
         replaceText(*typed);
     Aktualisieren();
 }
@@ -429,19 +617,31 @@ void TUKOS::Ende1Click()
 
 void TUKOS::closeEvent(QCloseEvent *event)
 {
+    if (!mayDiscardChanges()) {
+        event->ignore();
+        return;
+    }
     showMinimized();
     event->accept();
 }
 
 void TUKOS::Neu1Click()
 {
-    replaceText(levelfiles::newLevel());
-    Label1->clear();
-    Aktualisieren();
+    if (!mayDiscardChanges())
+        return;
+    {
+        const Step step(*this);
+        replaceText(levelfiles::newLevel());
+        setCurrentFile(QString());
+        Aktualisieren();
+    }
+    markSaved();
 }
 
 void TUKOS::Laden1Click()
 {
+    if (!mayDiscardChanges())
+        return;
     const QString name = toolkit::dialogs().openFileName(this, levelfiles::kFilter);
     if (name.isEmpty())
         return;
@@ -455,9 +655,13 @@ void TUKOS::Laden1Click()
         toolkit::dialogs().showMessage(this, error);
         return;
     }
-    replaceText(*lines);
-    Aktualisieren();
-    Label1->setText(name);
+    {
+        const Step step(*this);
+        replaceText(*lines);
+        Aktualisieren();
+        setCurrentFile(name);
+    }
+    markSaved();
 }
 
 void TUKOS::Speichern1Click()
@@ -479,7 +683,10 @@ bool TUKOS::save()
 {
     if (currentFile().isEmpty())
         return saveAs();
-    return writeTo(currentFile());
+    if (!writeTo(currentFile()))
+        return false;
+    markSaved();
+    return true;
 }
 
 bool TUKOS::saveAs()
@@ -496,7 +703,8 @@ bool TUKOS::saveAs()
     m_saveProposal = name;
     if (!writeTo(name))
         return false;
-    Label1->setText(name);
+    setCurrentFile(name);
+    markSaved();
     return true;
 }
 

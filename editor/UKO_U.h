@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levelstep.h"
 #include "lines.h"
 
 #include <QMainWindow>
@@ -11,6 +12,8 @@ class QAction;
 class QLabel;
 class QPushButton;
 class QTimer;
+class QUndoStack;
+class PlayTest;
 class TForm2;
 class Thinter;
 class TMove;
@@ -21,22 +24,17 @@ class ImageControl;
 class ImageList;
 } // namespace toolkit
 
-// Where a figure stands in the level: the top-left corner of its cell.
-struct TFigurplatz {
-    int x = 0;
-    int y = 0;
-    bool gesetzt = false;
-};
-
 // The editor's main window: the level drawn as the game draws it, a palette
 // of tiles and one of figures, painting with the mouse, the refresh and the
-// level files. The level text lives in the text view's memo; every change to
-// it passes through writeLine or replaceText.
+// level files, undo and redo, the checks and the play-test. The level text
+// lives in the text view's memo; every change to it passes through writeLine
+// or replaceText inside a Step, which records it in the undo history.
 class TUKOS : public QMainWindow
 {
     Q_OBJECT
 public:
     explicit TUKOS(QWidget *parent = nullptr);
+    ~TUKOS() override;
 
     // Handlers, bound as the window's controls and menu entries call them.
     void Timer1Timer();
@@ -53,6 +51,15 @@ public:
     void Schnellspeichern1Click(); // "Speichern", Ctrl+S
     void Button2Click();
 
+    // "Bearbeiten": the undo history. One mouse stroke, a load, "Neu" and an
+    // edit in the text view are one step each.
+    void undo();
+    void redo();
+    // "Level": every problem of the level in one box, and the level played
+    // in the game from a temporary file.
+    void checkLevel();
+    void playLevel();
+
     // Draws the level anew from its text and learns where each figure stands.
     void Aktualisieren();
     // Paints one cell at pixel (X, Y) of the paint box with `tool`: a tile, or
@@ -62,6 +69,10 @@ public:
     const toolkit::Lines &levelText() const;
     // The level's file; empty while it has none.
     QString currentFile() const;
+    // True when the level or its file differs from what was last loaded,
+    // created or saved; undoing back to that point makes it false again.
+    bool isModified() const;
+    LevelState levelState() const;
 
     toolkit::ImageList *ImageList1; // tiles
     toolkit::ImageList *ImageList2; // the editor's sprites
@@ -83,10 +94,12 @@ public:
     QTimer *Timer1;
 
     QAction *Neu1, *Laden1, *Schnellspeichern1, *Speichern1, *TextAnzeige1, *Ende1;
+    QAction *undoAction, *redoAction, *checkAction, *playAction;
+    QUndoStack *undoStack;
+    PlayTest *playTest;
 
     bool FigurWerkzeug = false;
-    // Indexed by a figure tool's Tag, 1 … 13; 0 and 5 belong to no figure.
-    std::array<TFigurplatz, 14> Figurplatz{};
+    Figurplaetze Figurplatz{};
     int MalSperre = 0;
 
 protected:
@@ -94,6 +107,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    class Step;
+
     void buildMenu();
     void buildPalettes(QWidget *client);
     void writeLine(int line, const QByteArray &text);
@@ -102,7 +117,21 @@ private:
     bool save();
     bool writeTo(const QString &path);
     void centreOnScreen();
+    void redraw();
+    void finishStep(const LevelState &before, int stroke);
+    void applyState(const LevelState &state, bool withFile);
+    void moveInHistory(void (QUndoStack::*move)(), bool possible);
+    void setCurrentFile(const QString &path);
+    void markSaved();
+    void updateCaption();
+    // Asks before changes would be thrown away; false when the user keeps them.
+    bool mayDiscardChanges();
 
     quint32 m_dragTime = 0;  // tick count of the last figure placement by dragging
     QString m_saveProposal;  // the save dialog offers its last name again
+    QString m_savedFile;     // the file of the last load, "Neu" or save
+    int m_stepDepth = 0;     // Steps open; only the outermost records
+    int m_stroke = 0;        // the mouse stroke under way, 0 between strokes
+    int m_strokeCount = 0;
+    bool m_redrawing = false;
 };

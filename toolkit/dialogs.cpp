@@ -31,6 +31,23 @@ public:
         return box.clickedButton() == yes;
     }
 
+    Answer askYesNoCancel(QWidget *parent, const QString &text) override
+    {
+        QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
+                        QMessageBox::NoButton, parent);
+        QPushButton *yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+        QPushButton *no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+        QPushButton *cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+        box.setDefaultButton(yes);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() == yes)
+            return Answer::Yes;
+        if (box.clickedButton() == no)
+            return Answer::No;
+        return Answer::Cancel;
+    }
+
     QString openFileName(QWidget *parent, const QString &filter) override
     {
         return QFileDialog::getOpenFileName(parent, QString(), QString(), filter, nullptr,

@@ -11,12 +11,17 @@ namespace toolkit {
 class Dialogs
 {
 public:
+    enum class Answer { Yes, No, Cancel };
+
     virtual ~Dialogs() = default;
 
     // A modal message with an OK button, captioned with the application's name.
     virtual void showMessage(QWidget *parent, const QString &text) = 0;
     // The Yes/No question box captioned "Bestätigung"; true for "&Ja".
     virtual bool confirm(QWidget *parent, const QString &text) = 0;
+    // A question with "&Ja", "&Nein" and "Abbrechen", captioned with the
+    // application's name; Escape and the close box mean "Abbrechen".
+    virtual Answer askYesNoCancel(QWidget *parent, const QString &text) = 0;
     // Open and save dialogs; `filter` uses Qt's form ("Level-Datein (*.lei);;Alle Dateien (*)").
     // An empty result means the user cancelled. `proposal` is the file name offered first.
     virtual QString openFileName(QWidget *parent, const QString &filter) = 0;

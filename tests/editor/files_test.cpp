@@ -104,6 +104,8 @@ TEST_P(LoadRefused, ChangesNothing)
 
     if (*c.file)
         dialogs.openAnswers.push_back(path(QString::fromLatin1(c.file)));
+    // The painted cell is not saved; going on without saving it.
+    dialogs.yesNoCancelAnswers.push_back(toolkit::Dialogs::Answer::No);
     w.Laden1Click();
 
     EXPECT_EQ(w.levelText(), text);

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The editor in a real X server, driven by real clicks: picks tiles and a
 # figure on the palettes, paints cells, checks their colours on a screenshot,
-# saves the level with Ctrl+S through the file dialog, checks the file, and
-# ends the program through its menu.
+# takes a cell back with Ctrl+Z, saves the level with Ctrl+S through the file
+# dialog, checks the file, plays the level in the game with F5 when the game
+# lies beside the editor, and ends the program through its menu, answering
+# the question about the unsaved point first "Abbrechen", then "Nein".
 #   paint_e2e.sh UKO [screenshot.png]
+# Besides screenshot.png, screenshot-undo.png shows the level after Ctrl+Z.
 # There is no window manager: the window stands where the program put it.
 set -euo pipefail
 
@@ -12,8 +15,10 @@ keep_shot=${2:-}
 work=$(mktemp -d)
 xvfb_pid=
 uko_pid=
+game_pid=
 
 cleanup() {
+  if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
   if [ -n "$uko_pid" ]; then kill "$uko_pid" 2>/dev/null || true; fi
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
@@ -106,6 +111,16 @@ check_cells() {
 wait_for check_cells || fail "the painted cells are not on the screen"
 if [ -n "$keep_shot" ]; then cp "$work/shot.png" "$keep_shot"; fi
 
+# A wall painted by mistake, taken back with Ctrl+Z: the cell is floor again
+# and everything painted before stays.
+click_client $((152 + 10)) $((523 + 10))    # tile "1", wall
+click_cell 12 12
+wait_for cell_is 12 12 "$wall" || fail "the wall at (12, 12) was not painted"
+xdotool key ctrl+z
+wait_for cell_is 12 12 "$floor" || fail "Ctrl+Z did not take the wall back"
+wait_for check_cells || fail "Ctrl+Z took back more than the last stroke"
+if [ -n "$keep_shot" ]; then cp "$work/shot.png" "${keep_shot%.png}-undo.png"; fi
+
 # Ctrl+S on a level without a file opens the save dialog; the name typed
 # there gets ".lei".
 xdotool key ctrl+s
@@ -137,13 +152,46 @@ line_is 7 "$(floor_line 9 S)"
 line_is 12 "$(floor_line)"
 [ "$(wc -l <"$work/maze.lei")" -eq 26 ] || fail "maze.lei does not have 26 lines"
 
+# A point, not saved; then F5 plays the level in the game beside the editor.
+click_client $((256 + 10)) $((522 + 10))    # the point "_"
+click_cell 15 15
+zoppel="$(dirname "$uko")/Zoppel"
+if [ -x "$zoppel" ]; then
+  xdotool key F5
+  game=$(timeout 30 xdotool search --sync --onlyvisible --name '^Valdorien' | head -n1) || fail "F5 started no game"
+  game_pid=$(xdotool getwindowpid "$game")
+  kill "$game_pid"
+  wait_for bash -c "! kill -0 $game_pid 2>/dev/null" || fail "the game did not end"
+  kill -0 "$uko_pid" 2>/dev/null || fail "UKO ended with the game"
+else
+  echo "paint_e2e: no game beside the editor, F5 not tried"
+fi
+
 # "Datei", then the menu's last entry "Ende".
-click_at $((client_x + 20)) $((Y + (HEIGHT - 562) / 2))
-# The menu is a window of its own, with no title that xdotool reads.
-menu_open() { xdotool search --onlyvisible --classname '^UKO$' | grep -qvx "$wid"; }
-wait_for menu_open || fail "the menu did not open"
-xdotool key Up Return
+choose_ende() {
+  click_at $((client_x + 20)) $((Y + (HEIGHT - 562) / 2))
+  # The menu is a window of its own, with no title that xdotool reads.
+  menu_open() { xdotool search --onlyvisible --classname '^UKO$' | grep -qvx "$wid"; }
+  wait_for menu_open || fail "the menu did not open"
+  xdotool key Up Return
+}
+# The question about the unsaved point, titled with the program's name.
+question() { xdotool search --onlyvisible --name '^UKO$' | head -n1; }
+answer() {
+  wait_for bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^UKO\$')\" ]" || fail "no question before Ende"
+  local box
+  box=$(question)
+  wait_for bash -c "[ \"\$(xdotool getwindowfocus)\" = $box ]" || fail "the question has no focus"
+  xdotool key "$1"
+}
+choose_ende
+answer Escape                               # "Abbrechen": the editor stays
+wait_for bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^UKO\$')\" ]" || fail "the question stayed"
+kill -0 "$uko_pid" 2>/dev/null || fail "UKO ended although Abbrechen was chosen"
+choose_ende
+answer alt+n                                # "&Nein": ends without saving
 wait_for bash -c "! kill -0 $uko_pid 2>/dev/null" || fail "UKO did not end"
+line_is 15 "$(floor_line)"
 status=0
 wait "$uko_pid" || status=$?
 uko_pid=

@@ -19,7 +19,9 @@ using Window = EditorWindow;
 
 TEST_F(Window, CaptionSizeAndPlaceOnScreen)
 {
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("UKOS"));
+    // "[*]" shows as "*" only while the level is changed.
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("UKOS[*]"));
+    EXPECT_FALSE(w.isWindowModified());
     EXPECT_EQ(w.centralWidget()->size(), QSize(784, 562));
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
     EXPECT_LE((w.frameGeometry().center() - screenCentre).manhattanLength(), 2);
@@ -27,17 +29,28 @@ TEST_F(Window, CaptionSizeAndPlaceOnScreen)
     EXPECT_EQ(w.paintbox1->size(), QSize(700, 520));
 }
 
-TEST_F(Window, FileMenuEntriesInOrder)
+TEST_F(Window, MenuEntriesInOrder)
 {
     const QList<QAction *> menus = w.menuBar()->actions();
-    ASSERT_EQ(menus.size(), 1);
-    EXPECT_EQ(menus[0]->text(), QStringLiteral("Datei"));
-    QStringList entries;
-    for (const QAction *a : menus[0]->menu()->actions())
-        entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(entries, QStringList({"Neu", "Laden...", "Speichern", "Speichern unter....", "-",
-                                    "Text-Anzeige", "-", "Ende"}));
+    QStringList titles;
+    for (const QAction *m : menus)
+        titles << m->text();
+    ASSERT_EQ(titles, QStringList({"Datei", "Bearbeiten", "Level"}));
+    auto entries = [](const QAction *menu) {
+        QStringList out;
+        for (const QAction *a : menu->menu()->actions())
+            out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return out;
+    };
+    EXPECT_EQ(entries(menus[0]), QStringList({"Neu", "Laden...", "Speichern", "Speichern unter....", "-",
+                                              "Text-Anzeige", "-", "Ende"}));
+    EXPECT_EQ(entries(menus[1]), QStringList({"Rückgängig", "Wiederholen"}));
+    EXPECT_EQ(entries(menus[2]), QStringList({"Level prüfen", "Level testen"}));
     EXPECT_EQ(w.Schnellspeichern1->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(w.undoAction->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
+    EXPECT_EQ(w.redoAction->shortcuts(),
+              QList<QKeySequence>({QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
+    EXPECT_EQ(w.playAction->shortcut(), QKeySequence(Qt::Key_F5));
 }
 
 TEST_F(Window, ControlsBesideThePlayfield)

@@ -35,6 +35,12 @@ bool ScriptedDialogs::confirm(QWidget *, const QString &text)
     return takeFront(confirmAnswers, false);
 }
 
+toolkit::Dialogs::Answer ScriptedDialogs::askYesNoCancel(QWidget *, const QString &text)
+{
+    questions << text;
+    return takeFront(yesNoCancelAnswers, Answer::Cancel);
+}
+
 QString ScriptedDialogs::openFileName(QWidget *, const QString &filter)
 {
     filters << filter;
