@@ -30,7 +30,8 @@ public:
     QStringList played;
 };
 
-// Scripted dialogs that also let the test look at the game when a message shows.
+// Scripted dialogs that also let the test look at the game, or act on it,
+// while a message or a question is up.
 class WatchedDialogs : public ScriptedDialogs
 {
 public:
@@ -41,7 +42,16 @@ public:
             onMessage(text);
     }
 
+    bool confirm(QWidget *parent, const QString &text) override
+    {
+        if (onQuestion)
+            onQuestion(text);
+        return ScriptedDialogs::confirm(parent, text);
+    }
+
     std::function<void(const QString &)> onMessage;
+    // Runs while the question is up, before it is answered.
+    std::function<void(const QString &)> onQuestion;
 };
 
 // Remembers the program the game asked for and ends it when the test says so.
