@@ -550,7 +550,7 @@ bool TUKOS::eventFilter(QObject *watched, QEvent *event)
             // until the last one is up is one step of the history.
             if (mouse->buttons() == mouse->button())
                 m_stroke = ++m_strokeCount;
-            const QPoint at = toolkit::pixelUnder(mouse->position());
+            const QPoint at = toolkit::pixelUnder(*mouse);
             PaintBox1MouseUp(mouse->buttons(), at.x(), at.y());
             return true;
         }
@@ -560,7 +560,7 @@ bool TUKOS::eventFilter(QObject *watched, QEvent *event)
             break;
         case QEvent::MouseMove: {
             const auto *mouse = static_cast<QMouseEvent *>(event);
-            const QPoint at = toolkit::pixelUnder(mouse->position());
+            const QPoint at = toolkit::pixelUnder(*mouse);
             paintbox1MouseMove(mouse->buttons(), at.x(), at.y());
             return true;
         }

@@ -6,7 +6,7 @@
 
 void ToolImage::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(toolkit::pixelUnder(event->position())))
+    if (event->button() == Qt::LeftButton && rect().contains(toolkit::pixelUnder(*event)))
         emit clicked();
     toolkit::ImageControl::mouseReleaseEvent(event);
 }

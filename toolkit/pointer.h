@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMouseEvent>
 #include <QPoint>
 #include <QPointF>
 
@@ -7,13 +8,16 @@
 
 namespace toolkit {
 
-// The widget pixel under the mouse. On a screen scaled by a whole factor a
-// mouse position falls between widget pixels (x.5 at factor 2); rounding it
-// would reach into the next pixel, and on a cell's last screen pixel into the
-// next cell.
-inline QPoint pixelUnder(const QPointF &position)
+// The widget pixel under the mouse. On a screen scaled by a whole factor the
+// pointer stands between widget pixels (x.5 at factor 2), and Qt hands the
+// widget a position() rounded to the nearer pixel: on a cell's last screen
+// pixel, one in the next cell. The window-relative scenePosition() keeps the
+// fraction that rounding took away.
+inline QPoint pixelUnder(const QSinglePointEvent &event)
 {
-    return {int(std::floor(position.x())), int(std::floor(position.y()))};
+    const QPointF scene = event.scenePosition();
+    const QPointF exact = event.position() + (scene - QPointF(scene.toPoint()));
+    return {int(std::floor(exact.x())), int(std::floor(exact.y()))};
 }
 
 } // namespace toolkit
