@@ -1,0 +1,117 @@
+// The command line: the switches every program takes (--help, --version,
+// --scale N) are read apart from the game's own ("/ns" first, the test switch
+// with its level), and a factor is chosen from the screen's free area.
+#include "gametest.h"
+
+#include "screenscale.h"
+#include "startoptions.h"
+#include "zoppel.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+using Request = toolkit::StartOptions::Request;
+
+struct ParseCase {
+    const char *name;
+    QStringList arguments;
+    Request request;
+    int scale;
+    QStringList passedOn;
+    const char *problem; // part of the German message, for Invalid
+};
+
+const QString kLevel = QStringLiteral("level.lei");
+
+const ParseCase kParseCases[] = {
+    {"Nothing", {}, Request::Run, 0, {}, ""},
+    {"ScaleBeforeNs", {"--scale", "2", "/ns"}, Request::Run, 2, {"/ns"}, ""},
+    {"ScaleWithEquals", {"/ns", "--scale=3"}, Request::Run, 3, {"/ns"}, ""},
+    {"ScaleOne", {"--scale", "1"}, Request::Run, 1, {}, ""},
+    {"LastScaleCounts", {"--scale", "3", "--scale", "2"}, Request::Run, 2, {}, ""},
+    {"TestSwitchKeepsItsLevel", {kTestSchalter, "--scale", "--scale", "2"}, Request::Run, 2,
+     {kTestSchalter, "--scale"}, ""},
+    {"ALevelNamedLikeHelp", {kTestSchalter, "--help"}, Request::Run, 0, {kTestSchalter, "--help"}, ""},
+    {"OtherArgumentsInOrder", {"x", "--scale", "2", "/ns", "y"}, Request::Run, 2, {"x", "/ns", "y"}, ""},
+    {"Help", {"/ns", "--help"}, Request::Help, 0, {}, ""},
+    {"ShortHelp", {"-h"}, Request::Help, 0, {}, ""},
+    {"Version", {"--version", "--scale", "9"}, Request::Version, 0, {}, ""},
+    {"ScaleWithoutFactor", {"/ns", "--scale"}, Request::Invalid, 0, {}, "fehlt der Faktor"},
+    {"ScaleFour", {"--scale", "4"}, Request::Invalid, 0, {}, "nicht „4“"},
+    {"ScaleZero", {"--scale=0"}, Request::Invalid, 0, {}, "nicht „0“"},
+    {"ScaleNotANumber", {"--scale", "zwei"}, Request::Invalid, 0, {}, "nicht „zwei“"},
+    {"ScaleWithSign", {"--scale", "+2"}, Request::Invalid, 0, {}, "nicht „+2“"},
+};
+
+class CommandLine : public ::testing::TestWithParam<ParseCase>
+{
+};
+
+TEST_P(CommandLine, IsReadApartFromTheGamesOwnSwitches)
+{
+    const ParseCase c = GetParam();
+    const toolkit::StartOptions options = toolkit::parseStartOptions(c.arguments, kTestSchalter);
+    EXPECT_EQ(options.request, c.request);
+    if (c.request == Request::Run) {
+        EXPECT_EQ(options.scale, c.scale);
+        EXPECT_EQ(options.arguments, c.passedOn);
+        EXPECT_EQ(gameArguments(c.arguments), c.passedOn);
+    }
+    EXPECT_TRUE(options.problem.contains(QString::fromUtf8(c.problem))) << options.problem.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Start, CommandLine, ::testing::ValuesIn(kParseCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+using CommandLineGame = GameTest;
+
+TEST_F(CommandLineGame, NsAfterScaleStillHidesTheEditorButtons)
+{
+    makeForm(gameArguments({"--scale", "2", "/ns"}));
+    EXPECT_TRUE(form->Button4->isHidden());
+    EXPECT_TRUE(form->Button5->isHidden());
+    EXPECT_EQ(form->Button8->y(), 336);
+}
+
+TEST_F(CommandLineGame, TheTestSwitchAfterScaleStillPlaysItsLevel)
+{
+    makeForm(gameArguments({"--scale=2", kTestSchalter, fixture("walk_right.lei")}));
+    form->Timer2Timer();
+    EXPECT_TRUE(form->TestModus);
+    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+struct FitCase {
+    const char *name;
+    QSize available;
+    int factor;
+};
+
+// The game's window, 797 x 574, on free screen areas around the limits.
+const FitCase kFitCases[] = {
+    {"Small", {1024, 740}, 1},
+    {"FullHdWithPanel", {1920, 1050}, 1},
+    {"JustTwice", {1594, 1148}, 2},
+    {"OnePixelShortInHeight", {1594, 1147}, 1},
+    {"OnePixelShortInWidth", {2390, 1722}, 2},
+    {"JustThrice", {2391, 1722}, 3},
+    {"Huge", {7680, 4300}, 3},
+    {"NoScreenArea", {0, 0}, 1},
+};
+
+class Fit : public ::testing::TestWithParam<FitCase>
+{
+};
+
+TEST_P(Fit, TakesTheLargestWholeFactorThatFits)
+{
+    EXPECT_EQ(toolkit::fittingScale({797, 574}, GetParam().available), GetParam().factor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scale, Fit, ::testing::ValuesIn(kFitCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
