@@ -26,16 +26,13 @@ QString help()
         "als .lei-Datei speichern.\n"
         "\n"
         "Optionen:\n"
-        "  --scale N       vergrößert alles um den ganzen Faktor N (1, 2 oder 3);\n"
-        "                  ohne diese Option der größte Faktor, mit dem das Fenster\n"
-        "                  auf den Bildschirm passt\n"
-        "  -h, --help      zeigt diese Hilfe\n"
-        "  --version       zeigt die Version\n"
+        "%1"
         "\n"
         "Maus auf dem Level:\n"
         "  links           malt mit dem gewählten Werkzeug\n"
         "  rechts          malt Boden\n"
-        "  Mitte           malt Mauer\n");
+        "  Mitte           malt Mauer\n")
+        .arg(toolkit::sharedOptionsHelp());
 }
 
 int programMain(int argc, char **argv)

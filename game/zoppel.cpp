@@ -30,17 +30,13 @@ QString zoppelHelp()
                "  %1 DATEI\n"
                "                  spielt die Level-Datei DATEI sofort; ist ihr letzter Punkt\n"
                "                  gesammelt, endet das Programm\n"
-               "  --scale N       vergrößert alles um den ganzen Faktor N (1, 2 oder 3);\n"
-               "                  ohne diese Option der größte Faktor, mit dem das Fenster\n"
-               "                  auf den Bildschirm passt\n"
-               "  -h, --help      zeigt diese Hilfe\n"
-               "  --version       zeigt die Version\n"
+               "%2"
                "\n"
                "Tasten:\n"
                "  Spieler 1       Pfeiltasten, Entf hält an\n"
                "  Spieler 2       W A S D, Q hält an\n"
                "  P               Pause, noch einmal P: weiter\n")
-        .arg(kTestSchalter);
+        .arg(kTestSchalter, toolkit::sharedOptionsHelp());
 }
 
 QStringList gameArguments(const QStringList &commandLine)

@@ -74,6 +74,15 @@ StartOptions parseStartOptions(const QStringList &arguments, const QString &take
     return options;
 }
 
+QString sharedOptionsHelp()
+{
+    return QStringLiteral("  --scale N       vergrößert alles um den ganzen Faktor N (1, 2 oder 3);\n"
+                          "                  ohne diese Option der größte Faktor, mit dem das Fenster\n"
+                          "                  auf den Bildschirm passt\n"
+                          "  -h, --help      zeigt diese Hilfe\n"
+                          "  --version       zeigt die Version\n");
+}
+
 QStringList commandLineArguments(int argc, char **argv)
 {
     QStringList arguments;

@@ -24,6 +24,9 @@ struct StartOptions {
 // is, even when it looks like one of our switches (a level file "--help").
 StartOptions parseStartOptions(const QStringList &arguments, const QString &takesValue = {});
 
+// The lines of a program's --help text for the switches above, in German.
+QString sharedOptionsHelp();
+
 // The command line as the program got it, before any application object exists.
 QStringList commandLineArguments(int argc, char **argv);
 

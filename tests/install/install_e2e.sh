@@ -94,15 +94,9 @@ status=$?
 for tool in Xvfb xdotool import; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
 done
-Xvfb -displayfd 5 -screen 0 1700x1200x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+source "$(dirname "$walk_right")/xvfb_session.sh"
+start_xvfb 1700x1200 "$work" || exit 1
+unset QT_SCALE_FACTOR
 
 "$prefix/bin/zoppel" >"$work/game.log" 2>&1 &
 game_pid=$!
