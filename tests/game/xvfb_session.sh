@@ -1,11 +1,21 @@
-# Sourced by the end-to-end scripts: start_xvfb SIZE WORK starts a private X
-# server of SIZE (e.g. 1024x768) on a display it picks itself, sets DISPLAY
-# and xvfb_pid (the caller kills it), and leaves its log in WORK/xvfb.log.
-# Returns 1 when the server did not come up.
+# Sourced by the end-to-end scripts. Gives them a work folder `work`, and ends
+# the game (`game_pid`) and the X server (`xvfb_pid`) they started, and removes
+# the folder, whenever the script exits.
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+end_session() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap end_session EXIT
+
+# start_xvfb SIZE starts a private X server of SIZE (e.g. 1024x768) on a
+# display it picks itself, and sets DISPLAY. Returns 1 when it did not come up.
 start_xvfb() {
-  local size=$1 work=$2
   # Xvfb writes the display's number to fd 5 once it takes clients.
-  Xvfb -displayfd 5 -screen 0 "${size}x24" -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 5 -screen 0 "$1x24" -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$work/display" ] && break

@@ -13,16 +13,8 @@ build=$1
 walk_right=$2
 level=$3
 
-work=$(mktemp -d)
+source "$(dirname "$walk_right")/xvfb_session.sh"
 prefix="$work/prefix"
-xvfb_pid=
-game_pid=
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 failures=0
 fail() {
@@ -94,8 +86,7 @@ status=$?
 for tool in Xvfb xdotool import; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
 done
-source "$(dirname "$walk_right")/xvfb_session.sh"
-start_xvfb 1700x1200 "$work" || exit 1
+start_xvfb 1700x1200 || exit 1
 unset QT_SCALE_FACTOR
 
 "$prefix/bin/zoppel" >"$work/game.log" 2>&1 &
