@@ -1,5 +1,7 @@
 #include "dialogs.h"
 
+#include "replaceable.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -60,24 +62,22 @@ public:
     }
 };
 
-Dialogs *&replacementDialogs()
+Replaceable<Dialogs, WidgetDialogs> &service()
 {
-    static Dialogs *replacement = nullptr;
-    return replacement;
+    static Replaceable<Dialogs, WidgetDialogs> service;
+    return service;
 }
 
 } // namespace
 
 Dialogs &dialogs()
 {
-    static WidgetDialogs real;
-    Dialogs *replacement = replacementDialogs();
-    return replacement ? *replacement : real;
+    return service().current();
 }
 
 void setDialogs(Dialogs *replacement)
 {
-    replacementDialogs() = replacement;
+    service().replace(replacement);
 }
 
 } // namespace toolkit
