@@ -3,6 +3,7 @@
 #include "Move.h"
 #include "UKO_U2.h"
 #include "canvasstep.h"
+#include "cast.h"
 #include "dialogs.h"
 #include "editoranim.h"
 #include "hinter.h"
@@ -54,12 +55,6 @@ constexpr PaletteName kPaletteNames[] = {
     {&TUKOS::Image17, "Image17"}, {&TUKOS::Image18, "Image18"}, {&TUKOS::Image19, "Image19"},
     {&TUKOS::Image20, "Image20"}, {&TUKOS::Image21, "Image21"}, {&TUKOS::Image22, "Image22"},
 };
-
-// The slot that remembers where figure n (1 … 12) stands: slot 5 is skipped.
-int slotOfFigure(int n)
-{
-    return n <= 4 ? n : n + 1;
-}
 
 // `picture` with `area` of `source` drawn over its top-left 20 x 20 pixels.
 QImage withTopLeftCell(QImage picture, const QImage &source, QRect area)
@@ -532,9 +527,9 @@ void TUKOS::Aktualisieren()
     redraw();
     // The engine has put each figure on its letter: that is where the
     // figure's tool takes it away from when it is placed again.
-    for (int n = 1; n <= 12; ++n) {
-        const TFigur &f = *paintbox1->figur(n);
-        m_canvas.setPlace(slotOfFigure(n), {f.x(), f.y(), f.anzeigen});
+    for (const cast::Figure &member : cast::kFigures) {
+        const TFigur &f = *paintbox1->figur(member.number);
+        m_canvas.setPlace(member.paletteSlot, {f.x(), f.y(), f.anzeigen});
     }
 }
 
