@@ -10,20 +10,20 @@ namespace {
 TEST(Cast, NumbersLettersAndRolesAreOneToOne)
 {
     std::set<char> letters;
-    std::set<int> slots;
+    std::set<int> paletteSlots;
     for (size_t i = 0; i < cast::kFigures.size(); ++i) {
         const cast::Figure &f = cast::kFigures[i];
         EXPECT_EQ(f.number, int(i) + 1);
         EXPECT_TRUE(level::isFigureLetter(f.letter)) << f.what;
         EXPECT_EQ(cast::byLetter(f.letter), &f);
         letters.insert(f.letter);
-        slots.insert(f.paletteSlot);
+        paletteSlots.insert(f.paletteSlot);
     }
     EXPECT_EQ(letters.size(), cast::kFigures.size());
-    EXPECT_EQ(slots.size(), cast::kFigures.size());
+    EXPECT_EQ(paletteSlots.size(), cast::kFigures.size());
     // The editor's place memory keeps slot 0 for the point tool and never uses 5.
-    EXPECT_FALSE(slots.count(0));
-    EXPECT_FALSE(slots.count(5));
+    EXPECT_FALSE(paletteSlots.count(0));
+    EXPECT_FALSE(paletteSlots.count(5));
     EXPECT_EQ(cast::figure(0), nullptr);
     EXPECT_EQ(cast::figure(13), nullptr);
     EXPECT_EQ(cast::byLetter('E'), nullptr);
