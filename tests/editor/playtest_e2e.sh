@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# "Level testen" (F5) under a window manager at scale 2: the game comes up
+# without its marker window "Spiel" ever showing, runs on when the editor
+# ends, and its temporary copy of the level goes only when the game ends.
+#   playtest_e2e.sh UKO [screenshot.png]
+# UKO's folder must hold the game, Zoppel.
+set -uo pipefail
+uko=$(realpath "$1")
+keep_shot=${2:-}
+zoppel="$(dirname "$uko")/Zoppel"
+
+for tool in Xvfb xdotool openbox import; do
+  command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
+done
+[ -x "$zoppel" ] || { echo "no game beside the editor"; exit 77; }
+
+source "$(dirname "$(realpath "$0")")/../game/xvfb_session.sh"
+uko_pid=
+wm_pid=
+stop_all() {
+  [ -n "$uko_pid" ] && kill "$uko_pid" 2>/dev/null
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+  end_session
+}
+trap stop_all EXIT
+# Room for both programs at twice their size.
+start_xvfb 1600x1200 || exit 1
+openbox >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "$keep_shot" ] && import -window root "$keep_shot" 2>/dev/null
+  [ -s "$work/uko.log" ] && sed 's/^/UKO: /' "$work/uko.log" >&2
+  exit 1
+}
+wait_for() {
+  local tries=200
+  until "$@"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.1
+  done
+}
+alive() { kill -0 "$1" 2>/dev/null; }
+level_copy() { ls "$work"/tmp/UKO-Test-*/Testlevel.lei 2>/dev/null | head -n1; }
+
+mkdir "$work/tmp"
+export HOME="$work" TMPDIR="$work/tmp"
+cd "$work" || exit 1
+"$uko" --scale 2 >"$work/uko.log" 2>&1 &
+uko_pid=$!
+wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^UKOS' | head -n1) || fail "no window UKOS"
+xdotool windowactivate --sync "$wid" 2>/dev/null
+wait_for bash -c "[ \"\$(xdotool getwindowfocus)\" = $wid ]" || fail "the editor has no focus"
+
+xdotool key F5
+# The game's windows come up one after the other; the marker must never be
+# among those on the screen.
+game=
+for _ in $(seq 100); do
+  [ -z "$(xdotool search --onlyvisible --name '^Spiel$' 2>/dev/null)" ] || fail "the window \"Spiel\" shows"
+  game=$(xdotool search --onlyvisible --name '^Valdorien$' 2>/dev/null | head -n1)
+  [ -n "$game" ] && break
+  sleep 0.1
+done
+[ -n "$game" ] || fail "F5 started no game"
+for _ in $(seq 20); do
+  [ -z "$(xdotool search --onlyvisible --name '^Spiel$' 2>/dev/null)" ] || fail "the window \"Spiel\" shows"
+  sleep 0.1
+done
+[ -n "$keep_shot" ] && import -window root "$keep_shot"
+game_pid=$(xdotool getwindowpid "$game") || fail "the game window names no process"
+copy=$(level_copy)
+[ -n "$copy" ] || fail "no temporary copy of the level"
+
+# The editor ends through its menu "Datei", last entry "Ende"; nothing is
+# changed, so nothing is asked.
+xdotool windowactivate --sync "$wid" 2>/dev/null
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+xdotool mousemove --sync $((X + 40)) $((Y + (HEIGHT - 2 * 562) / 2)) click 1
+wait_for bash -c "xdotool search --onlyvisible --classname '^UKO$' | grep -qvx $wid" || fail "the menu did not open"
+xdotool key Up Return
+wait_for bash -c "! kill -0 $uko_pid 2>/dev/null" || fail "the editor did not end"
+uko_pid=
+
+sleep 1
+alive "$game_pid" || fail "the game ended with the editor"
+[ -f "$copy" ] || fail "the game's level went with the editor"
+
+kill "$game_pid"
+wait_for bash -c "! kill -0 $game_pid 2>/dev/null" || fail "the game did not end"
+game_pid=
+wait_for bash -c "[ ! -e '$(dirname "$copy")' ]" || fail "the level's temporary folder stayed after the game"
+echo "playtest_e2e: the game outlived the editor, without a stray window, and took its level along"
