@@ -31,6 +31,7 @@ wait_for() {
   done
 }
 visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
+visible_window() { visible "$1" | grep .; }
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
 # The level on disk: three lines, unlike the editor's new level of 26.
@@ -41,7 +42,8 @@ export HOME="$work"
 cd "$work" || exit 1
 "$uko" --scale 1 >"$work/uko.log" 2>&1 &
 uko_pid=$!
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^UKOS' | head -n1) || fail "no window UKOS"
+wait_for visible_window '^UKOS' >/dev/null || fail "no window UKOS"
+wid=$(visible_window '^UKOS')
 
 # Saves under the name typed, then answers the question with `key`.
 save_as_own1() {

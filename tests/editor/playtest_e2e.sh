@@ -42,6 +42,7 @@ wait_for() {
     sleep 0.1
   done
 }
+visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 | grep .; }
 alive() { kill -0 "$1" 2>/dev/null; }
 level_copy() { ls "$work"/tmp/UKO-Test-*/Testlevel.lei 2>/dev/null | head -n1; }
 
@@ -50,7 +51,8 @@ export HOME="$work" TMPDIR="$work/tmp"
 cd "$work" || exit 1
 "$uko" --scale 2 >"$work/uko.log" 2>&1 &
 uko_pid=$!
-wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^UKOS' | head -n1) || fail "no window UKOS"
+wait_for visible_window '^UKOS' >/dev/null || fail "no window UKOS"
+wid=$(visible_window '^UKOS')
 xdotool windowactivate --sync "$wid" 2>/dev/null
 wait_for bash -c "[ \"\$(xdotool getwindowfocus)\" = $wid ]" || fail "the editor has no focus"
 
@@ -74,13 +76,12 @@ game_pid=$(xdotool getwindowpid "$game") || fail "the game window names no proce
 copy=$(level_copy)
 [ -n "$copy" ] || fail "no temporary copy of the level"
 
-# The editor ends through its menu "Datei", last entry "Ende"; nothing is
-# changed, so nothing is asked.
+# The editor is asked to close, as its window's close box would, through the
+# window manager's Alt+F4; nothing is changed, so nothing is asked. (The game
+# stays on top of it, so its menu cannot be clicked.)
 xdotool windowactivate --sync "$wid" 2>/dev/null
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-xdotool mousemove --sync $((X + 40)) $((Y + (HEIGHT - 2 * 562) / 2)) click 1
-wait_for bash -c "xdotool search --onlyvisible --classname '^UKO$' | grep -qvx $wid" || fail "the menu did not open"
-xdotool key Up Return
+wait_for bash -c "[ \"\$(xdotool getwindowfocus)\" = $wid ]" || fail "the editor has no focus"
+xdotool key alt+F4
 wait_for bash -c "! kill -0 $uko_pid 2>/dev/null" || fail "the editor did not end"
 uko_pid=
 
