@@ -17,22 +17,7 @@ stop_uko() { [ -n "$uko_pid" ] && kill "$uko_pid" 2>/dev/null; end_session; }
 trap stop_uko EXIT
 start_xvfb 1024x768 || exit 1
 
-fail() {
-  echo "FAIL: $*" >&2
-  [ -s "$work/uko.log" ] && sed 's/^/UKO: /' "$work/uko.log" >&2
-  exit 1
-}
-wait_for() {
-  local tries=200
-  until "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.1
-  done
-}
-visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
-visible_window() { visible "$1" | grep .; }
-has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+program_log="$work/uko.log"
 
 # The level on disk: three lines, unlike the editor's new level of 26.
 printf '1111\r\n1S_1\r\n1111\r\n' >"$work/own1.lei"
@@ -49,16 +34,16 @@ wid=$(visible_window '^UKOS')
 save_as_own1() {
   xdotool windowfocus --sync "$wid" 2>/dev/null
   xdotool key ctrl+s
-  wait_for visible 'Speichern|Save' >/dev/null || fail "no save dialog"
+  wait_for visible_window 'Speichern|Save' >/dev/null || fail "no save dialog"
   local dialog
-  dialog=$(visible 'Speichern|Save')
+  dialog=$(visible_window 'Speichern|Save')
   wait_for has_focus "$dialog" || fail "the save dialog has no focus"
   xdotool key ctrl+a
   xdotool type --delay 20 "$work/own1"
   xdotool key Return
-  wait_for visible '^Bestätigung$' >/dev/null || fail "nothing asked before own1.lei was replaced"
+  wait_for visible_window '^Bestätigung$' >/dev/null || fail "nothing asked before own1.lei was replaced"
   local box
-  box=$(visible '^Bestätigung$')
+  box=$(visible_window '^Bestätigung$')
   wait_for has_focus "$box" || fail "the question has no focus"
   xdotool key "$1"
   wait_for bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Bestätigung\$')\" ]" \

@@ -27,22 +27,9 @@ trap stop_all EXIT
 start_xvfb 1600x1200 || exit 1
 openbox >"$work/openbox.log" 2>&1 &
 wm_pid=$!
+failure_shot=$keep_shot
+program_log="$work/uko.log"
 
-fail() {
-  echo "FAIL: $*" >&2
-  [ -n "$keep_shot" ] && import -window root "$keep_shot" 2>/dev/null
-  [ -s "$work/uko.log" ] && sed 's/^/UKO: /' "$work/uko.log" >&2
-  exit 1
-}
-wait_for() {
-  local tries=200
-  until "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.1
-  done
-}
-visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 | grep .; }
 alive() { kill -0 "$1" 2>/dev/null; }
 level_copy() { ls "$work"/tmp/UKO-Test-*/Testlevel.lei 2>/dev/null | head -n1; }
 
@@ -54,7 +41,7 @@ uko_pid=$!
 wait_for visible_window '^UKOS' >/dev/null || fail "no window UKOS"
 wid=$(visible_window '^UKOS')
 xdotool windowactivate --sync "$wid" 2>/dev/null
-wait_for bash -c "[ \"\$(xdotool getwindowfocus)\" = $wid ]" || fail "the editor has no focus"
+wait_for has_focus "$wid" || fail "the editor has no focus"
 
 xdotool key F5
 # The game's windows come up one after the other; the marker must never be
@@ -80,7 +67,7 @@ copy=$(level_copy)
 # window manager's Alt+F4; nothing is changed, so nothing is asked. (The game
 # stays on top of it, so its menu cannot be clicked.)
 xdotool windowactivate --sync "$wid" 2>/dev/null
-wait_for bash -c "[ \"\$(xdotool getwindowfocus)\" = $wid ]" || fail "the editor has no focus"
+wait_for has_focus "$wid" || fail "the editor has no focus"
 xdotool key alt+F4
 wait_for bash -c "! kill -0 $uko_pid 2>/dev/null" || fail "the editor did not end"
 uko_pid=
