@@ -27,7 +27,8 @@ export HOME="$work"
 cd "$work" || exit 1
 "$uko" --scale 1 >"$work/uko.log" 2>&1 &
 uko_pid=$!
-wait_for visible_window '^UKOS' >/dev/null || fail "no window UKOS"
+# A program's first start on a busy machine can be slow.
+wait_tries=600 wait_for visible_window '^UKOS' >/dev/null || fail "no window UKOS"
 wid=$(visible_window '^UKOS')
 
 # Saves under the name typed, then answers the question with `key`.

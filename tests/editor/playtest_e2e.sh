@@ -6,10 +6,10 @@
 # UKO's folder must hold the game, Zoppel.
 set -uo pipefail
 uko=$(realpath "$1")
-keep_shot=${2:-}
+keep_shot=${2:+$(realpath -m "$2")}
 zoppel="$(dirname "$uko")/Zoppel"
 
-for tool in Xvfb xdotool openbox import; do
+for tool in Xvfb xdotool xprop openbox import; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
 done
 [ -x "$zoppel" ] || { echo "no game beside the editor"; exit 77; }
@@ -29,6 +29,9 @@ openbox >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 failure_shot=$keep_shot
 program_log="$work/uko.log"
+# A window mapped while the window manager is still starting may never show.
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_tries=600 wait_for wm_ready || { cat "$work/openbox.log"; fail "the window manager did not start"; }
 
 alive() { kill -0 "$1" 2>/dev/null; }
 level_copy() { ls "$work"/tmp/UKO-Test-*/Testlevel.lei 2>/dev/null | head -n1; }
@@ -38,7 +41,8 @@ export HOME="$work" TMPDIR="$work/tmp"
 cd "$work" || exit 1
 "$uko" --scale 2 >"$work/uko.log" 2>&1 &
 uko_pid=$!
-wait_for visible_window '^UKOS' >/dev/null || fail "no window UKOS"
+# A program's first start on a busy machine can be slow.
+wait_tries=600 wait_for visible_window '^UKOS' >/dev/null || fail "no window UKOS"
 wid=$(visible_window '^UKOS')
 xdotool windowactivate --sync "$wid" 2>/dev/null
 wait_for has_focus "$wid" || fail "the editor has no focus"
@@ -47,7 +51,7 @@ xdotool key F5
 # The game's windows come up one after the other; the marker must never be
 # among those on the screen.
 game=
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   [ -z "$(xdotool search --onlyvisible --name '^Spiel$' 2>/dev/null)" ] || fail "the window \"Spiel\" shows"
   game=$(xdotool search --onlyvisible --name '^Valdorien$' 2>/dev/null | head -n1)
   [ -n "$game" ] && break

@@ -37,9 +37,11 @@ fail() {
   exit 1
 }
 
-# wait_for COMMAND... runs the command until it succeeds, for at most about 20 seconds.
+# wait_for COMMAND... runs the command until it succeeds, for at most about
+# 20 seconds, or $wait_tries tenths of a second.
+wait_tries=200
 wait_for() {
-  local tries=200
+  local tries=$wait_tries
   until "$@"; do
     tries=$((tries - 1))
     [ "$tries" -gt 0 ] || return 1
