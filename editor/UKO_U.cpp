@@ -626,6 +626,9 @@ bool TUKOS::saveAs()
     }
     name = levelfiles::withOwnExtension(name);
     m_saveProposal = name;
+    // The dialog cannot ask: it never saw the ".lei" added above.
+    if (QFileInfo::exists(name) && !toolkit::dialogs().confirm(this, levelfiles::replaceQuestion(name)))
+        return false;
     if (!writeTo(name))
         return false;
     setCurrentFile(name);

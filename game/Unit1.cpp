@@ -14,6 +14,7 @@
 #include "screenscale.h"
 #include "sound.h"
 #include "standardsetup.h"
+#include "steeringkey.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,8 +32,11 @@
 
 namespace {
 
-// The sans-serif face that stands in for the classic Windows dialog font.
-const QString kFontFamily = QStringLiteral("DejaVu Sans");
+// The sans-serif face that stands in for the classic Windows dialog font, at
+// the size at which every caption fits its classic place: the classic face
+// runs narrower than ours at the same size.
+const QString kFontFamily = QStringLiteral("Liberation Sans");
+constexpr int kDialogPixels = 10;
 
 QFont pixelFont(int pixels, bool bold = false)
 {
@@ -97,7 +101,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Valdorien"));
     setFixedSize(797, 574);
-    setFont(pixelFont(11));
+    setFont(pixelFont(kDialogPixels));
 
     createComponents();
     createGameView();
@@ -271,7 +275,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         if (!w || w->window() != this)
             return false;
         const auto *keyEvent = static_cast<QKeyEvent *>(event);
-        const int key = keyEvent->key();
+        const int key = steeringKey(*keyEvent);
         // "P" belongs to neither player; held down, it would pause and go on
         // by turns.
         if (key == Qt::Key_P) {

@@ -48,10 +48,12 @@ private:
 inline constexpr qint64 kMaxLevelFileSize = 256 * 1024;
 
 // Reads a level file. On failure returns nothing and puts a German message
-// naming the file into `error`.
+// naming the file into `error`. Only regular files are opened: a pipe or a
+// device would keep the program waiting for ever.
 std::optional<Lines> readLevelFile(const QString &path, QString *error = nullptr);
 // Writes a level file through a temporary file that replaces the old one only
-// when everything was written, so a failed save leaves the old file whole.
+// when everything was written, so a failed save leaves the old file whole (see
+// saveFile()). On failure the German message in `error` names the file and why.
 bool writeLevelFile(const QString &path, const Lines &lines, QString *error = nullptr);
 
 } // namespace toolkit

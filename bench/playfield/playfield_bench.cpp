@@ -241,5 +241,6 @@ int main(int argc, char **argv)
     printRatio("engine step/frame", time("BM_EngineStep") - time("BM_FailedFrame"), frame,
                "(target: under 0.1)");
     printRatio("level start/frame", time("BM_LevelStart"), frame, "");
+    printRatio("level check/frame", time("BM_LevelCheckAtTheBound"), frame, "(\"Level prüfen\" at the size bound)");
     return 0;
 }
