@@ -21,6 +21,9 @@ struct FrameFailure {};
 Tanim::Tanim(QWidget *parent)
     : QWidget(parent)
 {
+    // Every pixel is ours (the frame, or the window colour where there is
+    // none yet), so the window need not paint its background beneath first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 TFigur *Tanim::figur(int n)
@@ -187,6 +190,10 @@ void Tanim::paintEvent(QPaintEvent *event)
 {
     // Only the parts asked for: a tick updates the squares that changed.
     QPainter painter(this);
-    for (const QRect &part : event->region())
-        painter.drawImage(part.topLeft(), m_kept.image(), part);
+    const QImage &frame = m_kept.image();
+    for (const QRect &part : event->region()) {
+        if (!frame.rect().contains(part))
+            painter.fillRect(part, palette().window());
+        painter.drawImage(part.topLeft(), frame, part & frame.rect());
+    }
 }

@@ -24,11 +24,12 @@ inline quint32 byteMul(quint32 x, quint32 a)
 
 // Draws the part `area` of a premultiplied sprite placed at `at` onto an
 // opaque frame, source over destination.
-void blend(uchar *frame, qsizetype frameStride, const QImage &sprite, QPoint at, const QRect &area)
+void blend(uchar *frame, qsizetype frameStride, const uchar *sprite, qsizetype spriteStride, QPoint at,
+           const QRect &area)
 {
     const int width = area.width();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto *src = reinterpret_cast<const quint32 *>(sprite.constScanLine(y - at.y())) + (area.left() - at.x());
+        const auto *src = reinterpret_cast<const quint32 *>(sprite + (y - at.y()) * spriteStride) + (area.left() - at.x());
         auto *dst = reinterpret_cast<quint32 *>(frame + y * frameStride) + area.left();
         for (int x = 0; x < width; ++x) {
             const quint32 s = src[x];
@@ -79,14 +80,6 @@ QRect covered(QPoint at, QSize size, const QRect &bounds)
     if (left > right || top > bottom)
         return {};
     return QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)));
-}
-
-QSize largestImage(const toolkit::ImageList *sprites)
-{
-    QSize extent;
-    for (int i = 0; sprites && i < sprites->count(); ++i)
-        extent = extent.expandedTo(sprites->image(i).size());
-    return extent;
 }
 
 } // namespace
@@ -171,7 +164,7 @@ QRegion KeptFrame::composeWhole(const FrameScene &scene, QSize size)
     m_backgroundKey = scene.background.cacheKey();
     m_sprites = scene.sprites;
     m_spritesRevision = m_sprites ? m_sprites->revision() : -1;
-    m_spriteExtent = largestImage(m_sprites);
+    takeSprites();
     m_base = flattened(scene.background, size);
     if (m_frame.size() != size || m_frame.format() != QImage::Format_RGB32)
         m_frame = QImage(size, QImage::Format_RGB32);
@@ -218,12 +211,30 @@ QRegion KeptFrame::composeChanged()
 {
     markChanged(m_shown.figures, m_next.figures);
     markChanged(m_shown.points, m_next.points);
+    // Where each figure lies, reckoned once for all the squares.
+    m_figureAreas.resize(m_next.figures.size());
+    for (size_t i = 0; i < m_next.figures.size(); ++i) {
+        const Sprite *s = sprite(m_next.figures[i].index);
+        m_figureAreas[i] = s ? covered(m_next.figures[i].at, s->size, m_frame.rect()) : QRect();
+    }
+    // Squares side by side in a row go to the widget as one rectangle.
+    std::sort(m_changed.begin(), m_changed.end());
     QRegion changed;
+    QRect run;
     for (int square : m_changed) {
         recompose(square);
         m_marked[size_t(square)] = 0;
-        changed += squareArea(square);
+        const QRect area = squareArea(square);
+        if (run.isValid() && run.top() == area.top() && run.right() + 1 == area.left()) {
+            run.setRight(area.right());
+            continue;
+        }
+        if (run.isValid())
+            changed += run;
+        run = area;
     }
+    if (run.isValid())
+        changed += run;
     m_changed.clear();
     return changed;
 }
@@ -240,9 +251,10 @@ void KeptFrame::markChanged(const std::vector<SpritePlace> &before, const std::v
 
 void KeptFrame::mark(const SpritePlace &place)
 {
-    if (place.index < 0)
+    const Sprite *s = sprite(place.index);
+    if (!s)
         return;
-    const QRect r = covered(place.at, m_sprites->image(place.index).size(), m_frame.rect());
+    const QRect r = covered(place.at, s->size, m_frame.rect());
     if (r.isEmpty())
         return;
     for (int sy = r.top() / kSquare; sy <= r.bottom() / kSquare; ++sy) {
@@ -260,8 +272,11 @@ void KeptFrame::recompose(int square)
 {
     const QRect area = squareArea(square);
     copyArea(m_frame.bits(), m_base, area);
-    for (const SpritePlace &figure : m_next.figures)
-        draw(figure, area);
+    for (size_t i = 0; i < m_next.figures.size(); ++i) {
+        const QRect part = m_figureAreas[i] & area;
+        if (!part.isEmpty())
+            paint(*sprite(m_next.figures[i].index), m_next.figures[i].at, part);
+    }
     for (int k = m_pointsFrom[size_t(square)]; k < m_pointsFrom[size_t(square) + 1]; ++k)
         draw(m_next.points[size_t(m_pointsBySquare[size_t(k)])], area);
 }
@@ -274,18 +289,45 @@ QRect KeptFrame::squareArea(int square) const
 
 void KeptFrame::draw(const SpritePlace &place, const QRect &clip)
 {
-    if (place.index < 0)
+    const Sprite *found = sprite(place.index);
+    if (!found)
         return;
-    const QImage sprite = m_sprites->image(place.index);
-    const QRect area = covered(place.at, sprite.size(), clip);
-    if (area.isEmpty())
-        return;
-    if (sprite.format() == QImage::Format_ARGB32_Premultiplied) {
-        blend(m_frame.bits(), m_frame.bytesPerLine(), sprite, place.at, area);
+    const QRect area = covered(place.at, found->size, clip);
+    if (!area.isEmpty())
+        paint(*found, place.at, area);
+}
+
+void KeptFrame::paint(const Sprite &s, QPoint at, const QRect &area)
+{
+    if (s.bits) {
+        blend(m_frame.bits(), m_frame.bytesPerLine(), s.bits, s.stride, at, area);
         return;
     }
     QPainter painter(&m_frame);
-    painter.drawImage(area.topLeft(), sprite, area.translated(-place.at));
+    painter.drawImage(area.topLeft(), s.image, area.translated(-at));
+}
+
+void KeptFrame::takeSprites()
+{
+    m_spriteImages.clear();
+    m_spriteExtent = QSize();
+    for (int i = 0; m_sprites && i < m_sprites->count(); ++i) {
+        Sprite s;
+        s.image = m_sprites->image(i);
+        s.size = s.image.size();
+        // Premultiplied images, the sprite set's own, are blended here; any other goes through QPainter.
+        if (s.image.format() == QImage::Format_ARGB32_Premultiplied) {
+            s.bits = s.image.constBits();
+            s.stride = s.image.bytesPerLine();
+        }
+        m_spriteExtent = m_spriteExtent.expandedTo(s.size);
+        m_spriteImages.push_back(s);
+    }
+}
+
+const KeptFrame::Sprite *KeptFrame::sprite(int index) const
+{
+    return index >= 0 && size_t(index) < m_spriteImages.size() ? &m_spriteImages[size_t(index)] : nullptr;
 }
 
 } // namespace playfield

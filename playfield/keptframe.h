@@ -50,6 +50,16 @@ public:
     const QImage &image() const { return m_frame; }
 
 private:
+    // The sprite set's images as the frame uses them, taken once per whole composition.
+    struct Sprite {
+        QImage image;
+        const uchar *bits = nullptr;
+        qsizetype stride = 0;
+        QSize size;
+    };
+    // Nothing for an index that shows nothing.
+    const Sprite *sprite(int index) const;
+
     struct Kept {
         std::vector<SpritePlace> figures;
         std::vector<SpritePlace> points;
@@ -61,13 +71,16 @@ private:
     QRegion composeWhole(const FrameScene &scene, QSize size);
     QRegion composeChanged();
     void indexPoints();
+    void takeSprites();
     void markChanged(const std::vector<SpritePlace> &before, const std::vector<SpritePlace> &after);
     void mark(const SpritePlace &place);
     void recompose(int square);
     QRect squareArea(int square) const;
     void draw(const SpritePlace &place, const QRect &clip);
+    void paint(const Sprite &sprite, QPoint at, const QRect &area);
 
     QImage m_frame;
+    std::vector<Sprite> m_spriteImages;
     // The background flattened on white at the frame's size: the source of every square.
     QImage m_base;
     qint64 m_backgroundKey = -1;
@@ -86,6 +99,7 @@ private:
     std::vector<int> m_pointsBySquare;
     std::vector<char> m_marked;
     std::vector<int> m_changed;
+    std::vector<QRect> m_figureAreas;
 };
 
 } // namespace playfield
