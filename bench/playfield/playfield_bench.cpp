@@ -8,6 +8,7 @@
 #include "keptframe.h"
 #include "levelbounds.h"
 #include "memo.h"
+#include "playfield.h"
 #include "standardsetup.h"
 #include "tickcount.h"
 
@@ -75,30 +76,20 @@ struct BenchClock {
 struct GamePlayfield {
     BenchClock clock;
     QWidget window;
-    toolkit::Memo memo;
-    toolkit::ImageList tiles;
-    toolkit::ImageControl display;
-    Thinter hinter1;
-    toolkit::ImageList sprites;
-    TEreignis hub;
-    Tanim *anim1 = new Tanim(&window);
-    TMove move1;
+    Playfield field{new Tanim(&window)};
+    toolkit::Memo &memo = *field.Memo1;
+    toolkit::ImageControl &display = *field.display;
+    toolkit::ImageList &sprites = *field.sprites;
+    TEreignis &hub = *field.Ereignis1;
+    Tanim *anim1 = field.anim1;
+    TMove &move1 = *field.Move1;
 
     explicit GamePlayfield(const toolkit::Lines &level = builtinLevel())
     {
-        tiles.setImages(tileImages());
-        sprites.setImages(spriteImages());
+        field.tiles->setImages(tileImages());
+        field.sprites->setImages(spriteImages());
         memo.setLines(level);
-        hinter1.setGrose(20);
-        hinter1.DatenMemo = &memo;
-        hinter1.ImageList = &tiles;
-        hinter1.anzeigeImage = &display;
-        anim1->Hintergrund = &hinter1;
-        anim1->ImageList = &sprites;
-        setUpAnimator(*anim1, SetupFor::Game);
-        move1.setAnimation(anim1);
-        move1.setEreignisKomponente(&hub);
-        setUpEngine(move1, SetupFor::Game);
+        field.setUp(SetupFor::Game);
         window.resize(700, 520);
         window.show();
         startLevel();
