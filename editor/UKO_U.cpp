@@ -9,6 +9,7 @@
 #include "hinter.h"
 #include "imagelist.h"
 #include "imagesets.h"
+#include "levelbounds.h"
 #include "levelcheck.h"
 #include "levelfiles.h"
 #include "levelgeometry.h"
@@ -529,6 +530,13 @@ void TUKOS::Button1Click()
 void TUKOS::TextAnzeige1Click()
 {
     const std::optional<toolkit::Lines> typed = Form2->editText();
+    // A level the editor holds must load again once saved, so typed text
+    // beyond the size bound is not taken.
+    if (typed && !toolkit::fitsLevelBounds(*typed)) {
+        toolkit::dialogs().showMessage(
+            this, QStringLiteral("Der Text ist zu groß für einen Level: erlaubt sind %1.").arg(toolkit::levelBoundsText()));
+        return;
+    }
     const Step step(*this);
     if (typed)
         replaceText(*typed);

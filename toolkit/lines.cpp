@@ -83,6 +83,13 @@ void setError(QString *error, const QString &message)
         *error = message;
 }
 
+// The byte guard and the level bound say the same: the level is too large.
+QString tooLarge(const QString &path)
+{
+    return QStringLiteral("Die Datei „%1“ ist zu groß für einen Level: erlaubt sind %2.")
+        .arg(shownName(path), levelBoundsText());
+}
+
 } // namespace
 
 std::optional<Lines> readLevelFile(const QString &path, QString *error)
@@ -101,7 +108,7 @@ std::optional<Lines> readLevelFile(const QString &path, QString *error)
         return std::nullopt;
     }
     if (info.size() > kMaxLevelFileSize) {
-        setError(error, QStringLiteral("Die Datei „%1“ ist zu groß für einen Level.").arg(shownName(path)));
+        setError(error, tooLarge(path));
         return std::nullopt;
     }
     QFile file(path);
@@ -116,10 +123,15 @@ std::optional<Lines> readLevelFile(const QString &path, QString *error)
         return std::nullopt;
     }
     if (bytes.size() > kMaxLevelFileSize) {
-        setError(error, QStringLiteral("Die Datei „%1“ ist zu groß für einen Level.").arg(shownName(path)));
+        setError(error, tooLarge(path));
         return std::nullopt;
     }
-    return Lines::fromBytes(bytes);
+    Lines lines = Lines::fromBytes(bytes);
+    if (!fitsLevelBounds(lines)) {
+        setError(error, tooLarge(path));
+        return std::nullopt;
+    }
+    return lines;
 }
 
 bool writeLevelFile(const QString &path, const Lines &lines, QString *error)

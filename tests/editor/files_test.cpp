@@ -86,6 +86,7 @@ const RefusedLoad kRefusedLoads[] = {
     {"Missing", "gone.lei", "wurde nicht gefunden"},
     {"Folder", "folder.lei", "ist ein Ordner"},
     {"Pipe", "pipe.lei", "ist keine gewöhnliche Datei"},
+    {"BeyondTheSizeBound", "big.lei", "ist zu groß für einen Level: erlaubt sind höchstens 200 Zeilen zu je 200 Zeichen"},
 };
 
 class LoadRefused : public EditorFiles, public ::testing::WithParamInterface<RefusedLoad>
@@ -98,6 +99,7 @@ TEST_P(LoadRefused, ChangesNothing)
     write(path("lev1.lev"), kSmallLevel);
     QDir(dir.path()).mkdir(QStringLiteral("folder.lei"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.lei")).constData(), 0600), 0);
+    write(path("big.lei"), QByteArray(20, '1') + "\r\n" + QByteArray(201, '0') + "\r\n");
     write(path("mine.lei"), "11111\r\n1_0_1\r\n11111\r\n");
     loadVia(path("mine.lei"));
     choose(w.Image1);

@@ -1,6 +1,7 @@
 #include "editorwindow.h"
 
 #include "imagelist.h"
+#include "levelbounds.h"
 #include "levelfiles.h"
 
 #include <QAction>
@@ -203,6 +204,19 @@ TEST_F(Window, TextTypedAndClosedByTheCloseBoxIsTheLevel)
     EXPECT_EQ(w.paintbox1->size(), QSize(80, 60));
     EXPECT_EQ(w.Figurplatz[1].x, 20);
     EXPECT_TRUE(w.Figurplatz[1].gesetzt);
+}
+
+TEST_F(Window, TextBeyondTheSizeBoundIsRefusedAndTheLevelStays)
+{
+    QTimer::singleShot(0, w.Form2, [&] {
+        w.Form2->textView->setPlainText(QStringLiteral("1111\n").repeated(toolkit::kMaxLevelLines + 1));
+        w.Form2->close();
+    });
+    w.TextAnzeige1Click();
+    EXPECT_EQ(w.levelText(), levelfiles::newLevel());
+    EXPECT_EQ(w.paintbox1->size(), QSize(700, 520));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(toolkit::levelBoundsText())) << dialogs.messages[0].toStdString();
 }
 
 TEST_F(Window, EndeClosesTheWindow)

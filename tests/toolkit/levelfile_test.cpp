@@ -48,35 +48,67 @@ TEST_F(LevelFile, LoadAndSaveKeepEveryByte)
     EXPECT_EQ(read(path("b.lei")), bytes);
 }
 
+// A level exactly at the size bound, each line ended by `lineEnd`.
+QByteArray levelAtTheBound(const QByteArray &lineEnd)
+{
+    QByteArray bytes;
+    for (int i = 0; i < toolkit::kMaxLevelLines; ++i)
+        bytes += QByteArray(toolkit::kMaxLevelColumns, '1') + lineEnd;
+    return bytes;
+}
+
 TEST_F(LevelFile, RefusedFilesNameTheFileAndLeaveTheTextAlone)
 {
     write(path("huge.lei"), QByteArray(toolkit::kMaxLevelFileSize + 1, '0'));
-    write(path("edge.lei"), QByteArray(toolkit::kMaxLevelFileSize, '0'));
+    write(path("wide.lei"), "000\r\n" + QByteArray(toolkit::kMaxLevelColumns + 1, '0') + "\r\n");
+    write(path("long.lei"), QByteArray(toolkit::kMaxLevelLines + 1, '\n')); // empty lines count too
     QDir(dir.path()).mkdir(QStringLiteral("folder.lei"));
     // Opening a pipe or a terminal would wait for a writer or a person for ever.
     ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.lei")).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/tty"), path("device.lei")));
 
+    const QString tooLarge = QStringLiteral("ist zu groß für einen Level: erlaubt sind ") + toolkit::levelBoundsText();
     struct Case {
         const char *file;
-        const char *wording;
+        QString wording;
     } cases[] = {
-        {"missing.lei", "wurde nicht gefunden"},
-        {"huge.lei", "ist zu groß"},
-        {"folder.lei", "ist ein Ordner"},
-        {"pipe.lei", "keine gewöhnliche Datei"},
-        {"device.lei", "keine gewöhnliche Datei"},
+        {"missing.lei", QStringLiteral("wurde nicht gefunden")},
+        {"huge.lei", tooLarge},
+        {"wide.lei", tooLarge},
+        {"long.lei", tooLarge},
+        {"folder.lei", QStringLiteral("ist ein Ordner")},
+        {"pipe.lei", QStringLiteral("keine gewöhnliche Datei")},
+        {"device.lei", QStringLiteral("keine gewöhnliche Datei")},
     };
     for (const Case &c : cases) {
         toolkit::Memo memo;
         memo.setLines(toolkit::Lines({"keep"}));
         QString error;
         EXPECT_FALSE(memo.loadFromFile(path(c.file), &error)) << c.file;
-        EXPECT_TRUE(error.contains(QString::fromUtf8(c.wording))) << error.toStdString();
+        EXPECT_TRUE(error.contains(c.wording)) << error.toStdString();
         EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path(c.file)))) << error.toStdString();
         EXPECT_EQ(memo.lines().all(), std::vector<QByteArray>{"keep"});
     }
-    EXPECT_TRUE(toolkit::readLevelFile(path("edge.lei")).has_value());
+    EXPECT_TRUE(toolkit::levelBoundsText().contains(QString::number(toolkit::kMaxLevelLines)));
+}
+
+// The bound is on lines and their length, not on the bytes of one spelling:
+// a level at the bound loads with any line ends, and what the editor writes
+// of it (CR LF throughout) loads again.
+TEST_F(LevelFile, EveryLevelAtTheBoundLoadsAndLoadsAgainOnceSaved)
+{
+    for (const QByteArray &lineEnd : {QByteArray("\n"), QByteArray("\r"), QByteArray("\r\n")}) {
+        write(path("edge.lei"), levelAtTheBound(lineEnd));
+        const std::optional<toolkit::Lines> read = toolkit::readLevelFile(path("edge.lei"));
+        ASSERT_TRUE(read.has_value()) << lineEnd.toStdString();
+        EXPECT_EQ(read->count(), toolkit::kMaxLevelLines);
+        QString error;
+        ASSERT_TRUE(toolkit::writeLevelFile(path("saved.lei"), *read, &error)) << error.toStdString();
+        const std::optional<toolkit::Lines> again = toolkit::readLevelFile(path("saved.lei"), &error);
+        ASSERT_TRUE(again.has_value()) << error.toStdString();
+        EXPECT_EQ(*again, *read);
+    }
+    EXPECT_EQ(levelAtTheBound("\r\n").size(), toolkit::kMaxLevelFileSize); // the byte guard refuses no such level
 }
 
 TEST_F(LevelFile, SaveReplacesTheOldFileWhole)
