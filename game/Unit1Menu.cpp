@@ -8,6 +8,7 @@
 #include "dialogs.h"
 #include "memo.h"
 #include "programstart.h"
+#include "runtape.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -37,6 +38,7 @@ void umschalten(QPushButton *button)
 
 void TForm1::Image6Click()
 {
+    m_demoTimer->stop();
     Panel2->hide();
     Panel1->show();
 }
@@ -84,6 +86,10 @@ void TForm1::Button1Click()
     // In test mode the test level is played again.
     if (!TestModus && !ladeLevel(stockLevel(1)))
         return;
+    if (!TestModus) {
+        tapeRunStarted(replay::RunKind::Sequence);
+        tapeLevelStarted(QFileInfo(stockLevel(1)).fileName(), true);
+    }
     Move1->los();
     Timer1->start();
 }
@@ -102,6 +108,13 @@ void TForm1::Button4Click()
     }
     if (!ladeLevel(datei))
         return;
+    playOwnLevel();
+    tapeRunStarted(replay::RunKind::OwnLevel);
+    tapeLevelStarted(datei, false);
+}
+
+void TForm1::playOwnLevel()
+{
     const QByteArray text = Memo1->lines().toBytes();
     ZweiSpieler = text.contains('S') && text.contains('T');
     EinzelLevel = true;
@@ -170,6 +183,7 @@ void TForm1::Button9Click()
             Timer1->start();
         return;
     }
+    tapeRunEnded(replay::Ending::Aborted);
     levelZuruecksetzen();
     Panel1->show();
 }
@@ -179,6 +193,10 @@ void TForm1::Timer2Timer()
     if (Timer2Tag != 11) {
         Timer2Tag = 11;
         QCoreApplication::processEvents();
+        if (m_tape && m_tape->isReplaying()) {
+            startReplay();
+            return;
+        }
         const qsizetype schalter = m_arguments.indexOf(kTestSchalter);
         if (schalter < 0)
             return;
@@ -193,6 +211,8 @@ void TForm1::Timer2Timer()
         }
         if (!ladeLevel(m_arguments.at(schalter + 1)))
             return;
+        tapeRunStarted(replay::RunKind::TestLevel);
+        tapeLevelStarted(m_arguments.at(schalter + 1), false);
         Move1->los();
         Timer1->start();
         return;

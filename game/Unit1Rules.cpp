@@ -6,10 +6,12 @@
 #include "anim.h"
 #include "dialogs.h"
 #include "memo.h"
+#include "runtape.h"
 #include "sound.h"
 #include "tickcount.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
 
@@ -122,6 +124,8 @@ void TForm1::zurueckschicken(TFigur *spieler, TFigur *jaeger)
 void TForm1::Ereignis1Punkt_gesammelt(TFigur *Figur, qint32)
 {
     toolkit::sound().play(QStringLiteral("kase.wav"), false);
+    if (m_tape)
+        m_tape->pointTaken();
     if (Figur == figur(1)) {
         Punkte1 += 10;
         addiere(Label2, 10);
@@ -133,8 +137,14 @@ void TForm1::Ereignis1Punkt_gesammelt(TFigur *Figur, qint32)
 
 void TForm1::Ereignis1Alle_Punkte_gesammelt(TMoveFigur *)
 {
+    // The demo's level is over: back to the title, without a word.
+    if (m_demoRunning) {
+        stopDemo();
+        return;
+    }
     if (!EinzelLevel) {
         if (TestModus) {
+            tapeRunEnded(replay::Ending::Won);
             emit quitRequested();
             return;
         }
@@ -157,7 +167,10 @@ void TForm1::Ereignis1Alle_Punkte_gesammelt(TMoveFigur *)
         // with the tick off, until "Spiel abbrechen".
         if (Levelnummer < 6 && !ladeLevel(stockLevel(Levelnummer)))
             return;
+        if (Levelnummer < 6)
+            tapeLevelStarted(QFileInfo(stockLevel(Levelnummer)).fileName(), true);
         if (Levelnummer >= 6) {
+            tapeRunEnded(replay::Ending::Won);
             toolkit::dialogs().showMessage(this, QStringLiteral("Alle Level geschafft!"));
             Panel1->show();
             levelZuruecksetzen();
@@ -166,6 +179,7 @@ void TForm1::Ereignis1Alle_Punkte_gesammelt(TMoveFigur *)
     }
     levelZuruecksetzen();
     if (EinzelLevel) {
+        tapeRunEnded(replay::Ending::Won);
         Panel1->show();
         Timer1->stop();
         toolkit::dialogs().showMessage(this, QStringLiteral("Gewonnen!"));

@@ -5,6 +5,7 @@
 #include "Move.h"
 #include "anim.h"
 #include "dialogs.h"
+#include "runtape.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -39,6 +40,8 @@ constexpr Richtung kTasten[] = {
 
 void TForm1::Timer1Timer()
 {
+    if (!beforeTick())
+        return;
     TFigur *spieler1 = figur(1);
     TFigur *spieler2 = figur(2);
 
@@ -48,6 +51,7 @@ void TForm1::Timer1Timer()
         Timer1->stop();
         EinzelLevel = true;
         QCoreApplication::processEvents();
+        tapeRunEnded(replay::Ending::LeftField);
         toolkit::dialogs().showMessage(this, QStringLiteral("Willkommen in Amerika, damit ist das Spiel zu ende."));
         Ereignis1Alle_Punkte_gesammelt(nullptr);
     }
@@ -90,6 +94,8 @@ void TForm1::FormKeyDown(int key)
 {
     if (!anim1->start)
         return;
+    if (m_tape)
+        m_tape->keyReached(key);
     for (int spieler : {1, 2}) {
         TFigur *f = figur(spieler);
         if (!f->anzeigen)

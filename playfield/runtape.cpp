@@ -16,6 +16,7 @@ void Tape::runStarted(RunKind kind, bool twoPlayers, bool playersSwapped,
     if (m_running || m_finished)
         return;
     m_running = true;
+    m_runStart = tick();
     if (m_replaying)
         return;
     m_recording.kind = kind;
@@ -41,7 +42,7 @@ std::vector<int> Tape::beginTick()
     if (!m_running || !m_replaying)
         return due;
     const std::vector<RecordedKey> &keys = m_recording.keys;
-    while (m_nextKey < keys.size() && keys[m_nextKey].tick <= tick())
+    while (m_nextKey < keys.size() && keys[m_nextKey].tick <= tick() - m_runStart)
         due.push_back(keys[m_nextKey++].key);
     return due;
 }
@@ -50,17 +51,19 @@ void Tape::keyReached(int key)
 {
     // Pressed after tick n ran, the key acts before tick n + 1.
     if (m_running && !m_replaying)
-        m_recording.keys.push_back({tick() + 1, key});
+        m_recording.keys.push_back({tick() - m_runStart + 1, key});
 }
 
 RunEnd Tape::runEnded(Ending ending, qint32 score1, qint32 score2)
 {
-    const RunEnd end{tick(), ending, score1, score2, m_points};
-    if (m_running && !m_replaying)
-        m_recording.end = end;
+    if (!m_running)
+        return m_end;
+    m_end = {tick() - m_runStart, ending, score1, score2, m_points};
+    if (!m_replaying)
+        m_recording.end = m_end;
     m_running = false;
     m_finished = true;
-    return end;
+    return m_end;
 }
 
 } // namespace replay

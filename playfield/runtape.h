@@ -25,6 +25,7 @@ public:
     // Whether a run is on the tape now: from its start to its end.
     bool isRunning() const { return m_running; }
     bool isFinished() const { return m_finished; }
+    // Ticks since the program started; a run counts its own from 1.
     qint64 tick() const { return m_clock.tick(); }
 
     // What the replayed run was recorded as, or what is recorded so far.
@@ -42,6 +43,8 @@ public:
     void pointTaken() { ++m_points; }
     // The run is over; what it ended like. Afterwards nothing more is taped.
     RunEnd runEnded(Ending ending, qint32 score1, qint32 score2);
+    // How the taped run ended, once it has.
+    const RunEnd &end() const { return m_end; }
 
 private:
     ReplayClock m_clock;
@@ -50,7 +53,9 @@ private:
     bool m_running = false;
     bool m_finished = false;
     qint32 m_points = 0;
+    RunEnd m_end;
     size_t m_nextKey = 0;
+    qint64 m_runStart = 0; // the clock's tick when the run started
 };
 
 } // namespace replay
