@@ -2,12 +2,14 @@
 
 #include "Move.h"
 #include "anim.h"
+#include "cellpaths.h"
 #include "hinter.h"
 #include "memo.h"
 
 #include <QPoint>
 
-#include <deque>
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace demo {
@@ -37,11 +39,6 @@ struct Field {
 
     int columns() const { return lines.width(); }
     int rows() const { return lines.count(); }
-    bool inside(QPoint cell) const
-    {
-        return cell.x() >= 0 && cell.y() >= 0 && cell.x() < columns() && cell.y() < rows();
-    }
-    int index(QPoint cell) const { return cell.y() * columns() + cell.x(); }
 
     // Whether the mouse may stand at pixel position p: the engine's wall
     // test, and no closed door close enough to push it back.
@@ -54,46 +51,54 @@ struct Field {
                 return false;
         return true;
     }
-    bool onLever(QPoint p) const
-    {
-        for (const QPoint &lever : levers)
-            if (Move::overlaps(p.x(), p.y(), lever.x(), lever.y(), kMeetMargin))
-                return true;
-        return false;
-    }
 };
 
-QPoint cellOf(QPoint pixels)
+paths::Cell cellOf(QPoint pixels)
 {
     return {pixels.x() / kCell, pixels.y() / kCell};
 }
 
-// Steps from every cell to the nearest target, through cells the mouse can
-// stand on; -1 where no target can be reached. Lever cells may be kept out,
-// since walking over a lever flips doors on the way.
-std::vector<int> stepsToTargets(const Field &field, const std::vector<QPoint> &targets, bool avoidLevers)
+// The cells the mouse may stand on, asked once for the whole field: closed
+// doors shut, and lever cells as well when they are to be walked round,
+// since walking over a lever flips its doors.
+paths::Passable passable(const Field &field, bool avoidLevers)
 {
-    std::vector<int> steps(size_t(field.columns() * field.rows()), -1);
-    std::deque<QPoint> queue;
-    auto enter = [&](QPoint cell, int distance) {
-        const QPoint at = cell * kCell;
-        if (!field.inside(cell) || steps[size_t(field.index(cell))] >= 0 || !field.free(at))
-            return;
-        if (avoidLevers && distance > 0 && field.onLever(at))
-            return;
-        steps[size_t(field.index(cell))] = distance;
-        queue.push_back(cell);
-    };
-    for (const QPoint &target : targets)
-        enter(target, 0);
-    while (!queue.empty()) {
-        const QPoint cell = queue.front();
-        queue.pop_front();
-        for (const Way &way : kWays)
-            enter(cell + QPoint(way.dx, way.dy), steps[size_t(field.index(cell))] + 1);
-    }
-    return steps;
+    std::vector<paths::Cell> closed;
+    for (const QPoint &door : field.closedDoors)
+        closed.push_back(cellOf(door));
+    if (avoidLevers)
+        for (const QPoint &lever : field.levers)
+            closed.push_back(cellOf(lever));
+    const paths::Passable test = paths::closing(paths::byWallTest(field.lines, field.walls), closed);
+    const int columns = field.columns();
+    auto open = std::make_shared<std::vector<bool>>(size_t(columns * field.rows()));
+    for (int line = 0; line < field.rows(); ++line)
+        for (int column = 0; column < columns; ++column)
+            (*open)[size_t(line * columns + column)] = test({column, line});
+    return [open, columns](paths::Cell c) { return (*open)[size_t(c.line * columns + c.column)]; };
 }
+
+// What the mouse is heading for, and through which cells it may go.
+struct Goal {
+    const Field &field;
+    paths::Passable passable;
+    const std::vector<paths::Cell> &targets;
+
+    // Steps from `from` to the nearest target; -1 when none can be reached.
+    int stepsFrom(paths::Cell from) const
+    {
+        // The search would start even on a closed cell.
+        const bool inside = from.column >= 0 && from.line >= 0 && from.column < field.columns()
+            && from.line < field.rows();
+        if (!inside || !passable(from))
+            return -1;
+        const paths::CellPaths search(field.columns(), field.rows(), passable, from);
+        const std::optional<paths::Cell> target = search.nearest([this](paths::Cell c) {
+            return std::find(targets.begin(), targets.end(), c) != targets.end();
+        });
+        return target ? search.distance(*target) : -1;
+    }
+};
 
 Field fieldOf(const Tanim &anim, TMove &move)
 {
@@ -109,9 +114,9 @@ Field fieldOf(const Tanim &anim, TMove &move)
     return field;
 }
 
-std::vector<QPoint> pointsLeft(const Tanim &anim)
+std::vector<paths::Cell> pointsLeft(const Tanim &anim)
 {
-    std::vector<QPoint> cells;
+    std::vector<paths::Cell> cells;
     for (int i = 1; i <= anim.Punktanzahl; ++i) {
         const TPunktEintrag point = anim.GetPunkt(i);
         if (point.Gef == 0)
@@ -121,43 +126,43 @@ std::vector<QPoint> pointsLeft(const Tanim &anim)
 }
 
 // How far the mouse would still be from a target after a half-cell step to
-// p: the cells it is moving into, one more step for a sideways misalignment.
-int stepsAfter(const Field &field, const std::vector<int> &steps, QPoint p, const Way &way)
+// p: from the cell it is moving into, one more step for a sideways misalignment.
+int stepsAfter(const Goal &goal, QPoint p, const Way &way)
 {
-    const int x0 = p.x() / kCell - (p.x() < 0 ? 1 : 0);
-    const int y0 = p.y() / kCell - (p.y() < 0 ? 1 : 0);
     const bool alignedX = p.x() % kCell == 0;
     const bool alignedY = p.y() % kCell == 0;
-    std::vector<QPoint> cells;
-    const int xs[] = {x0, alignedX ? x0 : x0 + 1};
-    const int ys[] = {y0, alignedY ? y0 : y0 + 1};
-    for (int cx : xs)
-        for (int cy : ys)
-            // Along the way it moves, the mouse ends in the cell ahead.
-            if ((way.dx == 0 || cx == (way.dx > 0 ? xs[1] : xs[0]))
-                && (way.dy == 0 || cy == (way.dy > 0 ? ys[1] : ys[0])))
-                cells.push_back({cx, cy});
+    const int x0 = p.x() / kCell - (p.x() < 0 ? 1 : 0);
+    const int y0 = p.y() / kCell - (p.y() < 0 ? 1 : 0);
+    // Along the way it moves, the mouse ends in the cell ahead; across it,
+    // in either of the two it lies between.
+    std::vector<int> xs{x0};
+    std::vector<int> ys{y0};
+    if (!alignedX)
+        xs = way.dx < 0 ? std::vector{x0} : way.dx > 0 ? std::vector{x0 + 1} : std::vector{x0, x0 + 1};
+    if (!alignedY)
+        ys = way.dy < 0 ? std::vector{y0} : way.dy > 0 ? std::vector{y0 + 1} : std::vector{y0, y0 + 1};
     int best = -1;
-    for (const QPoint &cell : cells)
-        if (field.inside(cell) && steps[size_t(field.index(cell))] >= 0
-            && (best < 0 || steps[size_t(field.index(cell))] < best))
-            best = steps[size_t(field.index(cell))];
+    for (int cx : xs)
+        for (int cy : ys) {
+            const int s = goal.stepsFrom({cx, cy});
+            if (s >= 0 && (best < 0 || s < best))
+                best = s;
+        }
     const bool sideways = way.dx != 0 ? !alignedY : !alignedX;
     return best < 0 ? -1 : best + (sideways ? 1 : 0);
 }
 
 // The way that brings the mouse nearest to a target in one tick; the way it
 // already runs wins a tie, so it does not turn for nothing.
-std::optional<Press> bestWay(const Field &field, const std::vector<int> &steps, QPoint at,
-                             std::optional<Press> running)
+std::optional<Press> bestWay(const Goal &goal, QPoint at, std::optional<Press> running)
 {
     std::optional<Press> best;
     int bestSteps = -1;
     for (const Way &way : kWays) {
         const QPoint next = at + QPoint(way.dx, way.dy) * kStep;
-        if (!field.free(next))
+        if (!goal.field.free(next))
             continue;
-        const int s = stepsAfter(field, steps, next, way);
+        const int s = stepsAfter(goal, next, way);
         if (s < 0)
             continue;
         if (bestSteps < 0 || s < bestSteps || (s == bestSteps && way.press == running)) {
@@ -205,25 +210,25 @@ std::optional<Press> DemoPlayer::nextPress(const Tanim &anim, TMove &move) const
     const std::optional<Press> running = runningWay(*move.FigurMove(1));
 
     // Points first, around the levers if there is a way; then through them.
-    const std::vector<QPoint> points = pointsLeft(anim);
+    const std::vector<paths::Cell> points = pointsLeft(anim);
     std::optional<Press> want;
     for (bool avoidLevers : {true, false})
         if (!want)
-            want = bestWay(field, stepsToTargets(field, points, avoidLevers), at, running);
+            want = bestWay(Goal{field, passable(field, avoidLevers), points}, at, running);
     // Every point shut off: to a lever, another one than the mouse stands on
     // if there is one. On the only lever it steps off and back on, since
     // only a move meets the lever and flips its doors again.
     if (!want && !points.empty()) {
-        std::vector<QPoint> others;
-        std::vector<QPoint> all;
+        std::vector<paths::Cell> others;
+        std::vector<paths::Cell> all;
         for (const QPoint &lever : field.levers) {
             all.push_back(cellOf(lever));
             if (!Move::overlaps(at.x(), at.y(), lever.x(), lever.y(), kMeetMargin))
                 others.push_back(cellOf(lever));
         }
-        for (const std::vector<QPoint> *levers : {&others, &all})
+        for (const std::vector<paths::Cell> *levers : {&others, &all})
             if (!want)
-                want = bestWay(field, stepsToTargets(field, *levers, false), at, running);
+                want = bestWay(Goal{field, passable(field, false), *levers}, at, running);
     }
     const Press press = want.value_or(Press::Stop);
     const bool standing = move.FigurMove(1)->xBewegung == 0 && move.FigurMove(1)->yBewegung == 0;
