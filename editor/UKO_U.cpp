@@ -2,6 +2,7 @@
 
 #include "Move.h"
 #include "UKO_U2.h"
+#include "cast.h"
 #include "dialogs.h"
 #include "editoranim.h"
 #include "hinter.h"
@@ -9,6 +10,8 @@
 #include "imagesets.h"
 #include "levelcheck.h"
 #include "levelfiles.h"
+#include "levelgeometry.h"
+#include "playfield.h"
 #include "playtest.h"
 #include "pointer.h"
 #include "standardsetup.h"
@@ -30,7 +33,7 @@
 
 namespace {
 
-constexpr int kGrose = 20;
+constexpr int kGrose = level::kCellSize;
 constexpr QColor kFloorGreen(0, 255, 0);
 // A dragged figure is placed at most once in this many milliseconds.
 constexpr quint32 kDragHold = 200;
@@ -58,32 +61,18 @@ struct FigureTool {
     const char *name;
     int left;
     int top;
-    int tag;      // the Figurplatz slot; 0 for the point, which has none
-    const char *hint; // its first byte is what the tool writes
-    int sprite;   // the picture, from the editor's sprite set
+    int figure; // its number in the cast; 0 for the point
 };
 
 constexpr FigureTool kFigureTools[] = {
-    {&TUKOS::imagex, "imagex", 256, 522, 0, "__", 13},
-    {&TUKOS::Image17, "Image17", 296, 522, 1, "S", 0},
-    {&TUKOS::Image18, "Image18", 320, 522, 2, "T", 6},
-    {&TUKOS::Image16, "Image16", 344, 522, 3, "U", 11},
-    {&TUKOS::Image21, "Image21", 368, 522, 4, "V", 12},
-    {&TUKOS::Image11, "Image11", 392, 521, 6, "W", 16},
-    {&TUKOS::Image12, "Image12", 416, 522, 7, "X", 15},
-    {&TUKOS::Image15, "Image15", 440, 522, 8, "Y", 14},
-    {&TUKOS::Image13, "Image13", 464, 522, 9, "Z", 19},
-    {&TUKOS::Image14, "Image14", 488, 522, 10, "A", 18},
-    {&TUKOS::Image20, "Image20", 512, 522, 11, "B", 17},
-    {&TUKOS::Image19, "Image19", 536, 522, 12, "C", 20},
-    {&TUKOS::Image22, "Image22", 560, 522, 13, "D", 21},
+    {&TUKOS::imagex, "imagex", 256, 522, 0},    {&TUKOS::Image17, "Image17", 296, 522, 1},
+    {&TUKOS::Image18, "Image18", 320, 522, 2},  {&TUKOS::Image16, "Image16", 344, 522, 3},
+    {&TUKOS::Image21, "Image21", 368, 522, 4},  {&TUKOS::Image11, "Image11", 392, 521, 5},
+    {&TUKOS::Image12, "Image12", 416, 522, 6},  {&TUKOS::Image15, "Image15", 440, 522, 7},
+    {&TUKOS::Image13, "Image13", 464, 522, 8},  {&TUKOS::Image14, "Image14", 488, 522, 9},
+    {&TUKOS::Image20, "Image20", 512, 522, 10}, {&TUKOS::Image19, "Image19", 536, 522, 11},
+    {&TUKOS::Image22, "Image22", 560, 522, 12},
 };
-
-// The slot that remembers where figure n (1 … 12) stands: slot 5 is skipped.
-int slotOfFigure(int n)
-{
-    return n <= 4 ? n : n + 1;
-}
 
 QImage spriteOnFloor(const toolkit::ImageList &sprites, int index)
 {
@@ -146,40 +135,26 @@ TUKOS::TUKOS(QWidget *parent)
     font.setPixelSize(11);
     setFont(font);
 
-    ImageList1 = new toolkit::ImageList(this);
-    ImageList1->setImages(imagesets::tileSet());
-    ImageList2 = new toolkit::ImageList(this);
-    ImageList2->setImages(imagesets::editorSpriteSet());
-
     auto *client = new QWidget(this);
     client->setFixedSize(784, 562);
     setCentralWidget(client);
 
-    Image10 = new toolkit::ImageControl(client);
-    Image10->setObjectName(QStringLiteral("Image10"));
-    Image10->setGeometry(0, 0, 105, 105);
-    Image10->hide();
-
-    hinter1 = new Thinter(this);
-    hinter1->setObjectName(QStringLiteral("hinter1"));
-    hinter1->setGrose(kGrose);
-    hinter1->ImageList = ImageList1;
-    hinter1->anzeigeImage = Image10;
-
     paintbox1 = new EditorAnim(client);
     paintbox1->setObjectName(QStringLiteral("paintbox1"));
     paintbox1->setGeometry(-8, 0, 289, 241);
-    setUpAnimator(*paintbox1, SetupFor::Editor);
-    paintbox1->Hintergrund = hinter1;
-    paintbox1->ImageList = ImageList2;
+    m_playfield = new Playfield(paintbox1, Playfield::Events::Silent, this);
+    ImageList1 = m_playfield->tiles;
+    ImageList1->setImages(imagesets::tileSet());
+    ImageList2 = m_playfield->sprites;
+    ImageList2->setImages(imagesets::editorSpriteSet());
+    Image10 = m_playfield->display;
+    Image10->setObjectName(QStringLiteral("Image10"));
+    hinter1 = m_playfield->hinter1;
+    Move1 = m_playfield->Move1;
+    m_playfield->setUp(SetupFor::Editor);
     // Moves without a button matter too: they renew a dragged figure's hold.
     paintbox1->setMouseTracking(true);
     paintbox1->installEventFilter(this);
-
-    Move1 = new TMove(this);
-    Move1->setObjectName(QStringLiteral("Move1"));
-    setUpEngine(*Move1, SetupFor::Editor);
-    Move1->setAnimation(paintbox1);
 
     buildPalettes(client);
 
@@ -218,7 +193,7 @@ TUKOS::TUKOS(QWidget *parent)
 
     Form2 = new TForm2(this);
     Form2->Memo1->setLines(levelfiles::newLevel());
-    hinter1->DatenMemo = Form2->Memo1;
+    m_playfield->useMemo(Form2->Memo1);
 
     centreOnScreen();
 }
@@ -282,9 +257,11 @@ void TUKOS::buildPalettes(QWidget *client)
         auto *image = new ToolImage(client);
         image->setObjectName(QString::fromLatin1(t.name));
         image->setGeometry(t.left, t.top, kGrose, kGrose);
-        image->setPicture(spriteOnFloor(*ImageList2, t.sprite));
-        image->Tag = t.tag;
-        image->Hint = t.hint;
+        // The point tool has no place to remember; its hint "__" writes the point.
+        const cast::Figure *member = cast::figure(t.figure);
+        image->setPicture(spriteOnFloor(*ImageList2, member ? member->paletteSprite : level::kPointPaletteSprite));
+        image->Tag = member ? member->paletteSlot : 0;
+        image->Hint = member ? QByteArray(1, member->letter) : QByteArray(2, level::kPoint);
         connect(image, &ToolImage::clicked, this, [this, image] { Image11Click(image); });
         this->*t.image = image;
     }
@@ -590,9 +567,9 @@ void TUKOS::Aktualisieren()
     redraw();
     // The engine has put each figure on its letter: that is where the
     // figure's tool takes it away from when it is placed again.
-    for (int n = 1; n <= 12; ++n) {
-        const TFigur &f = *paintbox1->figur(n);
-        Figurplatz[slotOfFigure(n)] = {f.x(), f.y(), f.anzeigen};
+    for (const cast::Figure &member : cast::kFigures) {
+        const TFigur &f = *paintbox1->figur(member.number);
+        Figurplatz[member.paletteSlot] = {f.x(), f.y(), f.anzeigen};
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "Move.h"
 #include "anim.h"
+#include "cast.h"
+#include "levelgeometry.h"
 #include "demoplayer.h"
 #include "dialogs.h"
 #include "memo.h"
@@ -116,7 +118,7 @@ void TForm1::replayKey(int key, bool autoRepeat)
     } else if (key == Qt::Key_Escape) {
         Timer1->stop();
         tapeRunEnded(replay::Ending::Aborted);
-        levelZuruecksetzen();
+        resetLevel();
         Panel1->show();
     }
 }
@@ -131,7 +133,7 @@ bool TForm1::replayLevelsMatch(QString *error) const
         if (!file || !replay::matchesLevel(level, *file, error))
             return false;
     }
-    const qsizetype switchAt = m_arguments.indexOf(kTestSchalter);
+    const qsizetype switchAt = m_arguments.indexOf(level::kTestSwitch);
     if (recording.kind != replay::RunKind::TestLevel || switchAt < 0 || switchAt + 1 >= m_arguments.size())
         return true;
     // Through the test switch the level comes from the file it names.
@@ -157,13 +159,13 @@ void TForm1::startReplay()
         Button1Click();
         break;
     case replay::RunKind::OwnLevel:
-        neuerAnfang();
+        prepareFreshStart();
         Memo1->setLines(*recording.levels.front().text);
         playOwnLevel();
         break;
     case replay::RunKind::TestLevel:
         TestModus = true;
-        neuerAnfang();
+        prepareFreshStart();
         Memo1->setLines(*recording.levels.front().text);
         Panel1->hide();
         Panel2->hide();
@@ -194,7 +196,7 @@ void TForm1::startDemo()
     toolkit::sound().stop();
     m_soundBeforeDemo = &toolkit::sound();
     toolkit::setSound(&silence());
-    neuerAnfang();
+    prepareFreshStart();
     Memo1->setLines(*level);
     EinzelLevel = true;
     ZweiSpieler = false;
@@ -215,12 +217,12 @@ void TForm1::stopDemo()
     Timer1->stop();
     m_demoRunning = false;
     m_demoOverlay->hide();
-    levelZuruecksetzen();
+    resetLevel();
     // The demo leaves nothing behind for the next game: no running mouse,
     // no lever held off, no score, no single-level mode.
     FigurMove(1)->xBewegung = 0;
     FigurMove(1)->yBewegung = 0;
-    for (int lever : {5, 8})
+    for (int lever : cast::kLevers)
         figur(lever)->temp2 = 0;
     Label2->setText(QStringLiteral("0"));
     Label3->setText(QStringLiteral("0"));

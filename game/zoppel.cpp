@@ -5,6 +5,7 @@
 #include "Unit3.h"
 
 #include "dialogs.h"
+#include "levelgeometry.h"
 #include "recording.h"
 #include "runtape.h"
 #include "screenscale.h"
@@ -22,7 +23,9 @@ constexpr QSize kFenster(797, 574);
 
 } // namespace
 
-QString zoppelHelp()
+namespace zoppel {
+
+QString help()
 {
     return QStringLiteral(
                "Aufruf: zoppel [Optionen]\n"
@@ -43,12 +46,12 @@ QString zoppelHelp()
                "  Spieler 1       Pfeiltasten, Entf hält an\n"
                "  Spieler 2       W A S D, Q hält an\n"
                "  P               Pause, noch einmal P: weiter\n")
-        .arg(kTestSchalter, toolkit::sharedOptionsHelp());
+        .arg(level::kTestSwitch, toolkit::sharedOptionsHelp());
 }
 
 QStringList gameArguments(const QStringList &commandLine)
 {
-    return toolkit::parseStartOptions(commandLine, kTestSchalter).arguments;
+    return toolkit::parseStartOptions(commandLine, level::kTestSwitch).arguments;
 }
 
 std::optional<TapeSwitch> takeTapeSwitch(QStringList &arguments, QString *problem)
@@ -97,16 +100,16 @@ bool makeTape(const TapeSwitch &request, std::unique_ptr<replay::Tape> &tape)
 
 } // namespace
 
-int zoppelMain(int argc, char **argv)
+int programMain(int argc, char **argv)
 {
     toolkit::StartOptions options =
-        toolkit::parseStartOptions(toolkit::commandLineArguments(argc, argv), kTestSchalter);
+        toolkit::parseStartOptions(toolkit::commandLineArguments(argc, argv), level::kTestSwitch);
     const std::optional<TapeSwitch> tapeSwitch = takeTapeSwitch(options.arguments, &options.problem);
     if (!tapeSwitch && options.request == toolkit::StartOptions::Request::Run)
         options.request = toolkit::StartOptions::Request::Invalid;
     if (options.request != toolkit::StartOptions::Request::Run)
         return toolkit::answerWithoutWindow(options, QStringLiteral("Zoppel"), QStringLiteral(ZOPPEL_VERSION),
-                                            zoppelHelp());
+                                            help());
 
     const auto app = toolkit::createScaledApplication(argc, argv, options.scale, kFenster);
     QApplication::setApplicationName(QStringLiteral("Valdorien"));
@@ -125,7 +128,7 @@ int zoppelMain(int argc, char **argv)
         form1.setTape(tape.get(), tapeSwitch->path);
     TSpiel spiel;
     TForm3 form3;
-    form1.setBegleitfenster(&spiel, &form3);
+    form1.setCompanionWindows(&spiel, &form3);
     QObject::connect(&form1, &TForm1::quitRequested, app.get(), [] { QCoreApplication::exit(0); });
 
     // The main window comes last, so that it lies in front of the backdrop.
@@ -134,3 +137,5 @@ int zoppelMain(int argc, char **argv)
     form1.show();
     return app->exec();
 }
+
+} // namespace zoppel

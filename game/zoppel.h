@@ -5,13 +5,15 @@
 
 #include <optional>
 
+namespace zoppel {
+
 // Runs the game program: --help and --version answered on the terminal, or
 // its application object at its scale, its three windows and the event loop.
 // Returns the program's exit status.
-int zoppelMain(int argc, char **argv);
+int programMain(int argc, char **argv);
 
 // What `zoppel --help` prints.
-QString zoppelHelp();
+QString help();
 
 // The command line (without the program's name) as the game's window reads
 // it: the switches every program takes (--scale) are gone, so that "/ns" is
@@ -28,3 +30,5 @@ struct TapeSwitch {
 // Takes --record or --replay with its file out of `arguments`. Nothing, with a
 // German reason in `problem`, when a file is missing or both are given.
 std::optional<TapeSwitch> takeTapeSwitch(QStringList &arguments, QString *problem);
+
+} // namespace zoppel

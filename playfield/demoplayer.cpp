@@ -2,7 +2,9 @@
 
 #include "Move.h"
 #include "anim.h"
+#include "cast.h"
 #include "cellpaths.h"
+#include "levelgeometry.h"
 #include "hinter.h"
 #include "memo.h"
 
@@ -16,11 +18,9 @@ namespace demo {
 
 namespace {
 
-constexpr int kCell = 20;
-constexpr int kStep = 10;     // a player moves half a cell per tick
-constexpr int kMeetMargin = 10;
-constexpr int kDoors[] = {6, 7, 9, 10};
-constexpr int kLevers[] = {5, 8};
+constexpr int kCell = level::kCellSize;
+constexpr int kStep = level::kPlayerStep;
+constexpr int kMeetMargin = level::kMeetingMargin;
 
 struct Way {
     Press press;
@@ -103,12 +103,12 @@ struct Goal {
 Field fieldOf(const Tanim &anim, TMove &move)
 {
     Field field{anim.Hintergrund->DatenMemo->lines(), move.Kollisionen(), {}, {}};
-    for (int n : kDoors) {
-        const TFigur &door = *anim.figur(n);
-        if (door.anzeigen && door.animation == 0)
+    for (const cast::Figure &figure : cast::kFigures) {
+        const TFigur &door = *anim.figur(figure.number);
+        if (cast::isDoor(figure.number) && door.anzeigen && door.animation == 0)
             field.closedDoors.push_back({door.x(), door.y()});
     }
-    for (int n : kLevers)
+    for (int n : cast::kLevers)
         if (anim.figur(n)->anzeigen)
             field.levers.push_back({anim.figur(n)->x(), anim.figur(n)->y()});
     return field;

@@ -5,6 +5,7 @@
 #include "Move.h"
 #include "anim.h"
 #include "demoplayer.h"
+#include "levelgeometry.h"
 #include "pauseoverlay.h"
 #include "recording.h"
 #include "runtape.h"
@@ -30,7 +31,7 @@ protected:
     {
         form.reset();
         m_tape = std::move(tape);
-        makeForm({kTestSchalter, level});
+        makeForm({level::kTestSwitch, level});
         form->setTape(m_tape.get(), recordPath());
         quit = false;
         QObject::connect(form.get(), &TForm1::quitRequested, [this] { quit = true; });
