@@ -9,6 +9,7 @@
 #include "hinter.h"
 #include "imagelist.h"
 #include "imagesets.h"
+#include "headlessgame.h"
 #include "levelbounds.h"
 #include "levelcheck.h"
 #include "levelfiles.h"
@@ -351,9 +352,12 @@ bool TUKOS::mayDiscardChanges()
 void TUKOS::checkLevel()
 {
     const QStringList found = levelcheck::problems(levelText());
-    toolkit::dialogs().showMessage(
-        this, found.isEmpty() ? kLevelIsFine
-                              : QStringLiteral("Der Level hat diese Probleme:\n\n") + found.join(QLatin1Char('\n')));
+    const QString report = found.isEmpty()
+        ? kLevelIsFine
+        : QStringLiteral("Der Level hat diese Probleme:\n\n") + found.join(QLatin1Char('\n'));
+    // Reachable is not yet playable: the demo player plays it by the game's rules.
+    const bool playable = levelcheck::startCell(levelText(), 'S') && !levelcheck::pointCells(levelText()).empty();
+    toolkit::dialogs().showMessage(this, playable ? report + QStringLiteral("\n\n") + demoReport(levelText()) : report);
 }
 
 void TUKOS::playLevel()

@@ -10,6 +10,7 @@
 #include "imagesets.h"
 #include "memo.h"
 #include "pauseoverlay.h"
+#include "recording.h"
 #include "playfield.h"
 #include "screenscale.h"
 #include "sound.h"
@@ -157,6 +158,12 @@ void TForm1::createComponents()
     Timer4->setInterval(100);
     connect(Timer4, &QTimer::timeout, this, &TForm1::Timer4Timer);
     Timer4->start();
+
+    m_demoTimer = new QTimer(this);
+    m_demoTimer->setSingleShot(true);
+    m_demoTimer->setInterval(kDemoAfterMs);
+    connect(m_demoTimer, &QTimer::timeout, this, &TForm1::startDemo);
+    m_demoTimer->start();
 }
 
 void TForm1::createGameView()
@@ -276,6 +283,16 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
             return false;
         const auto *keyEvent = static_cast<QKeyEvent *>(event);
         const int key = steeringKey(*keyEvent);
+        // Any key ends the demo; a replay listens to Escape and P only.
+        if (m_demoRunning) {
+            stopDemo();
+            return true;
+        }
+        if (isReplaying()) {
+            replayKey(key, keyEvent->isAutoRepeat());
+            return true;
+        }
+        restartDemoTimer();
         // "P" belongs to neither player; held down, it would pause and go on
         // by turns.
         if (key == Qt::Key_P) {
@@ -297,6 +314,14 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     if (watched == this && event->type() == QEvent::WindowDeactivate && !isActiveWindow()) {
         pauseIfRunning();
         return false;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (w && w->window() == this && m_demoRunning) {
+            stopDemo();
+            return true;
+        }
+        restartDemoTimer();
     }
     if (event->type() == QEvent::MouseButtonRelease
         && (watched == Image6 || watched == Label4 || watched == Label6)
@@ -332,6 +357,7 @@ void TForm1::centreOnScreen()
 void TForm1::closeEvent(QCloseEvent *event)
 {
     // FormCloseQuery: the window goes to the taskbar and the program ends.
+    tapeRunEnded(replay::Ending::Quit);
     showMinimized();
     event->accept();
     emit quitRequested();
