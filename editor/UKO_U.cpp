@@ -408,9 +408,14 @@ bool TUKOS::mayDiscardChanges()
 void TUKOS::checkLevel()
 {
     const QStringList found = levelcheck::problems(levelText());
-    toolkit::dialogs().showMessage(
-        this, found.isEmpty() ? kInOrdnung
-                              : QStringLiteral("Der Level hat diese Probleme:\n\n") + found.join(QLatin1Char('\n')));
+    QString report = found.isEmpty()
+                         ? kInOrdnung
+                         : QStringLiteral("Der Level hat diese Probleme:\n\n") + found.join(QLatin1Char('\n'));
+    // Hints follow the verdict: a gap in the border is allowed by the game.
+    const QStringList hints = levelcheck::hints(levelText());
+    if (!hints.isEmpty())
+        report += QStringLiteral("\n\nHinweise:\n\n") + hints.join(QLatin1Char('\n'));
+    toolkit::dialogs().showMessage(this, report);
 }
 
 void TUKOS::playLevel()
