@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -165,8 +166,10 @@ TEST_F(Window, TextViewIsAPlainMonospaceTextOnTop)
     EXPECT_EQ(view.windowTitle(), QStringLiteral("Text-Datei"));
     EXPECT_TRUE(view.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(view.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
-    EXPECT_EQ(view.size(), QSize(222, 357));
-    EXPECT_EQ(view.textView->geometry(), QRect(0, 0, 217, 321));
+    // Widened from 217 pixels until a standard line fits (see below).
+    EXPECT_EQ(view.textView->geometry(), QRect(0, 0, view.width() - 5, 321));
+    EXPECT_GE(view.width(), 222);
+    EXPECT_EQ(view.height(), 357);
     EXPECT_EQ(view.textView->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_TRUE(QFontInfo(view.textView->font()).fixedPitch());
     EXPECT_EQ(view.Button1->text(), QStringLiteral("OK"));
@@ -176,14 +179,18 @@ TEST_F(Window, TextViewIsAPlainMonospaceTextOnTop)
 TEST_F(Window, TextViewShowsTheLevelAndOkEndsItWith100)
 {
     QString shown;
+    bool scrollsSideways = true;
     int result = 0;
     QTimer::singleShot(0, w.Form2, [&] {
         shown = w.Form2->textView->toPlainText();
+        // A whole line of 35 characters shows without scrolling sideways.
+        scrollsSideways = w.Form2->textView->horizontalScrollBar()->maximum() > 0;
         QTest::mouseClick(w.Form2->Button1, Qt::LeftButton);
     });
     QObject::connect(w.Form2, &QDialog::finished, [&](int r) { result = r; });
     w.TextAnzeige1Click();
     EXPECT_EQ(result, 100);
+    EXPECT_FALSE(scrollsSideways);
     EXPECT_EQ(shown.split(QLatin1Char('\n')).value(1), QString::fromLatin1(floorLineWith({})));
     EXPECT_EQ(w.levelText(), levelfiles::newLevel());
 }
