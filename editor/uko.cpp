@@ -1,6 +1,7 @@
 #include "uko.h"
 
 #include "UKO_U.h"
+#include "statusline.h"
 
 #include "screenscale.h"
 #include "startoptions.h"
@@ -12,8 +13,9 @@ namespace uko {
 
 namespace {
 
-// The window's client area with its menu bar, and some room for a frame.
-constexpr QSize kFenster(784, 600);
+// The window's client area with its menu bar and status bar, and some room
+// for a frame.
+constexpr QSize kFenster(816, 600 + StatusLine::kHeight);
 
 } // namespace
 

@@ -57,10 +57,11 @@ uko_pid=$!
 
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^UKOS' | head -n1) || fail "no window UKOS"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
-# The client area, 784 x 562, lies below the menu bar; the playfield starts
-# 8 pixels left of it.
+# The client area, 816 x 562, lies between the menu bar and the status bar
+# of 22 pixels; the playfield starts 8 pixels left of it.
+status_bar=22
 client_x=$X
-client_y=$((Y + HEIGHT - 562))
+client_y=$((Y + HEIGHT - status_bar - 562))
 field_x=$((client_x - 8))
 field_y=$client_y
 
@@ -169,7 +170,7 @@ fi
 
 # "Datei", then the menu's last entry "Ende".
 choose_ende() {
-  click_at $((client_x + 20)) $((Y + (HEIGHT - 562) / 2))
+  click_at $((client_x + 20)) $((Y + (client_y - Y) / 2))
   # The menu is a window of its own, with no title that xdotool reads.
   menu_open() { xdotool search --onlyvisible --classname '^UKO$' | grep -qvx "$wid"; }
   wait_for menu_open || fail "the menu did not open"

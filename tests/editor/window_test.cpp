@@ -23,7 +23,9 @@ TEST_F(Window, CaptionSizeAndPlaceOnScreen)
     // "[*]" shows as "*" only while the level is changed.
     EXPECT_EQ(w.windowTitle(), QStringLiteral("UKOS[*]"));
     EXPECT_FALSE(w.isWindowModified());
-    EXPECT_EQ(w.centralWidget()->size(), QSize(784, 562));
+    // Wider than the 784 pixels the controls were laid out in, so that
+    // "Speichern" at 704 and the label at 736 stand whole.
+    EXPECT_EQ(w.centralWidget()->size(), QSize(816, 562));
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
     EXPECT_LE((w.frameGeometry().center() - screenCentre).manhattanLength(), 2);
     EXPECT_EQ(w.paintbox1->pos(), QPoint(-8, 0));
@@ -36,17 +38,18 @@ TEST_F(Window, MenuEntriesInOrder)
     QStringList titles;
     for (const QAction *m : menus)
         titles << m->text();
-    ASSERT_EQ(titles, QStringList({"Datei", "Bearbeiten", "Level"}));
+    ASSERT_EQ(titles, QStringList({"Datei", "Bearbeiten", "Werkzeug", "Level"}));
     auto entries = [](const QAction *menu) {
         QStringList out;
         for (const QAction *a : menu->menu()->actions())
             out << (a->isSeparator() ? QStringLiteral("-") : a->text());
         return out;
     };
-    EXPECT_EQ(entries(menus[0]), QStringList({"Neu", "Laden...", "Speichern", "Speichern unter....", "-",
-                                              "Text-Anzeige", "-", "Ende"}));
+    EXPECT_EQ(entries(menus[0]), QStringList({"Neu", "Laden...", "Zuletzt geöffnet", "Speichern",
+                                              "Speichern unter....", "-", "Text-Anzeige", "-", "Ende"}));
     EXPECT_EQ(entries(menus[1]), QStringList({"Rückgängig", "Wiederholen"}));
-    EXPECT_EQ(entries(menus[2]), QStringList({"Level prüfen", "Level testen"}));
+    EXPECT_EQ(entries(menus[2]), QStringList({"Stift", "Rechteck", "Linie", "Füllen"}));
+    EXPECT_EQ(entries(menus[3]), QStringList({"Level prüfen", "Level testen"}));
     EXPECT_EQ(w.Schnellspeichern1->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     EXPECT_EQ(w.undoAction->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
     EXPECT_EQ(w.redoAction->shortcuts(),
