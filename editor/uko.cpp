@@ -33,7 +33,14 @@ QString help()
         "Maus auf dem Level:\n"
         "  links           malt mit dem gewählten Werkzeug\n"
         "  rechts          malt Boden\n"
-        "  Mitte           malt Mauer\n")
+        "  Mitte           malt Mauer\n"
+        "\n"
+        "Werkzeuge:\n"
+        "  B               Stift\n"
+        "  R               Rechteck (mit Umschalt gefüllt)\n"
+        "  L               Linie\n"
+        "  F               Füllen\n"
+        "  Esc             bricht Rechteck oder Linie ab\n")
         .arg(toolkit::sharedOptionsHelp());
 }
 

@@ -33,15 +33,7 @@ fail() {
   exit 1
 }
 
-# Runs a command until it succeeds, for at most about 20 seconds.
-wait_for() {
-  local tries=200
-  until "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.1
-  done
-}
+source "$(dirname "$0")/uko_session.sh"
 
 # The X server picks a free display and writes its number once it takes clients.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -124,13 +116,7 @@ if [ -n "$keep_shot" ]; then cp "$work/shot.png" "${keep_shot%.png}-undo.png"; f
 
 # Ctrl+S on a level without a file opens the save dialog; the name typed
 # there gets ".lei".
-xdotool key ctrl+s
-wait_for xdotool search --onlyvisible --name 'Speichern|Save' >/dev/null 2>&1 || fail "no save dialog"
-dialog=$(xdotool search --onlyvisible --name 'Speichern|Save' | head -n1)
-# Typing waits until the dialog has the keyboard.
-wait_for bash -c "[ \"\$(xdotool getwindowfocus)\" = $dialog ]" || fail "the save dialog has no focus"
-xdotool type --delay 20 "$work/maze"
-xdotool key Return
+save_through_dialog "$work/maze"
 wait_for test -s "$work/maze.lei" || fail "maze.lei was not written"
 # A line of the new level, "1", 33 floor cells, "1", with cells changed: column character ...
 floor_line() {

@@ -26,15 +26,7 @@ fail() {
   exit 1
 }
 
-# Runs a command until it succeeds, for at most about 20 seconds.
-wait_for() {
-  local tries=200
-  until "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.1
-  done
-}
+source "$(dirname "$0")/uko_session.sh"
 
 # The save dialog starts in the test's own folder, and the settings go there.
 export HOME="$work"
@@ -92,12 +84,7 @@ wait_for frame_drawn || fail "the frame is not on the screen"
 if [ -n "$keep_shot" ]; then cp "$work/shot.png" "$keep_shot"; fi
 
 # Ctrl+S on a level without a file opens the save dialog.
-xdotool key ctrl+s
-wait_for xdotool search --onlyvisible --name 'Speichern|Save' >/dev/null 2>&1 || fail "no save dialog"
-dialog=$(xdotool search --onlyvisible --name 'Speichern|Save' | head -n1)
-wait_for bash -c "[ \"\$(xdotool getwindowfocus)\" = $dialog ]" || fail "the save dialog has no focus"
-xdotool type --delay 20 "$work/frame"
-xdotool key Return
+save_through_dialog "$work/frame"
 wait_for test -s "$work/frame.lei" || fail "frame.lei was not written"
 
 # The file is the new level with exactly that frame: cells of lines 4 and 9
