@@ -187,8 +187,9 @@ TEST_F(Tools, EveryControlStandsWholeAndTheStatusBarAddsItsHeight)
 {
     const QRect client = w.centralWidget()->rect();
     for (QWidget *child : w.centralWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        if (child->isVisible() && child != w.paintbox1)
+        if (child->isVisible() && child != w.paintbox1) {
             EXPECT_TRUE(client.contains(child->geometry())) << child->objectName().toStdString();
+        }
     EXPECT_EQ(w.Button2->geometry(), QRect(704, 520, 89, 25));
     EXPECT_EQ(w.statusLine->height(), StatusLine::kHeight);
     EXPECT_EQ(w.statusLine->geometry().top(), w.centralWidget()->geometry().bottom() + 1);
