@@ -3,6 +3,7 @@
 #include "Move.h"
 #include "UKO_U2.h"
 #include "canvasstep.h"
+#include "cast.h"
 #include "cellnames.h"
 #include "dialogs.h"
 #include "drawingtoolactions.h"
@@ -12,6 +13,8 @@
 #include "imagesets.h"
 #include "levelcheck.h"
 #include "levelfiles.h"
+#include "levelgeometry.h"
+#include "playfield.h"
 #include "playtest.h"
 #include "pointer.h"
 #include "recentfilesmenu.h"
@@ -72,12 +75,6 @@ constexpr PaletteName kPaletteNames[] = {
     {&TUKOS::Image20, "Image20"}, {&TUKOS::Image21, "Image21"}, {&TUKOS::Image22, "Image22"},
 };
 
-// The slot that remembers where figure n (1 … 12) stands: slot 5 is skipped.
-int slotOfFigure(int n)
-{
-    return n <= 4 ? n : n + 1;
-}
-
 // `picture` with `area` of `source` drawn over its top-left 20 x 20 pixels.
 QImage withTopLeftCell(QImage picture, const QImage &source, QRect area)
 {
@@ -129,11 +126,6 @@ TUKOS::TUKOS(QWidget *parent)
     font.setPixelSize(11);
     setFont(font);
 
-    ImageList1 = new toolkit::ImageList(this);
-    ImageList1->setImages(imagesets::tileSet());
-    ImageList2 = new toolkit::ImageList(this);
-    ImageList2->setImages(imagesets::editorSpriteSet());
-
     auto *client = new QWidget(this);
     client->setFixedSize(kClientSize);
     setCentralWidget(client);
@@ -165,7 +157,7 @@ TUKOS::TUKOS(QWidget *parent)
 
     Form2 = new TForm2(this);
     Form2->Memo1->setLines(levelfiles::newLevel());
-    hinter1->DatenMemo = Form2->Memo1;
+    m_playfield->useMemo(Form2->Memo1);
     m_canvas.setText(Form2->Memo1);
     connect(Form2->Memo1, &toolkit::Memo::changed, this, &TUKOS::updateStatus);
     updateStatus();
@@ -175,31 +167,22 @@ TUKOS::TUKOS(QWidget *parent)
 
 void TUKOS::buildPlayfield(QWidget *client)
 {
-    Image10 = new toolkit::ImageControl(client);
-    Image10->setObjectName(QStringLiteral("Image10"));
-    Image10->setGeometry(0, 0, 105, 105);
-    Image10->hide();
-
-    hinter1 = new Thinter(this);
-    hinter1->setObjectName(QStringLiteral("hinter1"));
-    hinter1->setGrose(kCellSize);
-    hinter1->ImageList = ImageList1;
-    hinter1->anzeigeImage = Image10;
-
     paintbox1 = new EditorAnim(client);
     paintbox1->setObjectName(QStringLiteral("paintbox1"));
     paintbox1->setGeometry(-8, 0, 289, 241);
-    setUpAnimator(*paintbox1, SetupFor::Editor);
-    paintbox1->Hintergrund = hinter1;
-    paintbox1->ImageList = ImageList2;
+    m_playfield = new Playfield(paintbox1, Playfield::Events::Silent, this);
+    ImageList1 = m_playfield->tiles;
+    ImageList1->setImages(imagesets::tileSet());
+    ImageList2 = m_playfield->sprites;
+    ImageList2->setImages(imagesets::editorSpriteSet());
+    Image10 = m_playfield->display;
+    Image10->setObjectName(QStringLiteral("Image10"));
+    hinter1 = m_playfield->hinter1;
+    Move1 = m_playfield->Move1;
+    m_playfield->setUp(SetupFor::Editor);
     // Moves without a button matter too: they renew a dragged figure's hold.
     paintbox1->setMouseTracking(true);
     paintbox1->installEventFilter(this);
-
-    Move1 = new TMove(this);
-    Move1->setObjectName(QStringLiteral("Move1"));
-    setUpEngine(*Move1, SetupFor::Editor);
-    Move1->setAnimation(paintbox1);
 }
 
 void TUKOS::buildControls(QWidget *client)
@@ -724,9 +707,9 @@ void TUKOS::Aktualisieren()
     redraw();
     // The engine has put each figure on its letter: that is where the
     // figure's tool takes it away from when it is placed again.
-    for (int n = 1; n <= 12; ++n) {
-        const TFigur &f = *paintbox1->figur(n);
-        m_canvas.setPlace(slotOfFigure(n), {f.x(), f.y(), f.anzeigen});
+    for (const cast::Figure &member : cast::kFigures) {
+        const TFigur &f = *paintbox1->figur(member.number);
+        m_canvas.setPlace(member.paletteSlot, {f.x(), f.y(), f.anzeigen});
     }
 }
 

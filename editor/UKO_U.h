@@ -20,6 +20,7 @@ class QSettings;
 class QTimer;
 class QUndoStack;
 class PlayTest;
+class Playfield;
 class RecentFilesMenu;
 class StatusLine;
 class TForm2;
@@ -181,6 +182,7 @@ private:
     // Asks before changes would be thrown away; false when the user keeps them.
     bool mayDiscardChanges();
 
+    Playfield *m_playfield = nullptr; // wires the components above
     quint32 m_dragTime = 0;  // tick count of the last figure placement by dragging
     QString m_saveProposal;  // the save dialog offers its last name again
     QString m_savedFile;     // the file of the last load, "Neu" or save

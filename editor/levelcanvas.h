@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levelgeometry.h"
 #include "lines.h"
 
 #include <QPoint>
@@ -54,8 +55,8 @@ struct CanvasChange {
 class LevelCanvas
 {
 public:
-    static constexpr int kCellSize = 20;
-    static constexpr char kFloor = '0';
+    static constexpr int kCellSize = level::kCellSize;
+    static constexpr char kFloor = level::kFloor;
 
     LevelCanvas() = default;
     explicit LevelCanvas(toolkit::Memo *text) { setText(text); }

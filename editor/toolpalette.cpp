@@ -1,9 +1,11 @@
 #include "toolpalette.h"
 
 #include "cellnames.h"
+#include "cast.h"
 #include "imagelist.h"
 #include "imagesets.h"
 #include "levelcanvas.h"
+#include "levelgeometry.h"
 #include "toolimage.h"
 
 #include <QPainter>
@@ -29,19 +31,15 @@ struct FigureEntry {
     const char *name;
     int left;
     int top;
-    int tag;          // the figure's place slot; 0 for the point, which has none
-    const char *hint; // its first byte is what the tool writes
-    int sprite;       // the picture, from the editor's sprite set
+    int figure; // its number in the cast; 0 for the point
 };
 
 constexpr FigureEntry kFigures[] = {
-    {"imagex", 256, 522, 0, "__", 13},  {"Image17", 296, 522, 1, "S", 0},
-    {"Image18", 320, 522, 2, "T", 6},   {"Image16", 344, 522, 3, "U", 11},
-    {"Image21", 368, 522, 4, "V", 12},  {"Image11", 392, 521, 6, "W", 16},
-    {"Image12", 416, 522, 7, "X", 15},  {"Image15", 440, 522, 8, "Y", 14},
-    {"Image13", 464, 522, 9, "Z", 19},  {"Image14", 488, 522, 10, "A", 18},
-    {"Image20", 512, 522, 11, "B", 17}, {"Image19", 536, 522, 12, "C", 20},
-    {"Image22", 560, 522, 13, "D", 21},
+    {"imagex", 256, 522, 0},   {"Image17", 296, 522, 1},  {"Image18", 320, 522, 2},
+    {"Image16", 344, 522, 3},  {"Image21", 368, 522, 4},  {"Image11", 392, 521, 5},
+    {"Image12", 416, 522, 6},  {"Image15", 440, 522, 7},  {"Image13", 464, 522, 8},
+    {"Image14", 488, 522, 9},  {"Image20", 512, 522, 10}, {"Image19", 536, 522, 11},
+    {"Image22", 560, 522, 12},
 };
 
 QImage spriteOnFloor(const toolkit::ImageList &sprites, int index)
@@ -90,9 +88,11 @@ void ToolPalette::addTiles()
 void ToolPalette::addFigures(const toolkit::ImageList &sprites)
 {
     for (const FigureEntry &f : kFigures) {
-        ToolImage *image = addEntry(f.name, {f.left, f.top}, f.tag);
-        image->setPicture(spriteOnFloor(sprites, f.sprite));
-        image->Hint = f.hint;
+        // The point has no place to remember; its hint "__" writes the point.
+        const cast::Figure *member = cast::figure(f.figure);
+        ToolImage *image = addEntry(f.name, {f.left, f.top}, member ? member->paletteSlot : 0);
+        image->setPicture(spriteOnFloor(sprites, member ? member->paletteSprite : level::kPointPaletteSprite));
+        image->Hint = member ? QByteArray(1, member->letter) : QByteArray(2, level::kPoint);
         image->setToolTip(cellnames::tooltip(image->figureByte()));
         connect(image, &ToolImage::clicked, this, [this, image] { emit figureChosen(image); });
         m_figures.append(image);

@@ -15,7 +15,7 @@ namespace {
 
 // The window's client area with its menu bar and status bar, and some room
 // for a frame.
-constexpr QSize kFenster(816, 600 + StatusLine::kHeight);
+constexpr QSize kWindowSize(816, 600 + StatusLine::kHeight);
 
 } // namespace
 
@@ -49,7 +49,7 @@ int programMain(int argc, char **argv)
     const toolkit::StartOptions options = toolkit::parseStartOptions(toolkit::commandLineArguments(argc, argv));
     if (options.request != toolkit::StartOptions::Request::Run)
         return toolkit::answerWithoutWindow(options, QStringLiteral("UKO"), QStringLiteral(ZOPPEL_VERSION), help());
-    const auto app = toolkit::createScaledApplication(argc, argv, options.scale, kFenster);
+    const auto app = toolkit::createScaledApplication(argc, argv, options.scale, kWindowSize);
     return run(*app);
 }
 

@@ -1,3 +1,4 @@
+#include "cast.h"
 #include "cellnames.h"
 #include "statustext.h"
 
@@ -68,6 +69,17 @@ TEST(Tooltips, NameAndCharacterOfEveryPaletteEntry)
     };
     for (const auto &c : cases)
         EXPECT_EQ(cellnames::tooltip(c.c), QString::fromUtf8(c.expected)) << c.c;
+}
+
+TEST(Tooltips, EveryFigureOfTheCastHasANameOfItsOwn)
+{
+    QStringList names;
+    for (const cast::Figure &figure : cast::kFigures) {
+        const QString name = cellnames::meaning(figure.letter);
+        EXPECT_FALSE(name.startsWith(QStringLiteral("Buchstabe"))) << figure.letter;
+        EXPECT_FALSE(names.contains(name)) << name.toStdString();
+        names << name;
+    }
 }
 
 TEST(Tooltips, EveryToolNamesItsKey)
