@@ -2,6 +2,8 @@
 #include "cellnames.h"
 #include "statustext.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 namespace {
