@@ -296,4 +296,20 @@ QStringList problems(const toolkit::Lines &level)
     return out;
 }
 
+QStringList hints(const toolkit::Lines &level)
+{
+    QStringList gaps;
+    for (const Cell &gap : gapsInBorder(level)) {
+        // A line too short is a problem of its own, reported as such.
+        if (!level.cell(gap.line, gap.column))
+            continue;
+        gaps << QStringLiteral("Lücke im Rand bei Spalte %1, Zeile %2: wer hier hinausläuft, beendet das Spiel.")
+                    .arg(gap.column + 1)
+                    .arg(gap.line + 1);
+    }
+    QStringList out;
+    addListed(out, gaps);
+    return out;
+}
+
 } // namespace levelcheck

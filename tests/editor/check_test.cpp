@@ -53,6 +53,15 @@ TEST_F(LevelCheckBox, AGoodLevelIsSaidToBeInOrderAndIsPlayedThrough)
                                                            "Der Level wurde in 1 Sekunde Spielzeit durchgespielt.")});
 }
 
+TEST_F(LevelCheckBox, AGapInTheBorderFollowsTheVerdictAsAHint)
+{
+    check("111111\r\n1S_0T1\r\n110111\r\n");
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Der Level ist in Ordnung.\n\nHinweise:\n\n"
+                                                           "Lücke im Rand bei Spalte 3, Zeile 3: wer hier "
+                                                           "hinausläuft, beendet das Spiel.\n\n"
+                                                           "Der Level wurde in 1 Sekunde Spielzeit durchgespielt.")});
+}
+
 TEST_F(LevelCheckBox, EveryProblemIsListedInOneBox)
 {
     check("1111\r\n10#1\r\n111\r\n");

@@ -63,6 +63,30 @@ TEST(LevelCheck, BorderGapsAndShortLinesAreFound)
     EXPECT_EQ(levelcheck::gapsInBorder(level), expected);
 }
 
+TEST(LevelCheck, AGapInTheBorderIsAHintNotAProblem)
+{
+    std::vector<QByteArray> lines(26, '1' + QByteArray(33, '0') + '1');
+    lines.front() = lines.back() = QByteArray(35, '1');
+    lines[1][1] = 'S';
+    lines[1][2] = '_';
+    EXPECT_TRUE(levelcheck::hints(toolkit::Lines(lines)).isEmpty());
+
+    lines.front()[11] = '0';
+    const toolkit::Lines gap(lines);
+    EXPECT_EQ(levelcheck::hints(gap),
+              QStringList{QStringLiteral("Lücke im Rand bei Spalte 12, Zeile 1: wer hier hinausläuft, beendet das Spiel.")});
+    EXPECT_TRUE(levelcheck::problems(gap).isEmpty());
+}
+
+TEST(LevelCheck, ManyGapsAreCutShort)
+{
+    // A field without any border: 16 gaps round a 5 × 5 floor.
+    const QStringList hints = levelcheck::hints(toolkit::Lines(std::vector<QByteArray>(5, "00000")));
+    ASSERT_EQ(hints.size(), 9);
+    EXPECT_TRUE(hints[0].startsWith(QStringLiteral("Lücke im Rand bei Spalte 1, Zeile 1:")));
+    EXPECT_EQ(hints[8], QStringLiteral("… und 8 weitere dieser Art."));
+}
+
 } // namespace
 
 namespace {
