@@ -11,6 +11,13 @@ end_session() {
 }
 trap end_session EXIT
 
+# require_tools TOOL... ends the script as skipped (77) when a tool is missing.
+require_tools() {
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
+  done
+}
+
 # start_xvfb SIZE starts a private X server of SIZE (e.g. 1024x768) on a
 # display it picks itself, and sets DISPLAY. Returns 1 when it did not come up.
 start_xvfb() {
