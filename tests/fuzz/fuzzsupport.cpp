@@ -149,3 +149,10 @@ void fail(const char *condition, const QString &message, const char *file, int l
 }
 
 } // namespace fuzz
+
+// Called once by the fuzzer, and by the replay runner, before the first input.
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    fuzz::startEnvironment(argc, argv);
+    return 0;
+}
