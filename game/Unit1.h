@@ -1,5 +1,8 @@
 #pragma once
 
+#include "gamerules.h"
+#include "levelsequence.h"
+
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -15,9 +18,6 @@ class TMove;
 class TMoveFigur;
 class Tanim;
 class Thinter;
-
-// The switch that plays the level file named by the next argument at once.
-inline const QString kTestSchalter = QStringLiteral("/TestLevelLoadFunktionMitErweitertenFunktionen");
 
 namespace toolkit {
 class ImageControl;
@@ -39,7 +39,7 @@ public:
 
     // The marker and backdrop windows, hidden and shown with this one while
     // the editor runs.
-    void setBegleitfenster(QWidget *spiel, QWidget *form3);
+    void setCompanionWindows(QWidget *spiel, QWidget *form3);
 
     // The tick and the keys.
     void Timer1Timer();
@@ -136,9 +136,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // The chasers, in the order the tick steers them.
-    static constexpr int kJaeger[] = {3, 4, 11, 12};
-
     void createComponents();
     void createGameView();
     void createMenuPanel();
@@ -148,18 +145,21 @@ private:
 
     // Before a game or an own level: chasers hidden, the level to be set up
     // anew, the visible scores at 0.
-    void neuerAnfang();
+    void prepareFreshStart();
     // Reads a level file into Memo1; a file that cannot be read is named in a message.
-    bool ladeLevel(const QString &path);
+    bool loadLevel(const QString &path);
     QString stockLevel(int nummer) const;
     // Counters to 0, the level to be set up anew, the doors as they start.
-    void levelZuruecksetzen();
-    // Sends the player back and then the figure that met it.
-    void zurueckschicken(TFigur *spieler, TFigur *jaeger);
+    void resetLevel();
+    // The figures by number, for the rules.
+    gamerules::FigureAt figureAt() const;
+    // The end of a level of the sequence: the winner is named, and the next
+    // stock level is loaded. False when there is none or it cannot be read.
+    bool nameWinnerAndLoadNext(levelsequence::AfterWin next);
     int nummer(const TFigur *f) const;
-    void editorBeendet();
+    void editorClosed();
     // Takes the pause back without starting the tick: the level is left.
-    void pauseVergessen();
+    void forgetPause();
 
     QStringList m_arguments;
     bool m_centred = false;

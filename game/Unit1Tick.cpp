@@ -4,6 +4,7 @@
 #include "Ereignis.h"
 #include "Move.h"
 #include "anim.h"
+#include "cast.h"
 #include "dialogs.h"
 
 #include <QCoreApplication>
@@ -56,7 +57,7 @@ void TForm1::Timer1Timer()
     naechstesBild(*spieler2);
 
     if (ZweiSpieler) {
-        for (int n : kJaeger) {
+        for (int n : cast::kChasers) {
             TFigur *jaeger = figur(n);
             if (!jaeger->anzeigen)
                 continue;
@@ -69,13 +70,13 @@ void TForm1::Timer1Timer()
         for (TFigur *ziel : {spieler1, spieler2}) {
             if (!ziel->anzeigen)
                 continue;
-            for (int n : kJaeger)
+            for (int n : cast::kChasers)
                 if (figur(n)->anzeigen)
                     FigurMove(n)->xyintelmove(ziel->x(), ziel->y());
         }
     }
 
-    TFigur *geist = figur(12);
+    TFigur *geist = figur(cast::kGhost);
     if (geist->anzeigen) {
         geist->animation += 1;
         if (geist->animation > 2)

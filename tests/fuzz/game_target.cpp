@@ -5,6 +5,7 @@
 
 #include "Unit1.h"
 #include "anim.h"
+#include "levelgeometry.h"
 #include "manualclock.h"
 #include "memo.h"
 #include "scripteddialogs.h"
@@ -86,7 +87,7 @@ void playAsOwnLevel(const QString &path, const toolkit::Lines &level, fuzz::Choi
 
 void playWithTestSwitch(const QString &path, const toolkit::Lines &level, fuzz::Choices &choices)
 {
-    const auto form = makeGame({kTestSchalter, path});
+    const auto form = makeGame({level::kTestSwitch, path});
     bool quit = false;
     QObject::connect(form.get(), &TForm1::quitRequested, [&quit] { quit = true; });
     form->Timer2Timer();

@@ -5,20 +5,22 @@
 #include "Ereignis.h"
 #include "Move.h"
 #include "anim.h"
-#include "hinter.h"
-#include "imagecontrol.h"
+#include "cast.h"
+#include "gamerules.h"
 #include "imagelist.h"
 #include "imagesets.h"
 #include "levelcheck.h"
+#include "levelgeometry.h"
 #include "manualclock.h"
 #include "memo.h"
-#include "standardsetup.h"
+#include "playfield.h"
+#include "tickcount.h"
 
 #include <array>
 
 namespace {
 
-constexpr int kGrose = 20;
+constexpr int kGrose = level::kCellSize;
 constexpr int kSteps = 300;
 
 struct Direction {
@@ -27,64 +29,48 @@ struct Direction {
 };
 constexpr std::array<Direction, 5> kDirections{{{0, 0}, {-10, 0}, {10, 0}, {0, -10}, {0, 10}}};
 
-// The playfield wired as the game wires it, with a meeting rule that sends
-// both figures back as a catch does, and a level end that starts the level
-// again from inside the step, as the game starts the next one.
+// The playfield wired as the game wires it, with the game's meeting rules
+// (a catch sends both figures back, a closed door pushes back, a lever flips
+// its doors) and a level end that starts the level again from inside the
+// step, as the game starts the next one.
 class LevelRun
 {
 public:
     explicit LevelRun(const toolkit::Lines &level)
+        : m_playfield(new Tanim)
     {
-        tiles.setImages(imagesets::tileSet());
-        sprites.setImages(imagesets::gameSpriteSet());
-        hinter1.setGrose(kGrose);
-        hinter1.DatenMemo = &memo;
-        hinter1.ImageList = &tiles;
-        hinter1.anzeigeImage = &display;
-        anim1.Hintergrund = &hinter1;
-        anim1.ImageList = &sprites;
-        setUpAnimator(anim1, SetupFor::Game);
-        move1.setAnimation(&anim1);
-        move1.setEreignisKomponente(&hub);
-        setUpEngine(move1, SetupFor::Game);
-        hub.OnFigurenKollision = [this](TFigur *f, TFigur *other) { meet(f, other); };
-        hub.OnAlle_Punkte_gesammelt = [this](TMoveFigur *) { restartInsideStep(); };
-        memo.setLines(level);
+        m_playfield.tiles->setImages(imagesets::tileSet());
+        m_playfield.sprites->setImages(imagesets::gameSpriteSet());
+        m_playfield.setUp(SetupFor::Game);
+        m_playfield.Ereignis1->OnFigurenKollision = [this](TFigur *f, TFigur *other) { meet(f, other); };
+        m_playfield.Ereignis1->OnAlle_Punkte_gesammelt = [this](TMoveFigur *) { restartInsideStep(); };
+        m_playfield.Memo1->setLines(level);
         // Past the engine's quiet period after its creation.
         fuzz::clock().advance(200);
     }
 
-    void start()
-    {
-        anim1.start = false;
-        move1.los();
-    }
+    void start() { m_playfield.startLevel(); }
 
     void run(fuzz::Choices &choices)
     {
         for (int step = 0; step < kSteps; ++step) {
             steer(choices);
             fuzz::clock().advance(100);
-            move1.los();
+            m_playfield.Move1->los();
         }
     }
 
-    toolkit::Memo memo;
-    toolkit::ImageList tiles;
-    toolkit::ImageList sprites;
-    toolkit::ImageControl display;
-    Thinter hinter1;
-    TEreignis hub;
-    Tanim anim1;
-    TMove move1;
+    const Tanim &anim() const { return *m_playfield.anim1; }
+    TMoveFigur &record(int n) const { return *m_playfield.Move1->FigurMove(n); }
 
 private:
     // Every record gets a direction of its own now and then, and each shown
     // figure that steers is sent towards one of the players or a random cell.
     void steer(fuzz::Choices &choices)
     {
+        const Tanim &anim1 = anim();
         for (int n = 1; n <= TMove::kFiguren; ++n) {
-            TMoveFigur &r = *move1.FigurMove(n);
+            TMoveFigur &r = record(n);
             if (choices.chance(20)) {
                 const Direction d = kDirections[size_t(choices.below(int(kDirections.size())))];
                 r.xBewegung = d.x;
@@ -103,37 +89,28 @@ private:
     int nummer(const TFigur *f) const
     {
         for (int n = 1; n <= Tanim::kFiguren; ++n)
-            if (anim1.figur(n) == f)
+            if (anim().figur(n) == f)
                 return n;
         return 0;
     }
 
     void meet(TFigur *f, TFigur *other)
     {
-        const int m = nummer(f);
-        const int o = nummer(other);
-        if (m == 0 || o == 0)
-            return;
-        // A chaser that reaches a player sends both back to their starts.
-        if (o <= 2 && (m == 3 || m == 4 || m == 11 || m == 12)) {
-            move1.FigurMove(o)->Autosetzen();
-            move1.FigurMove(m)->Autosetzen();
-        }
-        // A closed door pushes back anything but the ghost.
-        if ((o == 6 || o == 9) && other->animation == 0 && m != 12) {
-            f->setX(f->xAlt());
-            f->setY(f->yAlt());
-        }
+        const gamerules::FigureAt figures = [this](int n) -> TFigur & { return *m_playfield.anim1->figur(n); };
+        const gamerules::Meeting meeting = gamerules::meet(nummer(f), nummer(other), figures, toolkit::tickCount());
+        for (const int n : meeting.sentBack)
+            if (n != 0)
+                record(n).Autosetzen();
     }
 
     void restartInsideStep()
     {
         if (m_restarts++ > 3)
             return;
-        anim1.start = false;
-        move1.los();
+        m_playfield.startLevel();
     }
 
+    Playfield m_playfield;
     int m_restarts = 0;
 };
 
@@ -144,18 +121,18 @@ void checkSetUp(const LevelRun &run, const toolkit::Lines &level)
 {
     const std::vector<levelcheck::Cell> points = levelcheck::pointCells(level);
     const int expected = std::min<int>(int(points.size()), Tanim::kMaxPunkte);
-    FUZZ_CHECK(run.anim1.Punktanzahl == expected,
-               QStringLiteral("%1 points in the table, %2 in the level").arg(run.anim1.Punktanzahl).arg(expected));
+    FUZZ_CHECK(run.anim().Punktanzahl == expected,
+               QStringLiteral("%1 points in the table, %2 in the level").arg(run.anim().Punktanzahl).arg(expected));
     for (int i = 1; i <= expected; ++i) {
-        const TPunktEintrag p = run.anim1.GetPunkt(i);
+        const TPunktEintrag p = run.anim().GetPunkt(i);
         const levelcheck::Cell c = points[size_t(i - 1)];
         FUZZ_CHECK(p.x == c.column * kGrose && p.y == c.line * kGrose && p.Gef == 0,
                    QStringLiteral("point %1 is not at column %2, line %3").arg(i).arg(c.column).arg(c.line));
     }
-    for (int n = 1; n <= 12; ++n) {
-        const QByteArray letter = Move::text(const_cast<TMove &>(run.move1).FigurMove(n)->AutosetztenBuchstabe);
+    for (int n = 1; n <= cast::kCount; ++n) {
+        const QByteArray letter = Move::text(run.record(n).AutosetztenBuchstabe);
         const std::optional<levelcheck::Cell> cell = levelcheck::startCell(level, letter.front());
-        const TFigur &f = *run.anim1.figur(n);
+        const TFigur &f = *run.anim().figur(n);
         FUZZ_CHECK(f.anzeigen == cell.has_value(), QStringLiteral("figure %1 shown without its letter").arg(n));
         if (cell)
             FUZZ_CHECK(f.x() == cell->column * kGrose && f.y() == cell->line * kGrose,
@@ -179,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     run.start();
     checkSetUp(run, level);
     const QSize expected(level.width() * kGrose, level.count() * kGrose);
-    FUZZ_CHECK(run.anim1.size() == expected, QStringLiteral("playfield of another size than the level"));
+    FUZZ_CHECK(run.anim().size() == expected, QStringLiteral("playfield of another size than the level"));
     run.run(choices);
 
     levelcheck::problems(level);
