@@ -128,6 +128,9 @@ int main(int argc, char **argv)
         return 2;
     }
 
+    // The first call sets up fonts and caches once; it is no input's cost.
+    LLVMFuzzerTestOneInput(nullptr, 0);
+
     int slow = 0;
     for (const QString &path : std::as_const(inputs)) {
         QFile file(path);
