@@ -1,10 +1,9 @@
 // Replays every file of the given corpus folders through one fuzz target,
 // the way the fuzzer would call it, so that each build runs the corpora as a
-// test. An input that aborts ends the run at once; one that runs over the
-// time limit is named and makes the run fail; one that hangs is named by a
-// watchdog that ends the process.
+// test. An input that aborts ends the run at once; one that takes more
+// processor time than the limit is named and makes the run fail; one that
+// hangs is named by a wall-clock watchdog that ends the process.
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -14,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -99,6 +99,15 @@ QStringList inputsOf(const QString &path)
     return files;
 }
 
+// Processor time of the whole process: unlike the wall clock it does not
+// grow when other builds and tests share the machine.
+long long cpuMilliseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
 long long limitFromEnvironment(const char *name, long long fallback)
 {
     const char *value = std::getenv(name);
@@ -112,7 +121,7 @@ int main(int argc, char **argv)
     // The time limit of one input, and how long past it the watchdog waits.
     // Sanitizer builds run many times slower, so they pass a wider limit.
     const long long limitMs = limitFromEnvironment("ZOPPEL_FUZZ_LIMIT_MS", 1000);
-    Watchdog watchdog(std::chrono::milliseconds(60 * limitMs));
+    Watchdog watchdog(std::chrono::milliseconds(10 * limitMs));
     LLVMFuzzerInitialize(&argc, &argv);
 
     QStringList inputs;
@@ -140,15 +149,14 @@ int main(int argc, char **argv)
         }
         const QByteArray bytes = file.readAll();
         watchdog.begin(path.toStdString());
-        QElapsedTimer timer;
-        timer.start();
+        const long long started = cpuMilliseconds();
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
-        const qint64 elapsed = timer.elapsed();
+        const long long elapsed = cpuMilliseconds() - started;
         watchdog.end();
-        std::printf("%6lld ms  %s\n", static_cast<long long>(elapsed), qPrintable(path));
+        std::printf("%6lld ms  %s\n", elapsed, qPrintable(path));
         if (elapsed > limitMs) {
-            std::fprintf(stderr, "SLOW: %s took %lld ms, over the limit of %lld ms\n", qPrintable(path),
-                         static_cast<long long>(elapsed), limitMs);
+            std::fprintf(stderr, "SLOW: %s took %lld ms of processor time, over the limit of %lld ms\n",
+                         qPrintable(path), elapsed, limitMs);
             ++slow;
         }
     }
