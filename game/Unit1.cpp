@@ -10,10 +10,12 @@
 #include "imagesets.h"
 #include "memo.h"
 #include "pauseoverlay.h"
+#include "recording.h"
 #include "playfield.h"
 #include "screenscale.h"
 #include "sound.h"
 #include "standardsetup.h"
+#include "steeringkey.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,8 +33,11 @@
 
 namespace {
 
-// The sans-serif face that stands in for the classic Windows dialog font.
-const QString kFontFamily = QStringLiteral("DejaVu Sans");
+// The sans-serif face that stands in for the classic Windows dialog font, at
+// the size at which every caption fits its classic place: the classic face
+// runs narrower than ours at the same size.
+const QString kFontFamily = QStringLiteral("Liberation Sans");
+constexpr int kDialogPixels = 10;
 
 QFont pixelFont(int pixels, bool bold = false)
 {
@@ -97,7 +102,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Valdorien"));
     setFixedSize(797, 574);
-    setFont(pixelFont(11));
+    setFont(pixelFont(kDialogPixels));
 
     createComponents();
     createGameView();
@@ -153,6 +158,12 @@ void TForm1::createComponents()
     Timer4->setInterval(100);
     connect(Timer4, &QTimer::timeout, this, &TForm1::Timer4Timer);
     Timer4->start();
+
+    m_demoTimer = new QTimer(this);
+    m_demoTimer->setSingleShot(true);
+    m_demoTimer->setInterval(kDemoAfterMs);
+    connect(m_demoTimer, &QTimer::timeout, this, &TForm1::startDemo);
+    m_demoTimer->start();
 }
 
 void TForm1::createGameView()
@@ -271,7 +282,17 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         if (!w || w->window() != this)
             return false;
         const auto *keyEvent = static_cast<QKeyEvent *>(event);
-        const int key = keyEvent->key();
+        const int key = steeringKey(*keyEvent);
+        // Any key ends the demo; a replay listens to Escape and P only.
+        if (m_demoRunning) {
+            stopDemo();
+            return true;
+        }
+        if (isReplaying()) {
+            replayKey(key, keyEvent->isAutoRepeat());
+            return true;
+        }
+        restartDemoTimer();
         // "P" belongs to neither player; held down, it would pause and go on
         // by turns.
         if (key == Qt::Key_P) {
@@ -293,6 +314,14 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     if (watched == this && event->type() == QEvent::WindowDeactivate && !isActiveWindow()) {
         pauseIfRunning();
         return false;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (w && w->window() == this && m_demoRunning) {
+            stopDemo();
+            return true;
+        }
+        restartDemoTimer();
     }
     if (event->type() == QEvent::MouseButtonRelease
         && (watched == Image6 || watched == Label4 || watched == Label6)
@@ -328,6 +357,7 @@ void TForm1::centreOnScreen()
 void TForm1::closeEvent(QCloseEvent *event)
 {
     // FormCloseQuery: the window goes to the taskbar and the program ends.
+    tapeRunEnded(replay::Ending::Quit);
     showMinimized();
     event->accept();
     emit quitRequested();

@@ -8,6 +8,14 @@
 #include <QWidget>
 
 class PauseOverlay;
+namespace replay {
+class Tape;
+enum class Ending;
+enum class RunKind;
+} // namespace replay
+namespace toolkit {
+class Sound;
+}
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -67,6 +75,21 @@ public:
     // Pauses a running level; the window lost the focus.
     void pauseIfRunning();
     bool isPaused() const { return m_pausiert; }
+
+    // Recording and replay: `tape` (not owned, made before this window so
+    // that the engine is created on its clock) records the next run into
+    // `recordPath`, or plays its recording back from Timer2's first tick.
+    void setTape(replay::Tape *tape, const QString &recordPath = {});
+    // A recorded run being played back: the keyboard steers nothing.
+    bool isReplaying() const;
+
+    // The demo on the title: after kDemoAfterMs without input the demo player
+    // plays a stock level, without sound, until a key or a click.
+    static constexpr int kDemoAfterMs = 20000;
+    void startDemo();
+    void stopDemo();
+    bool isDemoRunning() const { return m_demoRunning; }
+    QTimer *demoTimer() const { return m_demoTimer; }
 
     // Figure n and its movement record, counted from 1.
     TFigur *figur(int n) const;
@@ -160,6 +183,31 @@ private:
     void editorClosed();
     // Takes the pause back without starting the tick: the level is left.
     void forgetPause();
+    // The own level in Memo1 is played: its mode from its text.
+    void playOwnLevel();
+
+    // What the tape hears: a run starts, a level is set up, a run ends.
+    void tapeRunStarted(replay::RunKind kind);
+    void tapeLevelStarted(const QString &name, bool stock);
+    void tapeRunEnded(replay::Ending ending);
+    // Before each tick: the tape's clock and keys, the demo player's key.
+    // False when the demo has just ended with its time: no tick follows.
+    bool beforeTick();
+    // A key during a replay: Escape leaves it, P pauses, the rest is ignored.
+    void replayKey(int key, bool autoRepeat);
+    void startReplay();
+    bool replayLevelsMatch(QString *error) const;
+    void restartDemoTimer();
+
+    replay::Tape *m_tape = nullptr;
+    QString m_recordPath;
+    QTimer *m_demoTimer = nullptr;
+    // "Demo" over the playfield, made when the first demo starts.
+    PauseOverlay *m_demoOverlay = nullptr;
+    bool m_demoRunning = false;
+    int m_demoLevel = 0;
+    int m_demoTicks = 0;
+    toolkit::Sound *m_soundBeforeDemo = nullptr;
 
     QStringList m_arguments;
     bool m_centred = false;

@@ -4,84 +4,28 @@
 #include "Ereignis.h"
 #include "Move.h"
 #include "anim.h"
-#include "cast.h"
 #include "dialogs.h"
+#include "runtape.h"
+#include "tickplay.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
-namespace {
-
-// A mouse's walking frame runs through three pictures on the side it faces.
-void naechstesBild(TFigur &f)
-{
-    f.animation = f.animation - f.temp1 + 1;
-    if (f.animation > 2)
-        f.animation = 0;
-    f.animation += f.temp1;
-}
-
-struct Richtung {
-    int key;
-    int spieler;
-    qint32 x;
-    qint32 y;
-};
-
-// The keys and the motion they give a player's record, in pixels per step.
-constexpr Richtung kTasten[] = {
-    {Qt::Key_Delete, 1, 0, 0},  {Qt::Key_Left, 1, -10, 0}, {Qt::Key_Right, 1, 10, 0},
-    {Qt::Key_Up, 1, 0, -10},    {Qt::Key_Down, 1, 0, 10},  {Qt::Key_Q, 2, 0, 0},
-    {Qt::Key_A, 2, -10, 0},     {Qt::Key_D, 2, 10, 0},     {Qt::Key_W, 2, 0, -10},
-    {Qt::Key_S, 2, 0, 10},
-};
-
-} // namespace
-
 void TForm1::Timer1Timer()
 {
-    TFigur *spieler1 = figur(1);
-    TFigur *spieler2 = figur(2);
-
+    if (!beforeTick())
+        return;
     // Only player 1 can leave the field, through a gap in the outer wall.
-    if (spieler1->x() < 0 || spieler1->y() < 0 || spieler1->x() > anim1->width()
-        || spieler1->y() > anim1->height()) {
+    if (tickplay::leftField(*anim1)) {
         Timer1->stop();
         EinzelLevel = true;
         QCoreApplication::processEvents();
+        tapeRunEnded(replay::Ending::LeftField);
         toolkit::dialogs().showMessage(this, QStringLiteral("Willkommen in Amerika, damit ist das Spiel zu ende."));
         Ereignis1Alle_Punkte_gesammelt(nullptr);
     }
 
-    naechstesBild(*spieler1);
-    naechstesBild(*spieler2);
-
-    if (ZweiSpieler) {
-        for (int n : cast::kChasers) {
-            TFigur *jaeger = figur(n);
-            if (!jaeger->anzeigen)
-                continue;
-            const TFigur *ziel = Move1->Naher(spieler1, spieler2, jaeger);
-            FigurMove(n)->xyintelmove(ziel->x(), ziel->y());
-        }
-    } else {
-        // Each shown player is chased in turn: with both on the field every
-        // chaser makes two steps in one tick.
-        for (TFigur *ziel : {spieler1, spieler2}) {
-            if (!ziel->anzeigen)
-                continue;
-            for (int n : cast::kChasers)
-                if (figur(n)->anzeigen)
-                    FigurMove(n)->xyintelmove(ziel->x(), ziel->y());
-        }
-    }
-
-    TFigur *geist = figur(cast::kGhost);
-    if (geist->anzeigen) {
-        geist->animation += 1;
-        if (geist->animation > 2)
-            geist->animation = 0;
-    }
+    tickplay::moveChasers(*Move1, *anim1, ZweiSpieler);
 
     if (anim1->start && Levelnummer <= 20)
         Move1->los();
@@ -91,21 +35,7 @@ void TForm1::FormKeyDown(int key)
 {
     if (!anim1->start)
         return;
-    for (int spieler : {1, 2}) {
-        TFigur *f = figur(spieler);
-        if (!f->anzeigen)
-            continue;
-        TMoveFigur *record = FigurMove(spieler);
-        for (const Richtung &r : kTasten) {
-            if (r.key == key && r.spieler == spieler) {
-                record->xBewegung = r.x;
-                record->yBewegung = r.y;
-            }
-        }
-        // Up and down keep the side the mouse faced.
-        if (record->xBewegung < 0)
-            f->temp1 = 0;
-        else if (record->xBewegung > 0)
-            f->temp1 = 3;
-    }
+    if (m_tape)
+        m_tape->keyReached(key);
+    tickplay::keyDown(*Move1, *anim1, key);
 }

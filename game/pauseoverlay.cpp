@@ -3,8 +3,10 @@
 #include <QEvent>
 #include <QPainter>
 
-PauseOverlay::PauseOverlay(QWidget *playfield)
+PauseOverlay::PauseOverlay(QWidget *playfield, const QString &words, Qt::Alignment alignment)
     : QWidget(playfield)
+    , m_words(words)
+    , m_alignment(alignment)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -27,5 +29,5 @@ void PauseOverlay::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setFont(playfield->font());
     painter.setPen(playfield->palette().color(QPalette::WindowText));
-    painter.drawText(rect(), Qt::AlignCenter, text());
+    painter.drawText(rect(), int(m_alignment), m_words);
 }

@@ -9,11 +9,18 @@ class PauseOverlay : public QWidget
 {
     Q_OBJECT
 public:
-    explicit PauseOverlay(QWidget *playfield);
+    // `words` stand where `alignment` puts them; by default "Pause" in the middle.
+    explicit PauseOverlay(QWidget *playfield, const QString &words = text(),
+                          Qt::Alignment alignment = Qt::AlignCenter);
 
     static QString text() { return QStringLiteral("Pause"); }
+    QString words() const { return m_words; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_words;
+    Qt::Alignment m_alignment;
 };
