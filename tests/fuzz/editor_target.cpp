@@ -64,7 +64,10 @@ public:
     {
         fuzz::dialogs().messages.clear();
         fuzz::dialogs().saveAnswers.push_back(path);
+        // The file of the previous input is there: "Ja" to replacing it.
+        fuzz::dialogs().confirmAnswers.push_back(true);
         w.Speichern1Click();
+        fuzz::dialogs().confirmAnswers.clear();
         return fuzz::dialogs().messages.isEmpty();
     }
 

@@ -34,6 +34,7 @@ public:
         if (ended)
             ended(false);
     }
+    bool startOnItsOwn(const QString &, const QStringList &, const QString &) override { return false; }
 };
 
 struct Environment {
