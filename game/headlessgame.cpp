@@ -61,7 +61,7 @@ replay::RunEnd HeadlessGame::run(qint64 maxTicks)
 {
     TMove &move = *m_playfield->Move1;
     Tanim &anim = *m_playfield->anim1;
-    const demo::DemoPlayer player;
+    demo::DemoPlayer player;
     for (qint64 tick = 0; tick < maxTicks && !m_won; ++tick) {
         // The demo player presses between two ticks, as a person does.
         if (!m_tape->isReplaying())

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "lines.h"
+#include "stepfield.h"
+
 #include <QtGlobal>
 
 #include <optional>
 
+class TKollAb;
 class Tanim;
 class TMove;
 
@@ -12,8 +16,10 @@ class TMove;
 // the caller presses it through the game's own key handling, so a demo run
 // can be recorded like any other. It walks to the nearest point it can reach
 // with the doors as they stand; when a closed door shuts off every remaining
-// point it walks to a lever. It pays no heed to the chasers: a catch sends
-// the mouse back to its start, and it sets out again from there.
+// point it walks to a lever. It keeps a cell clear of the chasers where the
+// maze lets it: when they bar every way, it runs from one that comes close,
+// and otherwise walks on regardless (a catch sends the mouse back to its
+// start, and it sets out again from there).
 namespace demo {
 
 enum class Press { Left, Right, Up, Down, Stop };
@@ -26,8 +32,18 @@ class DemoPlayer
 public:
     // The key to press before the next tick, or nothing when the mouse is to
     // go on as it does. Reads the level text, the points still there, the
-    // doors and levers, and player 1's figure and movement record.
-    std::optional<Press> nextPress(const Tanim &anim, TMove &move) const;
+    // doors and levers, the chasers, and player 1's figure and movement record.
+    std::optional<Press> nextPress(const Tanim &anim, TMove &move);
+
+private:
+    // The cells the walls leave open, kept while the level text stays the
+    // same: the blocking table does not change during a game.
+    const paths::OpenCells &wallsOf(const toolkit::Lines &lines, const TKollAb &table);
+
+    toolkit::Lines m_wallsLevel;
+    paths::OpenCells m_walls;
+    size_t m_pointsLeft = 0;
+    int m_ticksWithoutPoint = 0;
 };
 
 } // namespace demo
