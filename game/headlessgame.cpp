@@ -20,6 +20,7 @@ HeadlessGame::HeadlessGame(const Level &level, std::optional<replay::Recording> 
     m_tape = replayOf ? std::make_unique<replay::Tape>(std::move(*replayOf)) : std::make_unique<replay::Tape>();
     m_playfield = std::make_unique<Playfield>(new Tanim);
     m_playfield->setUp(SetupFor::Game);
+    m_playfield->anim1->setDrawing(false);
     TEreignis &hub = *m_playfield->Ereignis1;
     const Playfield *field = m_playfield.get();
     auto number = [field](const TFigur *f) {

@@ -62,7 +62,10 @@ void Tanim::go()
 {
     if (!start && !setupPass())
         return;
-    composeFrame();
+    if (m_drawing)
+        composeFrame();
+    else
+        shiftFigures();
 }
 
 bool Tanim::setupPass()
@@ -77,6 +80,8 @@ bool Tanim::setupPass()
     // (typed into the editor's text) gets no picture rather than a huge one.
     resize(toolkit::playfieldSize(lines.width(), lines.count(), grose).value_or(QSize(0, 0)));
     start = true;
+    if (!m_drawing)
+        return true;
 
     // Timers and input that are waiting run now, once; they may call go again,
     // which paints a frame since start is already true, or even destroy us.
@@ -168,6 +173,13 @@ void Tanim::placeSprites()
         const TPunktEintrag &p = m_punktliste[size_t(i)];
         m_pointPlaces[size_t(i)] = {p.Gef + Punktanimation, QPoint(p.x, p.y)};
     }
+}
+
+// The figures' own motion, which a frame applies as it places them.
+void Tanim::shiftFigures()
+{
+    for (int n = 1; n <= 9; ++n)
+        m_figuren[size_t(n - 1)].shiftDirectly(m_figuren[size_t(n - 1)].xBewegung, m_figuren[size_t(n - 1)].yBewegung);
 }
 
 void Tanim::paintEvent(QPaintEvent *event)

@@ -45,6 +45,9 @@ public:
     explicit Tanim(QWidget *parent = nullptr);
 
     void go();
+    // Without drawing, `go` keeps the rules and skips every picture: the
+    // maze, "Lade..." and the frames. For runs that no one watches.
+    void setDrawing(bool on) { m_drawing = on; }
 
     // Figure n, counted from 1; nullptr outside 1 … 20.
     TFigur *figur(int n);
@@ -77,10 +80,12 @@ private:
     void showLoading();
     void composeFrame();
     void placeSprites();
+    void shiftFigures();
 
     std::array<TFigur, kFiguren> m_figuren{};
     std::array<TPunktEintrag, kMaxPunkte> m_punktliste{};
     playfield::KeptFrame m_kept;
     std::array<playfield::SpritePlace, kFiguren> m_figurePlaces{};
     std::vector<playfield::SpritePlace> m_pointPlaces;
+    bool m_drawing = true;
 };

@@ -77,10 +77,17 @@ void BM_ReplayOfAKeptStockRun(benchmark::State &state)
 }
 BENCHMARK(BM_ReplayOfAKeptStockRun)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 
-// "Level prüfen" on a level of 200 × 200 cells, as the editor runs it.
+// "Level prüfen" on a level of 200 × 200 cells full of points, as the editor
+// runs it, with the mouse in one corner and a cat in the other.
 void BM_DemoAtTheBound(benchmark::State &state)
 {
-    const HeadlessGame::Level level = levelFile(QStringLiteral(AT_THE_BOUND_LEVEL), QString(), false);
+    HeadlessGame::Level level = levelFile(QStringLiteral(AT_THE_BOUND_LEVEL), QString(), false);
+    QByteArray first = level.text.at(1);
+    QByteArray last = level.text.at(level.text.count() - 2);
+    first[1] = 'S';
+    last[last.size() - 2] = 'U';
+    level.text.set(1, first);
+    level.text.set(level.text.count() - 2, last);
     playAndCount(state, level);
 }
 BENCHMARK(BM_DemoAtTheBound)->Unit(benchmark::kMillisecond);

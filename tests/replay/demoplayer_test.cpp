@@ -54,6 +54,10 @@ const Situation kSituations[] = {
     // A closed door shuts the only point off: off to the lever behind.
     {"ToTheLeverWhenADoorShutsEveryPoint", framed({"W00SX_"}), 0, 0, Press::Left},
     {"AroundTheLeverWhileThereIsAWay", framed({"SW00_", "00000"}), 0, 0, Press::Down},
+    // The blue lever is nearer, but only the yellow one opens the door before the point.
+    {"ToTheLeverThatOpensAWay", framed({"0W0S000ZA_"}), 0, 0, Press::Right},
+    // The nearer point lies beyond a cat: the farther one first.
+    {"AroundACatOnTheShortWay", framed({"_0U0S000000_"}), 0, 0, Press::Right},
     {"StopsWhenNothingCanBeReached", framed({"S01_"}), 10, 0, Press::Stop},
     {"StandsWhenNothingCanBeReached", framed({"S01_"}), 0, 0, std::nullopt},
 };

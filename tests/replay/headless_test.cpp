@@ -99,9 +99,9 @@ TEST(HeadlessRun, ReportsThePlayTimeOrThePointsLeft)
 //   build/devtools/stockruns tests/data/replay
 struct Stock {
     const char *file;
-    // On some levels the ghost and the snake catch a player who pays them no
-    // heed faster than it takes the last points: there the demo player's run
-    // ends at the tick limit, and its kept run still guards the rules.
+    // On two levels for two players a cat meets the mouse on the one way to
+    // the last points every time they both set out again: there the demo
+    // player's run ends at the tick limit, and its kept run still guards the rules.
     bool demoFinishes;
 };
 
@@ -146,8 +146,8 @@ TEST_P(StockRun, ItsKeptRunPlaysBackExactly)
     EXPECT_EQ(game.run(kDemoTickLimit), kept->end);
 }
 
-const Stock kStockLevels[] = {{"ein1.lev", true},  {"ein2.lev", true},  {"ein3.lev", true},  {"ein4.lev", false},
-                              {"ein5.lev", false}, {"lev1.lev", true},  {"lev2.lev", true},  {"lev3.lev", false},
+const Stock kStockLevels[] = {{"ein1.lev", true}, {"ein2.lev", true}, {"ein3.lev", true},  {"ein4.lev", true},
+                              {"ein5.lev", true}, {"lev1.lev", true}, {"lev2.lev", true},  {"lev3.lev", true},
                               {"lev4.lev", false}, {"lev5.lev", false}};
 
 INSTANTIATE_TEST_SUITE_P(Stock, StockRun, ::testing::ValuesIn(kStockLevels), [](const auto &info) {
