@@ -28,7 +28,8 @@ constexpr int kMeetMargin = level::kMeetingMargin;
 // chaser's steps; the mouse, twice as fast as the fastest, looks farther.
 constexpr int kLookAhead = 8;
 constexpr int kMouseLookAhead = 3 * kLookAhead;
-// Ticks without a point taken after which the mouse stops minding the chasers.
+// Ticks without a point taken after which the mouse stops minding the
+// chasers for as long, and then minds them again.
 constexpr int kPatience = 200;
 
 struct Way {
@@ -408,8 +409,10 @@ std::optional<Press> DemoPlayer::nextPress(const Tanim &anim, TMove &move)
         m_ticksWithoutPoint = 0;
     }
     // Kept from the points too long, by chasers that never leave the way or
-    // by its own care, it goes on regardless until it takes the next point.
-    const bool bold = ++m_ticksWithoutPoint > kPatience;
+    // by its own care, it goes on regardless for a while, then carefully
+    // again: a catch sends both back to their starts, which breaks a standoff,
+    // but a chaser met on the same way again and again needs the care.
+    const bool bold = (++m_ticksWithoutPoint / kPatience) % 2 == 1;
     const std::optional<Press> want =
         towardsGoals(field, wallsOf(field.lines, field.walls), moves, at, points, running, bold);
     const Press press = want.value_or(Press::Stop);

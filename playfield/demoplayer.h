@@ -19,7 +19,9 @@ class TMove;
 // point it walks to a lever. It keeps a cell clear of the chasers where the
 // maze lets it: when they bar every way, it runs from one that comes close,
 // and otherwise walks on regardless (a catch sends the mouse back to its
-// start, and it sets out again from there).
+// start, and it sets out again from there). After long without a point it
+// stops minding them for a while. One player keeps its patience from tick
+// to tick; a new one each tick is always careful.
 namespace demo {
 
 enum class Press { Left, Right, Up, Down, Stop };

@@ -99,9 +99,9 @@ TEST(HeadlessRun, ReportsThePlayTimeOrThePointsLeft)
 //   build/devtools/stockruns tests/data/replay
 struct Stock {
     const char *file;
-    // On two levels for two players a cat meets the mouse on the one way to
-    // the last points every time they both set out again: there the demo
-    // player's run ends at the tick limit, and its kept run still guards the rules.
+    // On lev5 the ghost waits under the door to the last points, and a cat
+    // meets the mouse on its way round: there the demo player's run ends at
+    // the tick limit, and its kept run still guards the rules.
     bool demoFinishes;
 };
 
@@ -148,7 +148,7 @@ TEST_P(StockRun, ItsKeptRunPlaysBackExactly)
 
 const Stock kStockLevels[] = {{"ein1.lev", true}, {"ein2.lev", true}, {"ein3.lev", true},  {"ein4.lev", true},
                               {"ein5.lev", true}, {"lev1.lev", true}, {"lev2.lev", true},  {"lev3.lev", true},
-                              {"lev4.lev", false}, {"lev5.lev", false}};
+                              {"lev4.lev", true}, {"lev5.lev", false}};
 
 INSTANTIATE_TEST_SUITE_P(Stock, StockRun, ::testing::ValuesIn(kStockLevels), [](const auto &info) {
     return QByteArray(info.param.file).replace(".lev", "").toStdString();
