@@ -4,6 +4,12 @@
 
 namespace paths {
 
+namespace {
+
+constexpr std::uint16_t kNotReached = 0xFFFF;
+
+} // namespace
+
 OpenCells::OpenCells(int columns, int lines, const Passable &passable)
     : m_columns(std::max(columns, 0))
     , m_lines(std::max(lines, 0))
@@ -23,23 +29,23 @@ void OpenCells::close(Cell c)
 StepField::StepField(const OpenCells &open, const std::vector<Cell> &sources, const std::vector<Cell> &asked,
                      int depth)
     : m_open(open)
-    , m_steps(size_t(open.columns()) * size_t(open.lines()), kUnreached)
+    , m_steps(size_t(open.columns()) * size_t(open.lines()), kNotReached)
 {
     std::vector<size_t> &queue = m_order;
     for (const Cell source : sources)
-        if (open.isOpen(source) && m_steps[open.index(source)] == kUnreached) {
+        if (open.isOpen(source) && m_steps[open.index(source)] == kNotReached) {
             m_steps[open.index(source)] = 0;
             queue.push_back(open.index(source));
         }
-    std::vector<char> isAsked(m_steps.size(), 0);
+    std::vector<size_t> askedCells;
     for (const Cell c : asked)
         if (open.contains(c))
-            isAsked[open.index(c)] = 1;
+            askedCells.push_back(open.index(c));
     int nearestAsked = kNoDepth;
     for (size_t next = 0; next < queue.size(); ++next) {
         const size_t from = queue[next];
         const int steps = m_steps[from];
-        if (isAsked[from])
+        if (std::find(askedCells.begin(), askedCells.end(), from) != askedCells.end())
             nearestAsked = std::min(nearestAsked, steps);
         // Its neighbours would lie beyond the depth, or beyond where an asked
         // cell could still come nearer than the nearest one found.
@@ -48,9 +54,9 @@ StepField::StepField(const OpenCells &open, const std::vector<Cell> &sources, co
         const Cell here = open.cellOf(from);
         for (const Cell step : {Cell{-1, 0}, Cell{1, 0}, Cell{0, -1}, Cell{0, 1}}) {
             const Cell there{here.column + step.column, here.line + step.line};
-            if (!open.isOpen(there) || m_steps[open.index(there)] != kUnreached)
+            if (!open.isOpen(there) || m_steps[open.index(there)] != kNotReached)
                 continue;
-            m_steps[open.index(there)] = steps + 1;
+            m_steps[open.index(there)] = std::uint16_t(steps + 1);
             queue.push_back(open.index(there));
         }
     }
@@ -60,14 +66,15 @@ std::vector<Cell> StepField::reached() const
 {
     std::vector<Cell> cells;
     for (const size_t i : m_order)
-        if (m_steps[i] != kUnreached)
-            cells.push_back(m_open.cellOf(i));
+        cells.push_back(m_open.cellOf(i));
     return cells;
 }
 
 int StepField::steps(Cell c) const
 {
-    return m_open.contains(c) ? m_steps[m_open.index(c)] : kUnreached;
+    if (!m_open.contains(c) || m_steps[m_open.index(c)] == kNotReached)
+        return kUnreached;
+    return m_steps[m_open.index(c)];
 }
 
 } // namespace paths

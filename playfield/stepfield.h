@@ -56,7 +56,9 @@ public:
 
 private:
     const OpenCells &m_open;
-    std::vector<int> m_steps;
+    // Steps fit 16 bits on a level within the size bound (40 000 cells); the
+    // smaller grid keeps a search per tick cheap to set up on the largest levels.
+    std::vector<std::uint16_t> m_steps;
     std::vector<size_t> m_order;
 };
 
