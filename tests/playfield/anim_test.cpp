@@ -320,3 +320,26 @@ TEST_F(AnimTest, AnEmptyOrOversizedPlayfieldPaintsNothingAndWarnsOfNothing)
 }
 
 } // namespace
+
+namespace {
+
+// Without drawing the level is still set up and the figures still take
+// their own motion, but no picture is made: neither the maze nor a frame.
+TEST_F(AnimTest, WithoutDrawingKeepsTheRulesAndMakesNoPicture)
+{
+    anim1.setDrawing(false);
+    anim1.figur(3)->anzeigen = true;
+    anim1.figur(3)->xBewegung = 5;
+    startLevel({"0_0", "_00"});
+    EXPECT_TRUE(anim1.start);
+    EXPECT_EQ(anim1.Punktanzahl, 2);
+    EXPECT_EQ(anim1.size(), QSize(60, 40));
+    EXPECT_EQ(anim1.figur(3)->x(), 5);
+    anim1.go();
+    EXPECT_EQ(anim1.figur(3)->x(), 10);
+    EXPECT_TRUE(anim1.frame().isNull());
+    EXPECT_TRUE(display.picture().isNull());
+    EXPECT_TRUE(reports.isEmpty());
+}
+
+} // namespace
