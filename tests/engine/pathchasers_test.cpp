@@ -1,5 +1,6 @@
 #include "playfieldfixture.h"
 
+#include "doorways.h"
 #include "pathchasers.h"
 
 #include <algorithm>
@@ -160,5 +161,59 @@ TEST_F(Chasing, SearchesAgainOnlyWhenTheMouseMovesOnOrADoorSwitches)
     chasers.steer(rec(3), fig(1).x(), fig(1).y(), false);
     EXPECT_EQ(chasers.searches(), 3);
 }
+
+
+// On every stock level each chaser comes to the mouse waiting on its start,
+// whatever its speed, in about the time its way takes: no chaser swings
+// between two cells at a turn.
+class StockLevelChase : public Chasing, public ::testing::WithParamInterface<const char *>
+{
+protected:
+    static int turnsOnTheWay(const paths::CellPaths &way, const TFigur &from)
+    {
+        int turns = 0;
+        paths::Cell at = paths::cellAt(from.x(), from.y());
+        std::optional<paths::Cell> last;
+        for (std::optional<paths::Cell> next = way.towardsOrigin(at); next; next = way.towardsOrigin(at)) {
+            const paths::Cell step{next->column - at.column, next->line - at.line};
+            if (last && !(*last == step))
+                ++turns;
+            last = step;
+            at = *next;
+        }
+        return turns;
+    }
+};
+
+TEST_P(StockLevelChase, EveryChaserReachesTheWaitingMouse)
+{
+    const std::optional<toolkit::Lines> level =
+        toolkit::readLevelFile(QStringLiteral(STOCK_LEVELS_DIR "/") + QString::fromLatin1(GetParam()));
+    ASSERT_TRUE(level);
+    int chased = 0;
+    for (int n : {3, 4, 11, 12}) {
+        prepare(level->all());
+        if (!fig(n).anzeigen)
+            continue;
+        const paths::CellPaths way(level->width(), level->count(),
+                                   doorways::passable(anim1, n == 12), paths::cellAt(fig(1).x(), fig(1).y()));
+        const int cells = way.distance(paths::cellAt(fig(n).x(), fig(n).y()));
+        if (cells == paths::CellPaths::kUnreachable)
+            continue;
+        events.clear();
+        ++chased;
+        const int ticks = ticksToCatch(n, 400, true);
+        EXPECT_GT(ticks, 0) << "figure " << n;
+        // Every cell takes 20 pixels at the chaser's speed, every turn at most one step more.
+        const int s = rec(n).Geschwindigkeit;
+        EXPECT_LE(ticks, (cells * 20 + s - 1) / s + turnsOnTheWay(way, fig(n)) + 1) << "figure " << n;
+    }
+    EXPECT_GT(chased, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(StockLevels, StockLevelChase,
+                         ::testing::Values("ein1.lev", "ein2.lev", "ein3.lev", "ein4.lev", "ein5.lev", "lev1.lev",
+                                           "lev2.lev", "lev3.lev", "lev4.lev", "lev5.lev"),
+                         [](const auto &info) { return std::string(info.param).substr(0, 4); });
 
 } // namespace
