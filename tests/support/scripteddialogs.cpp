@@ -53,3 +53,15 @@ QString ScriptedDialogs::saveFileName(QWidget *, const QString &filter, const QS
     saveProposals << proposal;
     return takeFront(saveAnswers, QString());
 }
+
+std::optional<QString> ScriptedDialogs::askText(QWidget *, const QString &question, const QString &proposal)
+{
+    questions << question;
+    textProposals << proposal;
+    return takeFront(textAnswers, std::optional<QString>());
+}
+
+bool ScriptedDialogs::runDialog(QDialog &dialog)
+{
+    return onDialog ? onDialog(dialog) : false;
+}
