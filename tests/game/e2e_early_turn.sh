@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The real game in a real X server, with turns kept for later switched on in
+# its settings file: on a level whose only point lies up a side way, the
+# mouse runs right, Up is pressed cells before the junction, and the game must
+# turn there, take the point and end by itself with status 0. The same keys
+# with the classic settings stop the mouse against the wall, and the game
+# runs on.
+#   e2e_early_turn.sh ZOPPEL LEVEL [screenshot.png]
+set -uo pipefail
+zoppel=$1
+level=$2
+keep_shot=${3:-}
+
+for tool in Xvfb xdotool import; do
+  command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
+done
+
+source "$(dirname "$0")/xvfb_session.sh"
+start_xvfb 1024x768 || exit 1
+
+# play SETTINGS SHOT: plays the level with the settings file's text; the
+# game's exit status (or "running" if it is still going after 15 seconds)
+# lands in $work/result.
+play() {
+  rm -rf "$work/config" "$work/data"
+  mkdir -p "$work/config/Zoppel"
+  printf '%s\n' "$1" >"$work/config/Zoppel/Zoppel.conf"
+  XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+    "$zoppel" /TestLevelLoadFunktionMitErweitertenFunktionen "$level" >"$work/game.log" 2>&1 &
+  game_pid=$!
+  local window
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Valdorien$' | head -n1)
+  [ -n "$window" ] || { echo "the game window did not appear"; cat "$work/game.log"; return 1; }
+  timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
+  # The level is set up on the game's first level-display tick; Right is
+  # pressed until then. The mouse needs 200 ms a cell and the junction lies
+  # 14 cells on, so Up comes at least a few cells early.
+  sleep 0.5
+  for _ in 1 2 3; do xdotool key Right; sleep 0.2; done
+  sleep 0.6
+  xdotool key Up
+  [ -n "$2" ] && import -window root "$2"
+  for _ in $(seq 75); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  if kill -0 "$game_pid" 2>/dev/null; then
+    echo running >"$work/result"
+    kill "$game_pid"
+    wait "$game_pid" 2>/dev/null
+  else
+    wait "$game_pid"
+    echo $? >"$work/result"
+  fi
+  game_pid=
+}
+
+shot=${keep_shot:-$work/shot.png}
+play $'[Spiel]\nRichtungVormerken=true' "$shot" || exit 1
+buffered=$(cat "$work/result")
+echo "with RichtungVormerken=true: $buffered"
+[ "$buffered" = 0 ] || { cat "$work/game.log"; exit 1; }
+
+play '[Spiel]' "" || exit 1
+classic=$(cat "$work/result")
+echo "with the classic settings: $classic"
+[ "$classic" = running ] || { cat "$work/game.log"; exit 1; }
