@@ -9,7 +9,10 @@
 #include "imagelist.h"
 #include "imagesets.h"
 #include "memo.h"
+#include "coverpage.h"
+#include "highscorekeeper.h"
 #include "pauseoverlay.h"
+#include "playsteering.h"
 #include "screenscale.h"
 #include "sound.h"
 #include "standardsetup.h"
@@ -103,6 +106,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     createMenuPanel();
     createTitlePanel();
     FormCreate();
+    createOptions();
 
     // Every key reaches FormKeyDown before the focused control sees it.
     qApp->installEventFilter(this);
@@ -288,6 +292,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
             return false;
         const auto *keyEvent = static_cast<QKeyEvent *>(event);
         const int key = keyEvent->key();
+        if (optionKey(key))
+            return true;
         // "P" belongs to neither player; held down, it would pause and go on
         // by turns.
         if (key == Qt::Key_P) {
@@ -308,6 +314,11 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     // (a message box answered quickly) is no loss of the focus.
     if (watched == this && event->type() == QEvent::WindowDeactivate && !isActiveWindow()) {
         pauseIfRunning();
+        return false;
+    }
+    // Sent whenever the menu is shown, even while the window itself is not.
+    if (watched == Panel1 && event->type() == QEvent::ShowToParent) {
+        menuShown();
         return false;
     }
     if (event->type() == QEvent::MouseButtonRelease

@@ -1,10 +1,18 @@
 #pragma once
 
+#include "gamesettings.h"
+
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
+class CoverPage;
+class HighScoreKeeper;
 class PauseOverlay;
+class TextOverlay;
+class PlaySteering;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -67,6 +75,21 @@ public:
     // Pauses a running level; the window lost the focus.
     void pauseIfRunning();
     bool isPaused() const { return m_pausiert; }
+
+    // Beyond the classic menu: the settings, the sound switch (M), the help
+    // (F1) and the high-score table.
+    const GameSettings &settings() const { return m_settings; }
+    // Takes new settings: the play options, the keys, the blinking and the sound.
+    void applySettings(const GameSettings &settings);
+    void editSettings();
+    void showHighScores();
+    // Pauses a running level and shows "Steuerung und Regeln".
+    void showHelp();
+    void toggleSound();
+    QPushButton *settingsButton = nullptr;
+    QPushButton *highScoresButton = nullptr;
+    CoverPage *helpPage = nullptr;
+    CoverPage *highScorePage = nullptr;
 
     // Figure n and its movement record, counted from 1.
     TFigur *figur(int n) const;
@@ -158,6 +181,19 @@ private:
     void zurueckschicken(TFigur *spieler, TFigur *jaeger);
     int nummer(const TFigur *f) const;
     void editorBeendet();
+
+    void createOptions();
+    // A level runs, or stands paused.
+    bool inGame() const;
+    // F1, M, and any key while a page lies over the window; true when taken.
+    bool optionKey(int key);
+    // The menu has appeared: the first time ever, the help comes up with it.
+    void menuShown();
+    // A run of the stock levels has ended with `levels` finished: its scores
+    // may enter the high-score table.
+    void runEnded(int levels);
+    void beforeEngineStep();
+    void steerChaser(int n, const TFigur &target);
     // Takes the pause back without starting the tick: the level is left.
     void pauseVergessen();
 
@@ -171,4 +207,12 @@ private:
     bool m_pausiert = false;
     // The abort question is up: its answer alone decides whether the tick runs again.
     bool m_frageOffen = false;
+
+    GameSettings m_settings;
+    std::unique_ptr<PlaySteering> m_steering;
+    std::unique_ptr<HighScoreKeeper> m_highScores;
+    TextOverlay *m_soundNotice = nullptr;
+    QTimer *m_soundNoticeTimer = nullptr;
+    // A run of the stock levels is under way, whose end may enter the table.
+    bool m_stockRun = false;
 };

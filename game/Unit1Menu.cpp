@@ -7,6 +7,7 @@
 #include "anim.h"
 #include "dialogs.h"
 #include "memo.h"
+#include "playsteering.h"
 #include "programstart.h"
 
 #include <QCoreApplication>
@@ -51,6 +52,9 @@ void TForm1::BitBtn1Click()
 
 void TForm1::Timer4Timer()
 {
+    // With the blinking switched off the buttons stay lit.
+    if (!settings().blinkingMenu)
+        return;
     // One cycle of five ticks: the four buttons flip one after the other,
     // top to bottom, then one tick passes without change.
     switch (Tag) {
@@ -70,6 +74,7 @@ void TForm1::neuerAnfang()
     anim1->start = false;
     Label3->setText(QStringLiteral("0"));
     Label2->setText(QStringLiteral("0"));
+    m_steering->levelStarted();
 }
 
 void TForm1::Button1Click()
@@ -79,6 +84,7 @@ void TForm1::Button1Click()
     Panel2->hide();
     Levelnummer = 1;
     EinzelLevel = false;
+    m_stockRun = !TestModus;
     Panel1->hide();
     ZweiSpieler = !RadioButton1->isChecked();
     // In test mode the test level is played again.
@@ -94,6 +100,7 @@ void TForm1::Button4Click()
     if (datei.isEmpty())
         return;
     neuerAnfang();
+    m_stockRun = false;
     // The stock levels are not to be played as own levels; the comparison is
     // exact, so ".LEV" passes.
     if (endung(datei) == QLatin1String(".lev")) {
@@ -170,6 +177,7 @@ void TForm1::Button9Click()
             Timer1->start();
         return;
     }
+    m_stockRun = false;
     levelZuruecksetzen();
     Panel1->show();
 }

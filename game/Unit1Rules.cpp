@@ -5,6 +5,7 @@
 #include "Move.h"
 #include "anim.h"
 #include "dialogs.h"
+#include "playsteering.h"
 #include "memo.h"
 #include "sound.h"
 #include "tickcount.h"
@@ -140,6 +141,8 @@ void TForm1::Ereignis1Alle_Punkte_gesammelt(TMoveFigur *)
         }
         Timer1->stop();
         toolkit::sound().play(QStringLiteral("gew.wav"), false);
+        // The field shows the last point gone before the message comes up.
+        anim1->go();
         QCoreApplication::processEvents();
         QString sieger = QStringLiteral("Gewonnen!");
         if (ZweiSpieler) {
@@ -161,6 +164,7 @@ void TForm1::Ereignis1Alle_Punkte_gesammelt(TMoveFigur *)
             toolkit::dialogs().showMessage(this, QStringLiteral("Alle Level geschafft!"));
             Panel1->show();
             levelZuruecksetzen();
+            runEnded(Levelnummer - 1);
             return;
         }
     }
@@ -169,6 +173,8 @@ void TForm1::Ereignis1Alle_Punkte_gesammelt(TMoveFigur *)
         Panel1->show();
         Timer1->stop();
         toolkit::dialogs().showMessage(this, QStringLiteral("Gewonnen!"));
+        // Player 1 left the field during a run of the stock levels.
+        runEnded(Levelnummer - 1);
     } else {
         // Sets the new level up from inside the engine step that ended the old one.
         Move1->los();
@@ -180,6 +186,7 @@ void TForm1::levelZuruecksetzen()
 {
     // A level that is left or set up anew never starts paused.
     pauseVergessen();
+    m_steering->levelStarted();
     Punkte1 = 0;
     Punkte2 = 0;
     anim1->start = false;

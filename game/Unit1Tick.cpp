@@ -5,6 +5,7 @@
 #include "Move.h"
 #include "anim.h"
 #include "dialogs.h"
+#include "playsteering.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -19,21 +20,6 @@ void naechstesBild(TFigur &f)
         f.animation = 0;
     f.animation += f.temp1;
 }
-
-struct Richtung {
-    int key;
-    int spieler;
-    qint32 x;
-    qint32 y;
-};
-
-// The keys and the motion they give a player's record, in pixels per step.
-constexpr Richtung kTasten[] = {
-    {Qt::Key_Delete, 1, 0, 0},  {Qt::Key_Left, 1, -10, 0}, {Qt::Key_Right, 1, 10, 0},
-    {Qt::Key_Up, 1, 0, -10},    {Qt::Key_Down, 1, 0, 10},  {Qt::Key_Q, 2, 0, 0},
-    {Qt::Key_A, 2, -10, 0},     {Qt::Key_D, 2, 10, 0},     {Qt::Key_W, 2, 0, -10},
-    {Qt::Key_S, 2, 0, 10},
-};
 
 } // namespace
 
@@ -61,7 +47,7 @@ void TForm1::Timer1Timer()
             if (!jaeger->anzeigen)
                 continue;
             const TFigur *ziel = Move1->Naher(spieler1, spieler2, jaeger);
-            FigurMove(n)->xyintelmove(ziel->x(), ziel->y());
+            steerChaser(n, *ziel);
         }
     } else {
         // Each shown player is chased in turn: with both on the field every
@@ -71,7 +57,7 @@ void TForm1::Timer1Timer()
                 continue;
             for (int n : kJaeger)
                 if (figur(n)->anzeigen)
-                    FigurMove(n)->xyintelmove(ziel->x(), ziel->y());
+                    steerChaser(n, *ziel);
         }
     }
 
@@ -82,29 +68,15 @@ void TForm1::Timer1Timer()
             geist->animation = 0;
     }
 
-    if (anim1->start && Levelnummer <= 20)
+    if (anim1->start && Levelnummer <= 20) {
+        beforeEngineStep();
         Move1->los();
+    }
 }
 
 void TForm1::FormKeyDown(int key)
 {
     if (!anim1->start)
         return;
-    for (int spieler : {1, 2}) {
-        TFigur *f = figur(spieler);
-        if (!f->anzeigen)
-            continue;
-        TMoveFigur *record = FigurMove(spieler);
-        for (const Richtung &r : kTasten) {
-            if (r.key == key && r.spieler == spieler) {
-                record->xBewegung = r.x;
-                record->yBewegung = r.y;
-            }
-        }
-        // Up and down keep the side the mouse faced.
-        if (record->xBewegung < 0)
-            f->temp1 = 0;
-        else if (record->xBewegung > 0)
-            f->temp1 = 3;
-    }
+    m_steering->keyDown(key);
 }

@@ -135,6 +135,17 @@ void saveLastName(QSettings &store, const QString &name)
     store.sync();
 }
 
+bool helpShown(QSettings &store)
+{
+    return parseSwitch(store.value(settingsKeys::kGroup + QLatin1Char('/') + settingsKeys::kHelpShown)).value_or(false);
+}
+
+void saveHelpShown(QSettings &store)
+{
+    store.setValue(settingsKeys::kGroup + QLatin1Char('/') + settingsKeys::kHelpShown, true);
+    store.sync();
+}
+
 namespace {
 
 QString &settingsFile()

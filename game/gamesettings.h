@@ -54,6 +54,8 @@ inline const QString kSound = QStringLiteral("Ton");
 QString key(int player, KeyMap::Action action);
 // The last name entered for the high-score table.
 inline const QString kLastName = QStringLiteral("LetzterName");
+// Whether the help has come up by itself once.
+inline const QString kHelpShown = QStringLiteral("HilfeGezeigt");
 } // namespace settingsKeys
 
 LoadedSettings loadSettings(QSettings &store);
@@ -63,6 +65,9 @@ std::optional<QString> saveSettings(QSettings &store, const GameSettings &settin
 // The name that the high-score question offers, and keeping the one entered.
 QString lastName(QSettings &store);
 void saveLastName(QSettings &store, const QString &name);
+// Whether the help has come up by itself before, and noting that it has.
+bool helpShown(QSettings &store);
+void saveHelpShown(QSettings &store);
 
 // The settings the game reads and writes: the user's own, with organisation
 // and application "Zoppel", so the file is Zoppel/Zoppel.conf in the

@@ -3,8 +3,9 @@
 #include <QEvent>
 #include <QPainter>
 
-PauseOverlay::PauseOverlay(QWidget *playfield)
+TextOverlay::TextOverlay(QWidget *playfield, const QString &shown)
     : QWidget(playfield)
+    , m_shown(shown)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -14,18 +15,24 @@ PauseOverlay::PauseOverlay(QWidget *playfield)
     hide();
 }
 
-bool PauseOverlay::eventFilter(QObject *watched, QEvent *event)
+bool TextOverlay::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parent() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
     return false;
 }
 
-void PauseOverlay::paintEvent(QPaintEvent *)
+void TextOverlay::paintEvent(QPaintEvent *)
 {
     const QWidget *playfield = parentWidget();
     QPainter painter(this);
     painter.setFont(playfield->font());
     painter.setPen(playfield->palette().color(QPalette::WindowText));
-    painter.drawText(rect(), Qt::AlignCenter, text());
+    painter.drawText(rect(), Qt::AlignCenter, m_shown);
+}
+
+void TextOverlay::setShownText(const QString &shown)
+{
+    m_shown = shown;
+    update();
 }

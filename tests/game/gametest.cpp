@@ -3,9 +3,27 @@
 #include "Ereignis.h"
 #include "Move.h"
 #include "anim.h"
+#include "gamesettings.h"
+#include "highscorefile.h"
 #include "memo.h"
 
+#include <QSettings>
 #include <QTimer>
+
+TemporaryGameFiles::TemporaryGameFiles()
+{
+    useSettingsFile(settingsPath());
+    HighScoreFile::useStandardPath(highScorePath());
+    QSettings store(settingsPath(), QSettings::IniFormat);
+    saveHelpShown(store);
+}
+
+TemporaryGameFiles::~TemporaryGameFiles()
+{
+    useSettingsFile(QString());
+    HighScoreFile::useStandardPath(QString());
+    toolkit::setSoundOn(true);
+}
 
 GameTest::GameTest()
 {

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -82,6 +83,22 @@ private:
     Ended m_ended;
 };
 
+// The game's settings and high-score table in a temporary folder, never the
+// player's own; the help has come up once already, so it stays away unless
+// a test asks for it.
+class TemporaryGameFiles
+{
+public:
+    TemporaryGameFiles();
+    ~TemporaryGameFiles();
+
+    QString settingsPath() const { return m_dir.filePath(QStringLiteral("Zoppel.conf")); }
+    QString highScorePath() const { return m_dir.filePath(QStringLiteral("bestenliste.json")); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
 // A game window with the clock, the sounds, the dialogs and the program start
 // replaced, its menu timers still (tests call their handlers), and its
 // program folder on the fixture levels.
@@ -110,6 +127,7 @@ protected:
     TMoveFigur &r(int n) { return *form->FigurMove(n); }
     void setze(int n, int x, int y);
 
+    TemporaryGameFiles files;
     ManualClock clock{10000};
     WatchedDialogs dialogs;
     RecordingSound sound;
