@@ -2,6 +2,8 @@
 
 #include "Move.h"
 #include "UKO_U2.h"
+#include "canvasstep.h"
+#include "cast.h"
 #include "dialogs.h"
 #include "editoranim.h"
 #include "hinter.h"
@@ -9,11 +11,14 @@
 #include "imagesets.h"
 #include "levelcheck.h"
 #include "levelfiles.h"
+#include "levelgeometry.h"
+#include "playfield.h"
 #include "playtest.h"
 #include "pointer.h"
 #include "standardsetup.h"
 #include "tickcount.h"
 #include "toolimage.h"
+#include "toolpalette.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -30,95 +35,53 @@
 
 namespace {
 
-constexpr int kGrose = 20;
-constexpr QColor kFloorGreen(0, 255, 0);
+constexpr int kCellSize = LevelCanvas::kCellSize;
 // A dragged figure is placed at most once in this many milliseconds.
 constexpr quint32 kDragHold = 200;
 
-const QString kGeaendert = QStringLiteral("Der Level wurde geändert. Änderungen speichern?");
-const QString kInOrdnung = QStringLiteral("Der Level ist in Ordnung.");
+const QString kAskToSave = QStringLiteral("Der Level wurde geändert. Änderungen speichern?");
+const QString kLevelIsFine = QStringLiteral("Der Level ist in Ordnung.");
 
-struct TileTool {
+// The window's names for the palettes' entries.
+struct PaletteName {
     ToolImage *TUKOS::*image;
     const char *name;
-    int left;
-    int tag;
 };
 
-// The tile palette; the Tag is the digit the tool writes and the tile it shows.
-constexpr TileTool kTileTools[] = {
-    {&TUKOS::Image1, "Image1", 24, 2},  {&TUKOS::Image2, "Image2", 48, 3},
-    {&TUKOS::Image3, "Image3", 72, 4},  {&TUKOS::Image4, "Image4", 96, 5},
-    {&TUKOS::Image5, "Image5", 120, 6}, {&TUKOS::Image6, "Image6", 152, 1},
-    {&TUKOS::Image7, "Image7", 184, 0}, {&TUKOS::Image8, "Image8", 207, 7},
+constexpr PaletteName kPaletteNames[] = {
+    {&TUKOS::Image1, "Image1"},   {&TUKOS::Image2, "Image2"},   {&TUKOS::Image3, "Image3"},
+    {&TUKOS::Image4, "Image4"},   {&TUKOS::Image5, "Image5"},   {&TUKOS::Image6, "Image6"},
+    {&TUKOS::Image7, "Image7"},   {&TUKOS::Image8, "Image8"},   {&TUKOS::imagex, "imagex"},
+    {&TUKOS::Image11, "Image11"}, {&TUKOS::Image12, "Image12"}, {&TUKOS::Image13, "Image13"},
+    {&TUKOS::Image14, "Image14"}, {&TUKOS::Image15, "Image15"}, {&TUKOS::Image16, "Image16"},
+    {&TUKOS::Image17, "Image17"}, {&TUKOS::Image18, "Image18"}, {&TUKOS::Image19, "Image19"},
+    {&TUKOS::Image20, "Image20"}, {&TUKOS::Image21, "Image21"}, {&TUKOS::Image22, "Image22"},
 };
-
-struct FigureTool {
-    ToolImage *TUKOS::*image;
-    const char *name;
-    int left;
-    int top;
-    int tag;      // the Figurplatz slot; 0 for the point, which has none
-    const char *hint; // its first byte is what the tool writes
-    int sprite;   // the picture, from the editor's sprite set
-};
-
-constexpr FigureTool kFigureTools[] = {
-    {&TUKOS::imagex, "imagex", 256, 522, 0, "__", 13},
-    {&TUKOS::Image17, "Image17", 296, 522, 1, "S", 0},
-    {&TUKOS::Image18, "Image18", 320, 522, 2, "T", 6},
-    {&TUKOS::Image16, "Image16", 344, 522, 3, "U", 11},
-    {&TUKOS::Image21, "Image21", 368, 522, 4, "V", 12},
-    {&TUKOS::Image11, "Image11", 392, 521, 6, "W", 16},
-    {&TUKOS::Image12, "Image12", 416, 522, 7, "X", 15},
-    {&TUKOS::Image15, "Image15", 440, 522, 8, "Y", 14},
-    {&TUKOS::Image13, "Image13", 464, 522, 9, "Z", 19},
-    {&TUKOS::Image14, "Image14", 488, 522, 10, "A", 18},
-    {&TUKOS::Image20, "Image20", 512, 522, 11, "B", 17},
-    {&TUKOS::Image19, "Image19", 536, 522, 12, "C", 20},
-    {&TUKOS::Image22, "Image22", 560, 522, 13, "D", 21},
-};
-
-// The slot that remembers where figure n (1 … 12) stands: slot 5 is skipped.
-int slotOfFigure(int n)
-{
-    return n <= 4 ? n : n + 1;
-}
-
-QImage spriteOnFloor(const toolkit::ImageList &sprites, int index)
-{
-    QImage picture(kGrose, kGrose, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(kFloorGreen);
-    QPainter painter(&picture);
-    sprites.draw(painter, 0, 0, index);
-    return picture;
-}
 
 // `picture` with `area` of `source` drawn over its top-left 20 x 20 pixels.
 QImage withTopLeftCell(QImage picture, const QImage &source, QRect area)
 {
     if (picture.isNull()) {
-        picture = QImage(kGrose, kGrose, QImage::Format_ARGB32_Premultiplied);
+        picture = QImage(kCellSize, kCellSize, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
     }
     picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&picture);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QRect(0, 0, kGrose, kGrose), source, area);
+    painter.drawImage(QRect(0, 0, kCellSize, kCellSize), source, area);
     return picture;
 }
 
 } // namespace
 
-// Records what changes while it lives as one step of the undo history. A
-// Step opened inside another belongs to the outer one: a paint that comes
-// while a load's refresh lets events run is part of the load.
+// Records a change of the whole level made while it lives as one step of
+// the undo history. A Step opened inside another belongs to the outer one,
+// and so does a paint that comes while a load's refresh lets events run.
 class TUKOS::Step
 {
 public:
-    explicit Step(TUKOS &window, int stroke = 0)
+    explicit Step(TUKOS &window)
         : m_window(window)
-        , m_stroke(stroke)
     {
         if (m_window.m_stepDepth++ == 0)
             m_before = m_window.levelState();
@@ -126,19 +89,19 @@ public:
     ~Step()
     {
         if (--m_window.m_stepDepth == 0)
-            m_window.finishStep(m_before, m_stroke);
+            m_window.finishStep(m_before);
     }
     Step(const Step &) = delete;
     Step &operator=(const Step &) = delete;
 
 private:
     TUKOS &m_window;
-    int m_stroke;
     LevelState m_before;
 };
 
 TUKOS::TUKOS(QWidget *parent)
     : QMainWindow(parent)
+    , Figurplatz(m_canvas.places())
 {
     setObjectName(QStringLiteral("UKOS"));
     setWindowTitle(QStringLiteral("UKOS"));
@@ -146,60 +109,12 @@ TUKOS::TUKOS(QWidget *parent)
     font.setPixelSize(11);
     setFont(font);
 
-    ImageList1 = new toolkit::ImageList(this);
-    ImageList1->setImages(imagesets::tileSet());
-    ImageList2 = new toolkit::ImageList(this);
-    ImageList2->setImages(imagesets::editorSpriteSet());
-
     auto *client = new QWidget(this);
     client->setFixedSize(784, 562);
     setCentralWidget(client);
-
-    Image10 = new toolkit::ImageControl(client);
-    Image10->setObjectName(QStringLiteral("Image10"));
-    Image10->setGeometry(0, 0, 105, 105);
-    Image10->hide();
-
-    hinter1 = new Thinter(this);
-    hinter1->setObjectName(QStringLiteral("hinter1"));
-    hinter1->setGrose(kGrose);
-    hinter1->ImageList = ImageList1;
-    hinter1->anzeigeImage = Image10;
-
-    paintbox1 = new EditorAnim(client);
-    paintbox1->setObjectName(QStringLiteral("paintbox1"));
-    paintbox1->setGeometry(-8, 0, 289, 241);
-    setUpAnimator(*paintbox1, SetupFor::Editor);
-    paintbox1->Hintergrund = hinter1;
-    paintbox1->ImageList = ImageList2;
-    // Moves without a button matter too: they renew a dragged figure's hold.
-    paintbox1->setMouseTracking(true);
-    paintbox1->installEventFilter(this);
-
-    Move1 = new TMove(this);
-    Move1->setObjectName(QStringLiteral("Move1"));
-    setUpEngine(*Move1, SetupFor::Editor);
-    Move1->setAnimation(paintbox1);
-
+    buildPlayfield(client);
     buildPalettes(client);
-
-    Label2 = new QLabel(client);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->move(736, 72);
-    Label2->resize(80, 13);
-    Label1 = new QLabel(client);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(752, 128);
-    Label1->hide();
-
-    Button1 = new QPushButton(QStringLiteral("Aktualisieren"), client);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(600, 520, 89, 25);
-    connect(Button1, &QPushButton::clicked, this, &TUKOS::Button1Click);
-    Button2 = new QPushButton(QStringLiteral("Speichern"), client);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(704, 520, 89, 25);
-    connect(Button2, &QPushButton::clicked, this, &TUKOS::Button2Click);
+    buildControls(client);
 
     undoStack = new QUndoStack(this);
     connect(undoStack, &QUndoStack::indexChanged, this, &TUKOS::updateCaption);
@@ -218,9 +133,51 @@ TUKOS::TUKOS(QWidget *parent)
 
     Form2 = new TForm2(this);
     Form2->Memo1->setLines(levelfiles::newLevel());
-    hinter1->DatenMemo = Form2->Memo1;
+    m_playfield->useMemo(Form2->Memo1);
+    m_canvas.setText(Form2->Memo1);
 
     centreOnScreen();
+}
+
+void TUKOS::buildPlayfield(QWidget *client)
+{
+    paintbox1 = new EditorAnim(client);
+    paintbox1->setObjectName(QStringLiteral("paintbox1"));
+    paintbox1->setGeometry(-8, 0, 289, 241);
+    m_playfield = new Playfield(paintbox1, Playfield::Events::Silent, this);
+    ImageList1 = m_playfield->tiles;
+    ImageList1->setImages(imagesets::tileSet());
+    ImageList2 = m_playfield->sprites;
+    ImageList2->setImages(imagesets::editorSpriteSet());
+    Image10 = m_playfield->display;
+    Image10->setObjectName(QStringLiteral("Image10"));
+    hinter1 = m_playfield->hinter1;
+    Move1 = m_playfield->Move1;
+    m_playfield->setUp(SetupFor::Editor);
+    // Moves without a button matter too: they renew a dragged figure's hold.
+    paintbox1->setMouseTracking(true);
+    paintbox1->installEventFilter(this);
+}
+
+void TUKOS::buildControls(QWidget *client)
+{
+    Label2 = new QLabel(client);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->move(736, 72);
+    Label2->resize(80, 13);
+    Label1 = new QLabel(client);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(752, 128);
+    Label1->hide();
+
+    Button1 = new QPushButton(QStringLiteral("Aktualisieren"), client);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(600, 520, 89, 25);
+    connect(Button1, &QPushButton::clicked, this, &TUKOS::Button1Click);
+    Button2 = new QPushButton(QStringLiteral("Speichern"), client);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(704, 520, 89, 25);
+    connect(Button2, &QPushButton::clicked, this, &TUKOS::Button2Click);
 }
 
 TUKOS::~TUKOS()
@@ -268,32 +225,17 @@ void TUKOS::buildMenu()
 
 void TUKOS::buildPalettes(QWidget *client)
 {
-    for (const TileTool &t : kTileTools) {
-        auto *image = new ToolImage(client);
-        image->setObjectName(QString::fromLatin1(t.name));
-        image->setGeometry(t.left, 523, kGrose, kGrose);
-        image->setStretch(true);
-        image->setPicture(imagesets::tilePalettePicture(t.tag));
-        image->Tag = t.tag;
-        connect(image, &ToolImage::clicked, this, [this, image] { Image1Click(image); });
-        this->*t.image = image;
-    }
-    for (const FigureTool &t : kFigureTools) {
-        auto *image = new ToolImage(client);
-        image->setObjectName(QString::fromLatin1(t.name));
-        image->setGeometry(t.left, t.top, kGrose, kGrose);
-        image->setPicture(spriteOnFloor(*ImageList2, t.sprite));
-        image->Tag = t.tag;
-        image->Hint = t.hint;
-        connect(image, &ToolImage::clicked, this, [this, image] { Image11Click(image); });
-        this->*t.image = image;
-    }
+    palette = new ToolPalette(*ImageList2, client);
+    for (const PaletteName &p : kPaletteNames)
+        this->*p.image = palette->entry(QString::fromLatin1(p.name));
+    connect(palette, &ToolPalette::tileChosen, this, &TUKOS::Image1Click);
+    connect(palette, &ToolPalette::figureChosen, this, &TUKOS::Image11Click);
 
     // At the start the wall "1" is the tool, shown as its enlarged tile of
     // which only the top-left part fits.
     Image9 = new ToolImage(client);
     Image9->setObjectName(QStringLiteral("Image9"));
-    Image9->setGeometry(752, 48, kGrose, kGrose);
+    Image9->setGeometry(752, 48, kCellSize, kCellSize);
     Image9->setPicture(imagesets::tilePalettePicture(1));
     Image9->Tag = 1;
 }
@@ -330,7 +272,7 @@ bool TUKOS::isModified() const
 
 LevelState TUKOS::levelState() const
 {
-    return {levelText(), Figurplatz, currentFile()};
+    return {levelText(), m_canvas.places(), currentFile()};
 }
 
 void TUKOS::markSaved()
@@ -348,12 +290,12 @@ void TUKOS::updateCaption()
     setWindowModified(isModified());
 }
 
-void TUKOS::finishStep(const LevelState &before, int stroke)
+void TUKOS::finishStep(const LevelState &before)
 {
     LevelState after = levelState();
     if (LevelStep::sameLevel(before, after))
         return;
-    undoStack->push(new LevelStep(before, std::move(after), stroke,
+    undoStack->push(new LevelStep(before, std::move(after),
                                   [this](const LevelState &state, bool withFile) { applyState(state, withFile); }));
 }
 
@@ -362,7 +304,7 @@ void TUKOS::applyState(const LevelState &state, bool withFile)
     replaceText(state.text);
     if (withFile)
         setCurrentFile(state.file);
-    Figurplatz = state.places;
+    m_canvas.setPlaces(state.places);
 }
 
 void TUKOS::undo()
@@ -394,7 +336,7 @@ bool TUKOS::mayDiscardChanges()
 {
     if (!isModified())
         return true;
-    switch (toolkit::dialogs().askYesNoCancel(this, kGeaendert)) {
+    switch (toolkit::dialogs().askYesNoCancel(this, kAskToSave)) {
     case toolkit::Dialogs::Answer::Yes:
         return save();
     case toolkit::Dialogs::Answer::No:
@@ -409,18 +351,13 @@ void TUKOS::checkLevel()
 {
     const QStringList found = levelcheck::problems(levelText());
     toolkit::dialogs().showMessage(
-        this, found.isEmpty() ? kInOrdnung
+        this, found.isEmpty() ? kLevelIsFine
                               : QStringLiteral("Der Level hat diese Probleme:\n\n") + found.join(QLatin1Char('\n')));
 }
 
 void TUKOS::playLevel()
 {
     playTest->start(levelText());
-}
-
-void TUKOS::writeLine(int line, const QByteArray &text)
-{
-    Form2->Memo1->setLine(line, text);
 }
 
 void TUKOS::replaceText(const toolkit::Lines &lines)
@@ -444,7 +381,7 @@ void TUKOS::Image1Click(ToolImage *clicked)
 
 void TUKOS::Image11Click(ToolImage *clicked)
 {
-    Image9->setPicture(withTopLeftCell(Image9->picture(), clicked->picture(), QRect(0, 0, kGrose, kGrose)));
+    Image9->setPicture(withTopLeftCell(Image9->picture(), clicked->picture(), QRect(0, 0, kCellSize, kCellSize)));
     Image9->Hint = clicked->Hint;
     Image9->Tag = clicked->Tag;
     FigurWerkzeug = true;
@@ -454,7 +391,6 @@ void TUKOS::FeldMalen(int X, int Y, bool figur, ToolImage *tool)
 {
     if (MalSperre > 0 || X < 0 || X > paintbox1->width() || Y < 0 || Y > paintbox1->height())
         return;
-    const Step step(*this, m_stroke);
     ++MalSperre;
     const auto finished = qScopeGuard([this] {
         Label2->clear();
@@ -462,46 +398,35 @@ void TUKOS::FeldMalen(int X, int Y, bool figur, ToolImage *tool)
     });
     Label2->setText(QStringLiteral("Bitte warten"));
 
-    const int line = Y / kGrose;
-    const int column = X / kGrose;
-    const QPoint corner(column * kGrose, line * kGrose);
-    // The text view takes any text, so a line may end before this column or
-    // the text before this line. Such a cell is not in the level: painting
-    // it would mean writing outside the text, so nothing changes at all.
-    if (!levelText().cell(line, column))
+    const QPoint cell = LevelCanvas::cellAt({X, Y});
+    const char written = figur ? tool->figureByte() : tool->tileByte();
+    if (written == '\0')
         return;
-    QByteArray working = levelText().at(line);
+    // A figure keeps its place in the slot of the selected tool.
+    CanvasChange change = figur ? m_canvas.placeFigure(cell, Image9->Tag, written)
+                                : m_canvas.paintTile(cell, written);
+    showChange(change, tool, written);
+    recordChange(std::move(change));
+}
 
-    if (!figur) {
-        working[column] = QByteArray::number(tool->Tag).front();
-    } else {
-        const int k = Image9->Tag;
-        const bool hasSlot = k >= 1 && k < int(Figurplatz.size());
-        if (hasSlot && Figurplatz[k].gesetzt) {
-            // One place per figure: its previous cell becomes floor again,
-            // whatever was painted over it since.
-            const TFigurplatz previous = Figurplatz[k];
-            const int previousLine = previous.y / kGrose;
-            const int previousColumn = previous.x / kGrose;
-            if (levelText().cell(previousLine, previousColumn)) {
-                if (previousLine == line) {
-                    working[previousColumn] = '0';
-                } else {
-                    QByteArray other = levelText().at(previousLine);
-                    other[previousColumn] = '0';
-                    writeLine(previousLine, other);
-                }
-                paintbox1->drawCell(QPoint(previous.x, previous.y), Image7->picture());
-            }
-        }
-        if (hasSlot)
-            Figurplatz[k] = {corner.x(), corner.y(), true};
-        if (!tool->Hint.isEmpty())
-            working[column] = tool->Hint.front();
+void TUKOS::showChange(const CanvasChange &change, const ToolImage *tool, char written)
+{
+    // The cells show their new bytes at once: the tool's own picture where it
+    // wrote, elsewhere the palette's picture of that byte (a figure's old
+    // cell turned floor). The next refresh draws everything from the text.
+    for (const CellEdit &edit : change.cells) {
+        const ToolImage *shown = edit.after == written ? tool : palette->entryWriting(edit.after);
+        if (shown)
+            paintbox1->drawCell(edit.cell * kCellSize, shown->picture());
     }
+}
 
-    writeLine(line, working);
-    paintbox1->drawCell(corner, tool->picture());
+void TUKOS::recordChange(CanvasChange change)
+{
+    // A paint that comes inside a step of the whole level belongs to it.
+    if (m_stepDepth > 0 || !change.changesText())
+        return;
+    undoStack->push(new CanvasStep(m_canvas, std::move(change), m_stroke));
 }
 
 void TUKOS::PaintBox1MouseUp(Qt::MouseButtons buttons, int X, int Y)
@@ -590,9 +515,9 @@ void TUKOS::Aktualisieren()
     redraw();
     // The engine has put each figure on its letter: that is where the
     // figure's tool takes it away from when it is placed again.
-    for (int n = 1; n <= 12; ++n) {
-        const TFigur &f = *paintbox1->figur(n);
-        Figurplatz[slotOfFigure(n)] = {f.x(), f.y(), f.anzeigen};
+    for (const cast::Figure &member : cast::kFigures) {
+        const TFigur &f = *paintbox1->figur(member.number);
+        m_canvas.setPlace(member.paletteSlot, {f.x(), f.y(), f.anzeigen});
     }
 }
 
@@ -646,7 +571,7 @@ void TUKOS::Laden1Click()
     if (name.isEmpty())
         return;
     if (levelfiles::isProtected(name)) {
-        toolkit::dialogs().showMessage(this, levelfiles::kGeschuetzt);
+        toolkit::dialogs().showMessage(this, levelfiles::kProtected);
         return;
     }
     QString error;
@@ -696,7 +621,7 @@ bool TUKOS::saveAs()
         return false;
     m_saveProposal = name;
     if (levelfiles::isProtected(name)) {
-        toolkit::dialogs().showMessage(this, levelfiles::kGeschuetzt);
+        toolkit::dialogs().showMessage(this, levelfiles::kProtected);
         return false;
     }
     name = levelfiles::withOwnExtension(name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levelcanvas.h"
 #include "levelstep.h"
 #include "lines.h"
 
@@ -14,24 +15,30 @@ class QPushButton;
 class QTimer;
 class QUndoStack;
 class PlayTest;
+class Playfield;
 class TForm2;
 class Thinter;
 class TMove;
 class ToolImage;
+class ToolPalette;
 
 namespace toolkit {
 class ImageControl;
 class ImageList;
 } // namespace toolkit
 
-// The editor's main window: the level drawn as the game draws it, a palette
-// of tiles and one of figures, painting with the mouse, the refresh and the
-// level files, undo and redo, the checks and the play-test. The level text
-// lives in the text view's memo; every change to it passes through writeLine
-// or replaceText inside a Step, which records it in the undo history.
+// The editor's main window: the level drawn as the game draws it, the
+// palettes, the refresh and the level files, undo and redo, the checks and
+// the play-test. The level text lives in the text view's memo. A paint goes
+// to the level canvas, which reports the cells it wrote: the window draws
+// them and records them as one step of the history. A change of the whole
+// text passes through replaceText inside a Step.
 class TUKOS : public QMainWindow
 {
     Q_OBJECT
+    // First of all members: Figurplatz refers into it.
+    LevelCanvas m_canvas;
+
 public:
     explicit TUKOS(QWidget *parent = nullptr);
     ~TUKOS() override;
@@ -67,6 +74,7 @@ public:
     void FeldMalen(int X, int Y, bool figur, ToolImage *tool);
 
     const toolkit::Lines &levelText() const;
+    LevelCanvas &canvas() { return m_canvas; }
     // The level's file; empty while it has none.
     QString currentFile() const;
     // True when the level or its file differs from what was last loaded,
@@ -81,6 +89,7 @@ public:
     EditorAnim *paintbox1;
     TMove *Move1;
     TForm2 *Form2;
+    ToolPalette *palette;
 
     ToolImage *Image1, *Image2, *Image3, *Image4, *Image5, *Image6, *Image7, *Image8;
     ToolImage *imagex, *Image11, *Image12, *Image13, *Image14, *Image15, *Image16, *Image17,
@@ -99,7 +108,8 @@ public:
     PlayTest *playTest;
 
     bool FigurWerkzeug = false;
-    Figurplaetze Figurplatz{};
+    // Where each figure was last put, by its tool's slot: the canvas keeps it.
+    const FigurePlaces &Figurplatz;
     int MalSperre = 0;
 
 protected:
@@ -109,16 +119,19 @@ protected:
 private:
     class Step;
 
+    void buildPlayfield(QWidget *client);
+    void buildControls(QWidget *client);
     void buildMenu();
     void buildPalettes(QWidget *client);
-    void writeLine(int line, const QByteArray &text);
+    void showChange(const CanvasChange &change, const ToolImage *tool, char written);
+    void recordChange(CanvasChange change);
     void replaceText(const toolkit::Lines &lines);
     bool saveAs();
     bool save();
     bool writeTo(const QString &path);
     void centreOnScreen();
     void redraw();
-    void finishStep(const LevelState &before, int stroke);
+    void finishStep(const LevelState &before);
     void applyState(const LevelState &state, bool withFile);
     void moveInHistory(void (QUndoStack::*move)(), bool possible);
     void setCurrentFile(const QString &path);
@@ -127,6 +140,7 @@ private:
     // Asks before changes would be thrown away; false when the user keeps them.
     bool mayDiscardChanges();
 
+    Playfield *m_playfield = nullptr; // wires the components above
     quint32 m_dragTime = 0;  // tick count of the last figure placement by dragging
     QString m_saveProposal;  // the save dialog offers its last name again
     QString m_savedFile;     // the file of the last load, "Neu" or save

@@ -1,11 +1,13 @@
 #include "editoranim.h"
 
+#include "levelgeometry.h"
+
 #include <QPainter>
 
 #include <algorithm>
 
 namespace {
-constexpr int kCell = 20;
+constexpr int kCell = level::kCellSize;
 } // namespace
 
 void EditorAnim::drawCell(QPoint corner, const QImage &picture)

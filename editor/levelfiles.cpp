@@ -21,9 +21,7 @@ toolkit::Lines newLevel()
 
 bool isProtected(const QString &path)
 {
-    const QString name = QFileInfo(path).fileName();
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot >= 0 && name.mid(dot) == QLatin1String(".lev");
+    return level::isProtectedFile(path);
 }
 
 QString withOwnExtension(const QString &path)

@@ -1,36 +1,25 @@
 #pragma once
 
+#include "donestep.h"
+#include "levelcanvas.h"
 #include "lines.h"
 
 #include <QString>
-#include <QUndoCommand>
 
-#include <array>
 #include <functional>
 
-// Where a figure stands in the level: the top-left corner of its cell.
-struct TFigurplatz {
-    int x = 0;
-    int y = 0;
-    bool gesetzt = false;
-    bool operator==(const TFigurplatz &) const = default;
-};
-
-// Indexed by a figure tool's Tag, 1 … 13; 0 and 5 belong to no figure.
-using Figurplaetze = std::array<TFigurplatz, 14>;
-
-// What an undo step puts back: the level text byte for byte, the figures'
-// places and the level's file.
+// What a step of the whole level puts back: the level text byte for byte,
+// the figures' places and the level's file.
 struct LevelState {
     toolkit::Lines text;
-    Figurplaetze places{};
+    FigurePlaces places{};
     QString file;
 };
 
-// One step of the editor's history, kept as the whole state before and after
-// it: a level is a few hundred bytes, so whole copies are cheap and cannot
-// drift from the text the way replayed cell edits could.
-class LevelStep : public QUndoCommand
+// A step that replaces the whole level: a load, "Neu", an edit in the text
+// view. It keeps the whole state before and after: such a step may change
+// the number and length of the lines, which no list of cells can say.
+class LevelStep : public DoneStep
 {
 public:
     // Puts a state back. `withFile` is true only for steps that changed the
@@ -39,15 +28,10 @@ public:
     // old file.
     using Apply = std::function<void(const LevelState &state, bool withFile)>;
 
-    // Made after the change is done, so the first redo, which pushing the
-    // step calls, has nothing to do. Steps with the same `stroke` above 0
-    // merge: one mouse stroke is undone as one.
-    LevelStep(LevelState before, LevelState after, int stroke, Apply apply);
+    LevelStep(LevelState before, LevelState after, Apply apply);
 
     void undo() override;
-    void redo() override;
-    int id() const override;
-    bool mergeWith(const QUndoCommand *other) override;
+    void redoAgain() override;
 
     // True when `a` and `b` hold the same level in the same file; the
     // figures' places alone make no step.
@@ -58,7 +42,5 @@ private:
 
     LevelState m_before;
     LevelState m_after;
-    int m_stroke;
     Apply m_apply;
-    bool m_pushed = false;
 };

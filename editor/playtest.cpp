@@ -1,6 +1,7 @@
 #include "playtest.h"
 
 #include "dialogs.h"
+#include "levelgeometry.h"
 #include "programstart.h"
 
 #include <QCoreApplication>
@@ -56,7 +57,7 @@ void PlayTest::start(const toolkit::Lines &level)
     m_files[game] = std::move(folder);
     // The game may outlive the editor's window; then nobody is told.
     const QPointer<PlayTest> self(this);
-    toolkit::programStart().start(program, {kTestSwitch, file}, [self, game, program](bool ran) {
+    toolkit::programStart().start(program, {level::kTestSwitch, file}, [self, game, program](bool ran) {
         if (self)
             self->ended(game, program, ran);
     });

@@ -19,9 +19,6 @@ class PlayTest : public QObject
 {
     Q_OBJECT
 public:
-    // The game's switch that plays the level file named after it at once.
-    static inline const QString kTestSwitch = QStringLiteral("/TestLevelLoadFunktionMitErweitertenFunktionen");
-
     // Messages are shown over `window`, which owns this.
     explicit PlayTest(QWidget *window);
     ~PlayTest() override;

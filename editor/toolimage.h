@@ -17,6 +17,11 @@ public:
     int Tag = 0;
     QByteArray Hint;
 
+    // What the entry writes as a tile tool: the first digit of `Tag`.
+    char tileByte() const { return QByteArray::number(Tag).front(); }
+    // What it writes as a figure tool: the first byte of `Hint`, or none.
+    char figureByte() const { return Hint.isEmpty() ? '\0' : Hint.front(); }
+
 signals:
     // A left click: pressed and released on the picture.
     void clicked();

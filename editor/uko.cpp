@@ -13,7 +13,7 @@ namespace uko {
 namespace {
 
 // The window's client area with its menu bar, and some room for a frame.
-constexpr QSize kFenster(784, 600);
+constexpr QSize kWindowSize(784, 600);
 
 } // namespace
 
@@ -40,7 +40,7 @@ int programMain(int argc, char **argv)
     const toolkit::StartOptions options = toolkit::parseStartOptions(toolkit::commandLineArguments(argc, argv));
     if (options.request != toolkit::StartOptions::Request::Run)
         return toolkit::answerWithoutWindow(options, QStringLiteral("UKO"), QStringLiteral(ZOPPEL_VERSION), help());
-    const auto app = toolkit::createScaledApplication(argc, argv, options.scale, kFenster);
+    const auto app = toolkit::createScaledApplication(argc, argv, options.scale, kWindowSize);
     return run(*app);
 }
 

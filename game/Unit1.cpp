@@ -4,14 +4,14 @@
 #include "Move.h"
 #include "anim.h"
 #include "builtinlevel.h"
+#include "highscorekeeper.h"
 #include "hinter.h"
 #include "imagecontrol.h"
 #include "imagelist.h"
 #include "imagesets.h"
 #include "memo.h"
-#include "coverpage.h"
-#include "highscorekeeper.h"
 #include "pauseoverlay.h"
+#include "playfield.h"
 #include "playsteering.h"
 #include "screenscale.h"
 #include "sound.h"
@@ -124,43 +124,26 @@ TForm1::~TForm1()
 
 void TForm1::createComponents()
 {
-    Memo1 = new toolkit::Memo(this);
-    Memo1->setLines(builtinLevel());
-
-    Image1 = new toolkit::ImageControl(this);
-    Image1->hide();
-
-    ImageList1 = new toolkit::ImageList(this);
-    ImageList1->setImages(imagesets::tileSet());
-    ImageList2 = new toolkit::ImageList(this);
-    ImageList2->setImages(imagesets::gameSpriteSet());
-
-    hinter1 = new Thinter(this);
-    hinter1->setObjectName(QStringLiteral("hinter1"));
-    hinter1->setGrose(20);
-    hinter1->DatenMemo = Memo1;
-    hinter1->ImageList = ImageList1;
-    hinter1->anzeigeImage = Image1;
-
     anim1 = new Tanim(this);
     anim1->setObjectName(QStringLiteral("anim1"));
     anim1->move(0, 32);
-    anim1->Hintergrund = hinter1;
-    anim1->ImageList = ImageList2;
-    setUpAnimator(*anim1, SetupFor::Game);
+    auto *playfield = new Playfield(anim1, Playfield::Events::Reported, this);
+    Memo1 = playfield->Memo1;
+    Memo1->setLines(builtinLevel());
+    Image1 = playfield->display;
+    ImageList1 = playfield->tiles;
+    ImageList1->setImages(imagesets::tileSet());
+    ImageList2 = playfield->sprites;
+    ImageList2->setImages(imagesets::gameSpriteSet());
+    hinter1 = playfield->hinter1;
+    Move1 = playfield->Move1;
+    playfield->setUp(SetupFor::Game);
     m_pauseAnzeige = new PauseOverlay(anim1);
 
-    Ereignis1 = new TEreignis(this);
-    Ereignis1->setObjectName(QStringLiteral("Ereignis1"));
+    Ereignis1 = playfield->Ereignis1;
     Ereignis1->OnFigurenKollision = [this](TFigur *m, TFigur *o) { Ereignis1FigurenKollision(m, o); };
     Ereignis1->OnPunkt_gesammelt = [this](TFigur *f, qint32 i) { Ereignis1Punkt_gesammelt(f, i); };
     Ereignis1->OnAlle_Punkte_gesammelt = [this](TMoveFigur *r) { Ereignis1Alle_Punkte_gesammelt(r); };
-
-    Move1 = new TMove(this);
-    Move1->setObjectName(QStringLiteral("Move1"));
-    Move1->setAnimation(anim1);
-    Move1->setEreignisKomponente(Ereignis1);
-    setUpEngine(*Move1, SetupFor::Game);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(100);
@@ -260,7 +243,7 @@ void TForm1::FormCreate()
         Programmverzeichnis += QLatin1Char('/');
 }
 
-void TForm1::setBegleitfenster(QWidget *spiel, QWidget *form3)
+void TForm1::setCompanionWindows(QWidget *spiel, QWidget *form3)
 {
     m_spiel = spiel;
     m_form3 = form3;

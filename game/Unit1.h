@@ -1,6 +1,8 @@
 #pragma once
 
+#include "gamerules.h"
 #include "gamesettings.h"
+#include "levelsequence.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -24,9 +26,6 @@ class TMoveFigur;
 class Tanim;
 class Thinter;
 
-// The switch that plays the level file named by the next argument at once.
-inline const QString kTestSchalter = QStringLiteral("/TestLevelLoadFunktionMitErweitertenFunktionen");
-
 namespace toolkit {
 class ImageControl;
 class ImageList;
@@ -47,7 +46,7 @@ public:
 
     // The marker and backdrop windows, hidden and shown with this one while
     // the editor runs.
-    void setBegleitfenster(QWidget *spiel, QWidget *form3);
+    void setCompanionWindows(QWidget *spiel, QWidget *form3);
 
     // The tick and the keys.
     void Timer1Timer();
@@ -159,9 +158,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // The chasers, in the order the tick steers them.
-    static constexpr int kJaeger[] = {3, 4, 11, 12};
-
     void createComponents();
     void createGameView();
     void createMenuPanel();
@@ -171,16 +167,19 @@ private:
 
     // Before a game or an own level: chasers hidden, the level to be set up
     // anew, the visible scores at 0.
-    void neuerAnfang();
+    void prepareFreshStart();
     // Reads a level file into Memo1; a file that cannot be read is named in a message.
-    bool ladeLevel(const QString &path);
+    bool loadLevel(const QString &path);
     QString stockLevel(int nummer) const;
     // Counters to 0, the level to be set up anew, the doors as they start.
-    void levelZuruecksetzen();
-    // Sends the player back and then the figure that met it.
-    void zurueckschicken(TFigur *spieler, TFigur *jaeger);
+    void resetLevel();
+    // The figures by number, for the rules.
+    gamerules::FigureAt figureAt() const;
+    // The end of a level of the sequence: the winner is named, and the next
+    // stock level is loaded. False when there is none or it cannot be read.
+    bool nameWinnerAndLoadNext(levelsequence::AfterWin next);
     int nummer(const TFigur *f) const;
-    void editorBeendet();
+    void editorClosed();
 
     void createOptions();
     // A level runs, or stands paused.
@@ -195,7 +194,7 @@ private:
     void beforeEngineStep();
     void steerChaser(int n, const TFigur &target);
     // Takes the pause back without starting the tick: the level is left.
-    void pauseVergessen();
+    void forgetPause();
 
     QStringList m_arguments;
     bool m_centred = false;

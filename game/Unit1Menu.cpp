@@ -6,6 +6,8 @@
 #include "Move.h"
 #include "anim.h"
 #include "dialogs.h"
+#include "cast.h"
+#include "levelgeometry.h"
 #include "memo.h"
 #include "playsteering.h"
 #include "programstart.h"
@@ -22,14 +24,7 @@
 namespace {
 
 // The text from the last point of the file's name on, point included.
-QString endung(const QString &path)
-{
-    const QString name = QFileInfo(path).fileName();
-    const qsizetype punkt = name.lastIndexOf(QLatin1Char('.'));
-    return punkt < 0 ? QString() : name.mid(punkt);
-}
-
-void umschalten(QPushButton *button)
+void toggleEnabled(QPushButton *button)
 {
     button->setEnabled(!button->isEnabled());
 }
@@ -58,18 +53,18 @@ void TForm1::Timer4Timer()
     // One cycle of five ticks: the four buttons flip one after the other,
     // top to bottom, then one tick passes without change.
     switch (Tag) {
-    case 1: umschalten(Button1); break;
-    case 2: umschalten(Button5); break;
-    case 3: umschalten(Button4); break;
-    case 4: umschalten(Button8); break;
+    case 1: toggleEnabled(Button1); break;
+    case 2: toggleEnabled(Button5); break;
+    case 3: toggleEnabled(Button4); break;
+    case 4: toggleEnabled(Button8); break;
     default: Tag = 0; break;
     }
     Tag += 1;
 }
 
-void TForm1::neuerAnfang()
+void TForm1::prepareFreshStart()
 {
-    for (int n : kJaeger)
+    for (int n : cast::kChasers)
         figur(n)->anzeigen = false;
     anim1->start = false;
     Label3->setText(QStringLiteral("0"));
@@ -79,7 +74,7 @@ void TForm1::neuerAnfang()
 
 void TForm1::Button1Click()
 {
-    neuerAnfang();
+    prepareFreshStart();
     anim1->show();
     Panel2->hide();
     Levelnummer = 1;
@@ -88,7 +83,7 @@ void TForm1::Button1Click()
     Panel1->hide();
     ZweiSpieler = !RadioButton1->isChecked();
     // In test mode the test level is played again.
-    if (!TestModus && !ladeLevel(stockLevel(1)))
+    if (!TestModus && !loadLevel(stockLevel(1)))
         return;
     Move1->los();
     Timer1->start();
@@ -99,18 +94,18 @@ void TForm1::Button4Click()
     const QString datei = toolkit::dialogs().openFileName(this, QStringLiteral("Valdorien Level Dateien (*.lei)"));
     if (datei.isEmpty())
         return;
-    neuerAnfang();
+    prepareFreshStart();
     m_stockRun = false;
     // The stock levels are not to be played as own levels; the comparison is
     // exact, so ".LEV" passes.
-    if (endung(datei) == QLatin1String(".lev")) {
-        toolkit::dialogs().showMessage(this, QStringLiteral("Level-Datei ist geschützt."));
+    if (level::isProtectedFile(datei)) {
+        toolkit::dialogs().showMessage(this, level::kProtectedMessage);
         return;
     }
-    if (!ladeLevel(datei))
+    if (!loadLevel(datei))
         return;
     const QByteArray text = Memo1->lines().toBytes();
-    ZweiSpieler = text.contains('S') && text.contains('T');
+    ZweiSpieler = levelsequence::isTwoPlayerLevel(text);
     EinzelLevel = true;
     QCoreApplication::processEvents();
     Panel1->hide();
@@ -140,11 +135,11 @@ void TForm1::Button5Click()
     const QPointer<TForm1> self(this);
     toolkit::programStart().start(Programmverzeichnis + QStringLiteral("UKO"), {}, [self](bool) {
         if (self)
-            self->editorBeendet();
+            self->editorClosed();
     });
 }
 
-void TForm1::editorBeendet()
+void TForm1::editorClosed()
 {
     if (m_spiel)
         m_spiel->show();
@@ -178,7 +173,7 @@ void TForm1::Button9Click()
         return;
     }
     m_stockRun = false;
-    levelZuruecksetzen();
+    resetLevel();
     Panel1->show();
 }
 
@@ -187,7 +182,7 @@ void TForm1::Timer2Timer()
     if (Timer2Tag != 11) {
         Timer2Tag = 11;
         QCoreApplication::processEvents();
-        const qsizetype schalter = m_arguments.indexOf(kTestSchalter);
+        const qsizetype schalter = m_arguments.indexOf(level::kTestSwitch);
         if (schalter < 0)
             return;
         Panel1->hide();
@@ -196,10 +191,10 @@ void TForm1::Timer2Timer()
         TestModus = true;
         if (schalter + 1 >= m_arguments.size()) {
             toolkit::dialogs().showMessage(
-                this, QStringLiteral("Nach „%1“ fehlt der Name der Level-Datei.").arg(kTestSchalter));
+                this, QStringLiteral("Nach „%1“ fehlt der Name der Level-Datei.").arg(level::kTestSwitch));
             return;
         }
-        if (!ladeLevel(m_arguments.at(schalter + 1)))
+        if (!loadLevel(m_arguments.at(schalter + 1)))
             return;
         Move1->los();
         Timer1->start();

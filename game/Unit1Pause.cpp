@@ -12,7 +12,7 @@ void TForm1::togglePause()
     if (m_frageOffen)
         return;
     if (m_pausiert) {
-        pauseVergessen();
+        forgetPause();
         Timer1->start();
         return;
     }
@@ -31,7 +31,7 @@ void TForm1::pauseIfRunning()
     m_pauseAnzeige->show();
 }
 
-void TForm1::pauseVergessen()
+void TForm1::forgetPause()
 {
     m_pausiert = false;
     m_pauseAnzeige->hide();

@@ -4,6 +4,7 @@
 #include "Ereignis.h"
 #include "Move.h"
 #include "anim.h"
+#include "cast.h"
 #include "dialogs.h"
 #include "playsteering.h"
 
@@ -42,7 +43,7 @@ void TForm1::Timer1Timer()
     naechstesBild(*spieler2);
 
     if (ZweiSpieler) {
-        for (int n : kJaeger) {
+        for (int n : cast::kChasers) {
             TFigur *jaeger = figur(n);
             if (!jaeger->anzeigen)
                 continue;
@@ -55,13 +56,13 @@ void TForm1::Timer1Timer()
         for (TFigur *ziel : {spieler1, spieler2}) {
             if (!ziel->anzeigen)
                 continue;
-            for (int n : kJaeger)
+            for (int n : cast::kChasers)
                 if (figur(n)->anzeigen)
                     steerChaser(n, *ziel);
         }
     }
 
-    TFigur *geist = figur(12);
+    TFigur *geist = figur(cast::kGhost);
     if (geist->anzeigen) {
         geist->animation += 1;
         if (geist->animation > 2)

@@ -2,5 +2,5 @@
 
 int main(int argc, char **argv)
 {
-    return zoppelMain(argc, argv);
+    return zoppel::programMain(argc, argv);
 }

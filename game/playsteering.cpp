@@ -2,16 +2,9 @@
 
 #include "Move.h"
 #include "anim.h"
+#include "cast.h"
 #include "doorways.h"
-
-namespace {
-
-// The ghost passes closed doors, so it plans its way through them.
-constexpr int kGhost = 12;
-// A player moves half a cell per engine step.
-constexpr qint32 kPlayerStep = 10;
-
-} // namespace
+#include "levelgeometry.h"
 
 PlaySteering::PlaySteering(TMove &move, Tanim &anim)
     : m_move(&move)
@@ -23,13 +16,13 @@ Motion PlaySteering::motionOf(KeyMap::Action action)
 {
     switch (action) {
     case KeyMap::Action::Up:
-        return {0, -kPlayerStep};
+        return {0, -level::kPlayerStep};
     case KeyMap::Action::Down:
-        return {0, kPlayerStep};
+        return {0, level::kPlayerStep};
     case KeyMap::Action::Left:
-        return {-kPlayerStep, 0};
+        return {-level::kPlayerStep, 0};
     case KeyMap::Action::Right:
-        return {kPlayerStep, 0};
+        return {level::kPlayerStep, 0};
     case KeyMap::Action::Stop:
         break;
     }
@@ -91,7 +84,8 @@ void PlaySteering::steerChaser(int n, const TFigur &target)
         return;
     TMoveFigur &record = *m_move->FigurMove(n);
     if (m_settings.smartChasers)
-        m_chasers.steer(record, target.x(), target.y(), n == kGhost);
+        // The ghost passes closed doors, so it plans its way through them.
+        m_chasers.steer(record, target.x(), target.y(), n == cast::kGhost);
     else
         record.xyintelmove(target.x(), target.y());
 }

@@ -4,6 +4,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 
+#include "levelgeometry.h"
 #include "screenscale.h"
 #include "startoptions.h"
 #include "translations.h"
@@ -17,7 +18,9 @@ constexpr QSize kFenster(797, 574);
 
 } // namespace
 
-QString zoppelHelp()
+namespace zoppel {
+
+QString help()
 {
     return QStringLiteral(
                "Aufruf: zoppel [Optionen]\n"
@@ -36,21 +39,21 @@ QString zoppelHelp()
                "  Spieler 1       Pfeiltasten, Entf hält an\n"
                "  Spieler 2       W A S D, Q hält an\n"
                "  P               Pause, noch einmal P: weiter\n")
-        .arg(kTestSchalter, toolkit::sharedOptionsHelp());
+        .arg(level::kTestSwitch, toolkit::sharedOptionsHelp());
 }
 
 QStringList gameArguments(const QStringList &commandLine)
 {
-    return toolkit::parseStartOptions(commandLine, kTestSchalter).arguments;
+    return toolkit::parseStartOptions(commandLine, level::kTestSwitch).arguments;
 }
 
-int zoppelMain(int argc, char **argv)
+int programMain(int argc, char **argv)
 {
     const toolkit::StartOptions options =
-        toolkit::parseStartOptions(toolkit::commandLineArguments(argc, argv), kTestSchalter);
+        toolkit::parseStartOptions(toolkit::commandLineArguments(argc, argv), level::kTestSwitch);
     if (options.request != toolkit::StartOptions::Request::Run)
         return toolkit::answerWithoutWindow(options, QStringLiteral("Zoppel"), QStringLiteral(ZOPPEL_VERSION),
-                                            zoppelHelp());
+                                            help());
 
     const auto app = toolkit::createScaledApplication(argc, argv, options.scale, kFenster);
     QApplication::setApplicationName(QStringLiteral("Valdorien"));
@@ -61,7 +64,7 @@ int zoppelMain(int argc, char **argv)
     TForm1 form1(gameArguments(QCoreApplication::arguments().mid(1)));
     TSpiel spiel;
     TForm3 form3;
-    form1.setBegleitfenster(&spiel, &form3);
+    form1.setCompanionWindows(&spiel, &form3);
     QObject::connect(&form1, &TForm1::quitRequested, app.get(), [] { QCoreApplication::exit(0); });
 
     // The main window comes last, so that it lies in front of the backdrop.
@@ -70,3 +73,5 @@ int zoppelMain(int argc, char **argv)
     form1.show();
     return app->exec();
 }
+
+} // namespace zoppel

@@ -1,6 +1,7 @@
 #include "Move.h"
 
 #include "Ereignis.h"
+#include "levelgeometry.h"
 #include "tickcount.h"
 
 #include <algorithm>
@@ -28,8 +29,8 @@ constexpr quint32 kQuietPeriod = 100;
 
 // Figures meet when they come within 10 pixels on both axes; points are
 // collected at any shared pixel.
-constexpr qint32 kKollisionsRand = 10;
-constexpr qint32 kPunktRand = 0;
+constexpr qint32 kKollisionsRand = level::kMeetingMargin;
+constexpr qint32 kPunktRand = level::kPointMargin;
 
 enum class Axis { X, Y };
 
@@ -512,32 +513,14 @@ void TMove::placementPass()
             placedBy[quint8(letter.front())] |= 1u << (n - 1);
     }
 
-    // Figures are placed column by column, each column from the top, so a
-    // letter found twice ends on its last cell in that order. Gathering the
-    // matches line by line and ordering them afterwards visits only the cells
-    // the text has, however long the first line or however many lines.
-    struct Match {
-        int column;
-        int line;
-        quint32 records;
-    };
-    std::vector<Match> matches;
-    const int columns = lines.width();
-    for (int line = 0; line < lines.count(); ++line) {
-        const QByteArray &text = lines.all()[size_t(line)];
-        const int end = std::min<int>(columns, int(text.size()));
-        for (int column = 0; column < end; ++column)
-            if (const quint32 records = placedBy[quint8(text[column])])
-                matches.push_back({column, line, records});
-    }
-    std::stable_sort(matches.begin(), matches.end(),
-                     [](const Match &a, const Match &b) { return a.column < b.column; });
-
-    for (const Match &m : matches) {
+    const std::vector<level::Cell> matches =
+        level::cellsInScanOrder(lines, [&placedBy](char c) { return placedBy[quint8(c)] != 0; });
+    for (const level::Cell &m : matches) {
         const qint32 x = wrapped(qint64(m.column) * grose);
         const qint32 y = wrapped(qint64(m.line) * grose);
+        const quint32 records = placedBy[quint8(lines.all()[size_t(m.line)][m.column])];
         for (int n = 1; n <= kFiguren; ++n) {
-            if (!(m.records & (1u << (n - 1))))
+            if (!(records & (1u << (n - 1))))
                 continue;
             TFigur &f = *anim.figur(n);
             f.setX(x);

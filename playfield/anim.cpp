@@ -1,6 +1,7 @@
 #include "anim.h"
 
 #include "Ereignis.h"
+#include "levelgeometry.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -112,28 +113,11 @@ void Tanim::scanPoints(const toolkit::Lines &lines, int grose)
     if (zeichen.isEmpty())
         return;
     const char mark = zeichen.front();
-    const int columns = lines.width();
-
-    // Points are numbered column by column, top to bottom within a column.
-    // Gathering them line by line and ordering them afterwards visits only
-    // the cells that exist, however the lines' lengths differ.
-    struct Cell {
-        int column;
-        int line;
-    };
-    std::vector<Cell> found;
-    for (int r = 0; r < lines.count(); ++r) {
-        const QByteArray &text = lines.all()[size_t(r)];
-        const int end = std::min<int>(columns, int(text.size()));
-        for (int k = 0; k < end; ++k)
-            if (text[k] == mark)
-                found.push_back({k, r});
-    }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Cell &a, const Cell &b) { return a.column < b.column; });
+    const std::vector<level::Cell> found =
+        level::cellsInScanOrder(lines, [mark](char c) { return c == mark; });
 
     Punktanzahl = std::max(Punktanzahl, 0);
-    for (const Cell &cell : found) {
+    for (const level::Cell &cell : found) {
         // A level with more points than the table holds keeps the first ones.
         if (Punktanzahl >= kMaxPunkte)
             break;

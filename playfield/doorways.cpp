@@ -2,19 +2,29 @@
 
 #include "Move.h"
 #include "anim.h"
+#include "cast.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace doorways {
 
 namespace {
 
-// The doors of the two colours: each shut while its animation is 0.
-constexpr int kDoors[] = {6, 7, 9, 10};
-
+// A door is shut while its animation is 0.
 bool closedDoor(const TFigur &f)
 {
     return f.anzeigen && f.animation == 0;
+}
+
+// The shown closed doors of the level.
+std::vector<const TFigur *> closedDoors(const Tanim &anim)
+{
+    std::vector<const TFigur *> doors;
+    for (const cast::Figure &f : cast::kFigures)
+        if (cast::isDoor(f.number) && closedDoor(*anim.figur(f.number)))
+            doors.push_back(anim.figur(f.number));
+    return doors;
 }
 
 // Whether a step from (x, y) to (tx, ty) comes nearer to the door at (dx, dy)
@@ -34,11 +44,8 @@ std::vector<paths::Cell> closedDoorCells(const Tanim &anim)
 {
     std::vector<paths::Cell> cells;
     const qint32 grose = anim.Hintergrund ? anim.Hintergrund->grose() : 20;
-    for (int n : kDoors) {
-        const TFigur &door = *anim.figur(n);
-        if (closedDoor(door))
-            cells.push_back(paths::cellAt(door.x(), door.y(), grose));
-    }
+    for (const TFigur *door : closedDoors(anim))
+        cells.push_back(paths::cellAt(door->x(), door->y(), grose));
     return cells;
 }
 
@@ -54,12 +61,9 @@ bool wayOpen(int figure, Motion motion)
     if (Move::wallTest(anim->Hintergrund->DatenMemo->lines(), Move::MoveKollAb(), tx, ty, grose,
                        anim->ImageList->width(), anim->ImageList->height()))
         return false;
-    for (int n : kDoors) {
-        const TFigur &door = *anim->figur(n);
-        if (closedDoor(door) && runsInto(f->x(), f->y(), tx, ty, door, grose))
-            return false;
-    }
-    return true;
+    const std::vector<const TFigur *> doors = closedDoors(*anim);
+    return std::none_of(doors.begin(), doors.end(),
+                        [&](const TFigur *door) { return runsInto(f->x(), f->y(), tx, ty, *door, grose); });
 }
 
 paths::Passable passable(const Tanim &anim, bool throughClosedDoors)

@@ -1,6 +1,7 @@
 #include "hinter.h"
 
 #include "Ereignis.h"
+#include "levelgeometry.h"
 
 #include <QPainter>
 
@@ -39,7 +40,7 @@ std::optional<qint32> tileOf(std::optional<char> cell, const hinter::TBuchstaben
         c = char(c - 'a' + 'A');
     if (c >= 'A' && c <= 'Z')
         return buchstaben.tile(c);
-    if (c == '_')
+    if (c == level::kPoint)
         return 0;
     if (c >= '0' && c <= '9')
         return c - '0';

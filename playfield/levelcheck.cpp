@@ -1,6 +1,7 @@
 #include "levelcheck.h"
 
 #include "Move.h"
+#include "cast.h"
 
 #include <algorithm>
 #include <deque>
@@ -11,19 +12,19 @@ namespace levelcheck {
 
 namespace {
 
-constexpr int kGrose = 20;
-constexpr int kStep = 10; // a player moves half a cell per tick
+constexpr int kGrose = level::kCellSize;
+constexpr int kStep = level::kPlayerStep;
 
 bool isWall(std::optional<char> c)
 {
-    return c && *c >= '1' && *c <= '6';
+    return c && level::isWall(*c);
 }
 
 // A door and the lever that flips it; `closedAtStart` tells which of the
 // pair is shut until the lever is first used.
 struct Door {
     QPoint at;
-    int lever; // 0 blue, 1 yellow
+    int lever; // its index in cast::kLevers
     bool closedAtStart;
 };
 
@@ -36,7 +37,7 @@ struct State {
 
 bool meets(QPoint a, QPoint b)
 {
-    return Move::overlaps(a.x(), a.y(), b.x(), b.y(), 10, kGrose);
+    return Move::overlaps(a.x(), a.y(), b.x(), b.y(), level::kMeetingMargin, kGrose);
 }
 
 QPoint pixels(Cell c)
@@ -55,11 +56,6 @@ void addListed(QStringList &out, const QStringList &found)
         out << QStringLiteral("… und %1 weitere dieser Art.").arg(found.size() - kMaxListed);
 }
 
-bool inAlphabet(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-
 QString shown(char c)
 {
     if (uchar(c) < 0x20 || uchar(c) >= 0x7f)
@@ -67,33 +63,34 @@ QString shown(char c)
     return QStringLiteral("„%1“").arg(QLatin1Char(c));
 }
 
+// Where the levers stand, by their index in cast::kLevers, and their doors.
+void placeLeversAndDoors(const toolkit::Lines &level, std::optional<QPoint> *levers, std::vector<Door> &doors)
+{
+    for (size_t lever = 0; lever < cast::kLevers.size(); ++lever) {
+        const cast::Figure &leverFigure = *cast::figure(cast::kLevers[lever]);
+        if (const std::optional<Cell> at = startCell(level, leverFigure.letter))
+            levers[lever] = pixels(*at);
+        for (int door : cast::doorsOf(leverFigure.number)) {
+            const cast::Figure &d = *cast::figure(door);
+            if (const std::optional<Cell> cell = startCell(level, d.letter))
+                doors.push_back({pixels(*cell), int(lever), d.role == cast::Role::DoorClosed});
+        }
+    }
+}
+
 } // namespace
 
 std::vector<Cell> pointCells(const toolkit::Lines &level)
 {
-    std::vector<Cell> cells;
-    const int columns = level.width();
-    for (int r = 0; r < level.count(); ++r) {
-        const QByteArray &text = level.all()[size_t(r)];
-        for (int k = 0; k < std::min<int>(columns, int(text.size())); ++k)
-            if (text[k] == '_')
-                cells.push_back({k, r});
-    }
-    std::stable_sort(cells.begin(), cells.end(), [](Cell a, Cell b) { return a.column < b.column; });
-    return cells;
+    return level::cellsInScanOrder(level, [](char c) { return c == level::kPoint; });
 }
 
 std::optional<Cell> startCell(const toolkit::Lines &level, char letter)
 {
-    std::optional<Cell> last;
-    const int columns = level.width();
-    for (int r = 0; r < level.count(); ++r) {
-        const QByteArray &text = level.all()[size_t(r)];
-        for (int k = 0; k < std::min<int>(columns, int(text.size())); ++k)
-            if (text[k] == letter && (!last || k > last->column || (k == last->column && r > last->line)))
-                last = Cell{k, r};
-    }
-    return last;
+    const std::vector<Cell> found = level::cellsInScanOrder(level, [letter](char c) { return c == letter; });
+    if (found.empty())
+        return std::nullopt;
+    return found.back();
 }
 
 std::vector<Cell> gapsInBorder(const toolkit::Lines &level)
@@ -113,25 +110,14 @@ std::vector<Cell> gapsInBorder(const toolkit::Lines &level)
 std::vector<Cell> unreachablePoints(const toolkit::Lines &level)
 {
     const std::vector<Cell> points = pointCells(level);
-    const std::optional<Cell> start = startCell(level, 'S');
+    const std::optional<Cell> start = startCell(level, cast::figure(1)->letter);
     if (!start)
         return points;
 
     const TKollAb walls = TKollAb::standardWalls();
     std::vector<Door> doors;
-    const struct {
-        char letter;
-        int lever;
-        bool closedAtStart;
-    } doorLetters[] = {{'X', 0, true}, {'Y', 0, false}, {'A', 1, true}, {'B', 1, false}};
-    for (const auto &d : doorLetters)
-        if (const std::optional<Cell> cell = startCell(level, d.letter))
-            doors.push_back({pixels(*cell), d.lever, d.closedAtStart});
-    std::optional<QPoint> levers[2];
-    if (const std::optional<Cell> blue = startCell(level, 'W'))
-        levers[0] = pixels(*blue);
-    if (const std::optional<Cell> yellow = startCell(level, 'Z'))
-        levers[1] = pixels(*yellow);
+    std::optional<QPoint> levers[cast::kLevers.size()];
+    placeLeversAndDoors(level, levers, doors);
 
     const int width = level.width() * kGrose;
     const int height = level.count() * kGrose;
@@ -161,7 +147,7 @@ std::vector<Cell> unreachablePoints(const toolkit::Lines &level)
         if (s.x < 0 || s.y < 0 || s.x > width || s.y > height)
             continue;
         // Standing on a lever flips its doors, again and again as time passes.
-        for (int lever = 0; lever < 2; ++lever)
+        for (int lever = 0; lever < int(cast::kLevers.size()); ++lever)
             if (levers[lever] && meets(here, *levers[lever]))
                 visit({s.x, s.y, s.flipped ^ (1 << lever)});
         const QPoint steps[] = {{kStep, 0}, {-kStep, 0}, {0, kStep}, {0, -kStep}};
@@ -189,10 +175,11 @@ QStringList problems(const toolkit::Lines &level)
     for (const QByteArray &line : level.all())
         text += line;
 
-    if (!text.contains('S'))
-        out << QStringLiteral("Es gibt keinen Start „S“ für Spieler 1.");
+    const char start = cast::figure(1)->letter;
+    if (!text.contains(start))
+        out << QStringLiteral("Es gibt keinen Start „%1“ für Spieler 1.").arg(QLatin1Char(start));
 
-    for (char letter : QByteArrayLiteral("STUVWXYZABCD")) {
+    for (char letter : cast::letters()) {
         const qsizetype n = text.count(letter);
         if (n > 1)
             out << QStringLiteral("Der Buchstabe „%1“ steht %2-mal im Level; die Figur steht nur auf dem letzten.")
@@ -214,7 +201,7 @@ QStringList problems(const toolkit::Lines &level)
     for (int r = 0; r < level.count(); ++r) {
         const QByteArray &line = level.all()[size_t(r)];
         for (int k = 0; k < line.size(); ++k)
-            if (!inAlphabet(line[k]))
+            if (!level::inAlphabet(line[k]))
                 strangers << QStringLiteral("Zeile %1, Spalte %2: %3 gehört nicht zu einem Level.")
                                  .arg(r + 1)
                                  .arg(k + 1)
@@ -222,17 +209,17 @@ QStringList problems(const toolkit::Lines &level)
     }
     addListed(out, strangers);
 
-    const struct {
-        char door;
-        char lever;
-    } doors[] = {{'X', 'W'}, {'Y', 'W'}, {'A', 'Z'}, {'B', 'Z'}};
-    for (const auto &d : doors)
-        if (text.contains(d.door) && !text.contains(d.lever))
-            out << QStringLiteral("Die Tür „%1“ hat keinen Hebel „%2“.").arg(QLatin1Char(d.door)).arg(QLatin1Char(d.lever));
+    for (const cast::Figure &door : cast::kFigures) {
+        if (!cast::isDoor(door.number))
+            continue;
+        const char lever = cast::figure(door.lever)->letter;
+        if (text.contains(door.letter) && !text.contains(lever))
+            out << QStringLiteral("Die Tür „%1“ hat keinen Hebel „%2“.").arg(QLatin1Char(door.letter)).arg(QLatin1Char(lever));
+    }
 
     if (pointCells(level).empty()) {
         out << QStringLiteral("Es gibt keinen Käse „_“: der Level kann nie gewonnen werden.");
-    } else if (text.contains('S')) {
+    } else if (text.contains(start)) {
         QStringList missed;
         for (const Cell &cell : unreachablePoints(level))
             missed << QStringLiteral("Spieler 1 kann den Käse in Zeile %1, Spalte %2 nicht erreichen.")

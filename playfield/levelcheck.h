@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levelgeometry.h"
 #include "lines.h"
 
 #include <QPoint>
@@ -15,12 +16,7 @@
 // closed doors stop it, touching a lever flips the lever's two doors.
 namespace levelcheck {
 
-// A cell of the level text: column and line, counted from 0.
-struct Cell {
-    int column = 0;
-    int line = 0;
-    bool operator==(const Cell &) const = default;
-};
+using Cell = level::Cell;
 
 // Every point cell that player one cannot collect, in the order the game
 // numbers the points (column by column, top to bottom). Empty when there is

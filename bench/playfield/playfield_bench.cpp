@@ -6,6 +6,7 @@
 #include "imagecontrol.h"
 #include "imagelist.h"
 #include "memo.h"
+#include "playfield.h"
 #include "standardsetup.h"
 
 #include <QApplication>
@@ -49,30 +50,20 @@ QList<QImage> spriteImages()
 
 // The game's playfield on the built-in level, started and with its first frame shown.
 struct GamePlayfield {
-    toolkit::Memo memo;
-    toolkit::ImageList tiles;
-    toolkit::ImageControl display;
-    Thinter hinter1;
-    toolkit::ImageList sprites;
-    TEreignis hub;
-    Tanim anim1;
-    TMove move1;
+    Playfield field{new Tanim};
+    toolkit::Memo &memo = *field.Memo1;
+    toolkit::ImageControl &display = *field.display;
+    Thinter &hinter1 = *field.hinter1;
+    TEreignis &hub = *field.Ereignis1;
+    Tanim &anim1 = *field.anim1;
+    TMove &move1 = *field.Move1;
 
     GamePlayfield()
     {
-        tiles.setImages(tileImages());
-        sprites.setImages(spriteImages());
+        field.tiles->setImages(tileImages());
+        field.sprites->setImages(spriteImages());
         memo.setLines(builtinLevel());
-        hinter1.setGrose(20);
-        hinter1.DatenMemo = &memo;
-        hinter1.ImageList = &tiles;
-        hinter1.anzeigeImage = &display;
-        anim1.Hintergrund = &hinter1;
-        anim1.ImageList = &sprites;
-        setUpAnimator(anim1, SetupFor::Game);
-        move1.setAnimation(&anim1);
-        move1.setEreignisKomponente(&hub);
-        setUpEngine(move1, SetupFor::Game);
+        field.setUp(SetupFor::Game);
         startLevel();
     }
 

@@ -160,7 +160,7 @@ TEST_P(GuardPerAction, JaWithASaveThatFailsKeepsEverything)
 
     perform(GetParam());
 
-    EXPECT_EQ(dialogs.messages, QStringList{levelfiles::kGeschuetzt});
+    EXPECT_EQ(dialogs.messages, QStringList{levelfiles::kProtected});
     EXPECT_FALSE(wentOn(GetParam()));
     EXPECT_TRUE(w.isWindowModified());
 }

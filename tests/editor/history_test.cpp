@@ -116,7 +116,7 @@ TEST_F(History, AFigureMoveIsUndoneWithBothCellsAndItsPlace)
     w.undo();
     EXPECT_EQ(cellAt(5, 3), 'S');
     EXPECT_EQ(cellAt(9, 7), '0');
-    EXPECT_EQ(w.Figurplatz[1], (TFigurplatz{100, 60, true}));
+    EXPECT_EQ(w.Figurplatz[1], (FigurePlace{100, 60, true}));
     EXPECT_EQ(shownAt(9, 7), kFloor);
 
     // Placed anew, the figure leaves the cell the undo gave back to it.
@@ -135,10 +135,10 @@ TEST_F(History, APlaceThatNoLetterMarksComesBackToo)
     w.undo();
     EXPECT_EQ(occurrences('S'), 0);
     // A refresh would forget the place: the level holds no "S".
-    EXPECT_EQ(w.Figurplatz[1], (TFigurplatz{100, 60, true}));
+    EXPECT_EQ(w.Figurplatz[1], (FigurePlace{100, 60, true}));
     w.redo();
     EXPECT_EQ(cellAt(9, 7), 'S');
-    EXPECT_EQ(w.Figurplatz[1], (TFigurplatz{180, 140, true}));
+    EXPECT_EQ(w.Figurplatz[1], (FigurePlace{180, 140, true}));
 }
 
 TEST_F(History, NewLoadAndTextViewAreStepsUndoneByteForByte)
@@ -157,12 +157,12 @@ TEST_F(History, NewLoadAndTextViewAreStepsUndoneByteForByte)
     w.undo();
     EXPECT_EQ(w.levelText().toBytes(), QByteArray("1111\r\n1_S1\r\n1111\r\n"));
     EXPECT_EQ(w.currentFile(), path("small.lei"));
-    EXPECT_EQ(w.Figurplatz[1], (TFigurplatz{40, 20, true}));
+    EXPECT_EQ(w.Figurplatz[1], (FigurePlace{40, 20, true}));
     EXPECT_EQ(w.paintbox1->size(), QSize(80, 60));
 
     w.undo();
     EXPECT_EQ(w.levelText().toBytes(), noFinalBreak);
-    EXPECT_EQ(w.Figurplatz[1], (TFigurplatz{20, 20, true}));
+    EXPECT_EQ(w.Figurplatz[1], (FigurePlace{20, 20, true}));
 
     w.undo();
     EXPECT_EQ(w.levelText(), start);

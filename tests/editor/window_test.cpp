@@ -107,7 +107,8 @@ TEST_F(Window, PalettesHoldTheirToolsAndPictures)
     for (const PaletteEntry &e : kPalette) {
         const ToolImage *image = w.*e.image;
         SCOPED_TRACE(image->objectName().toStdString());
-        EXPECT_EQ(image->geometry(), QRect(e.left, e.top, 20, 20));
+        EXPECT_EQ(QRect(image->mapTo(w.centralWidget(), QPoint(0, 0)), image->size()),
+                  QRect(e.left, e.top, 20, 20));
         EXPECT_EQ(image->Tag, e.tag);
         EXPECT_EQ(image->Hint, QByteArray(e.hint));
         const bool tile = *e.hint == '\0';

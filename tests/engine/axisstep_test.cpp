@@ -38,10 +38,11 @@ TEST_P(Blocking, StepOntoTheCellIsRefusedOnlyByAFlaggedCharacter)
 
     rec(1).setX(20);
 
-    if (c.blocks)
+    if (c.blocks) {
         EXPECT_FIGURE(fig(1), 0, 0, 20, 0);
-    else
+    } else {
         EXPECT_FIGURE(fig(1), 20, 0, 0, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Blocking, ::testing::ValuesIn(kBlockCases),
@@ -125,16 +126,18 @@ TEST_P(Probes, StepIsRefusedExactlyWhenAProbeLiesOnAWall)
 
     if (c.axis == Axis::X) {
         rec(1).setX(c.to);
-        if (c.refused)
+        if (c.refused) {
             EXPECT_FIGURE(fig(1), c.x, c.y, c.to, c.y);
-        else
+        } else {
             EXPECT_FIGURE(fig(1), c.to, c.y, c.x, c.y);
+        }
     } else {
         rec(1).setY(c.to);
-        if (c.refused)
+        if (c.refused) {
             EXPECT_FIGURE(fig(1), c.x, c.y, c.x, c.to);
-        else
+        } else {
             EXPECT_FIGURE(fig(1), c.x, c.to, c.x, c.y);
+        }
     }
 }
 

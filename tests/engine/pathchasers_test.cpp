@@ -1,5 +1,6 @@
 #include "playfieldfixture.h"
 
+#include "cast.h"
 #include "doorways.h"
 #include "pathchasers.h"
 
@@ -17,7 +18,7 @@ protected:
     {
         startLevel(std::move(level));
         // The game's speeds: cats 5, snake 7, ghost 9.
-        for (int n : {3, 4, 11, 12})
+        for (int n : cast::kChasers)
             rec(n).Intelligenz = 2;
     }
 
@@ -29,7 +30,7 @@ protected:
         for (int tick = 1; tick <= limit; ++tick) {
             const qint32 x = fig(n).x(), y = fig(n).y();
             if (smart)
-                chasers.steer(rec(n), fig(1).x(), fig(1).y(), n == 12);
+                chasers.steer(rec(n), fig(1).x(), fig(1).y(), n == cast::kGhost);
             else
                 rec(n).xyintelmove(fig(1).x(), fig(1).y());
             EXPECT_LE(std::abs(fig(n).x() - x) + std::abs(fig(n).y() - y), rec(n).Geschwindigkeit);
@@ -191,12 +192,12 @@ TEST_P(StockLevelChase, EveryChaserReachesTheWaitingMouse)
         toolkit::readLevelFile(QStringLiteral(STOCK_LEVELS_DIR "/") + QString::fromLatin1(GetParam()));
     ASSERT_TRUE(level);
     int chased = 0;
-    for (int n : {3, 4, 11, 12}) {
+    for (int n : cast::kChasers) {
         prepare(level->all());
         if (!fig(n).anzeigen)
             continue;
         const paths::CellPaths way(level->width(), level->count(),
-                                   doorways::passable(anim1, n == 12), paths::cellAt(fig(1).x(), fig(1).y()));
+                                   doorways::passable(anim1, n == cast::kGhost), paths::cellAt(fig(1).x(), fig(1).y()));
         const int cells = way.distance(paths::cellAt(fig(n).x(), fig(n).y()));
         if (cells == paths::CellPaths::kUnreachable)
             continue;

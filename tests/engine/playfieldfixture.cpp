@@ -4,17 +4,8 @@
 
 PlayfieldTest::PlayfieldTest()
 {
-    hinter1.setGrose(20);
-    hinter1.DatenMemo = &memo;
-    hinter1.ImageList = &tiles;
-    hinter1.anzeigeImage = &display;
-    anim1.Hintergrund = &hinter1;
-    anim1.ImageList = &sprites;
     anim1.PunkteBuchstaben = TPunkte::UnterStrich;
     anim1.Punktanimation = 13;
-    move1.setObjectName(QStringLiteral("Move1"));
-    move1.setAnimation(&anim1);
-    move1.setEreignisKomponente(&hub);
     setUpEngine(move1, SetupFor::Game);
     // Steering is switched on by the tests that steer.
     for (int n = 1; n <= TMove::kFiguren; ++n)

@@ -8,6 +8,7 @@
 #include "imagelist.h"
 #include "manualclock.h"
 #include "memo.h"
+#include "playfield.h"
 
 #include <gtest/gtest.h>
 
@@ -41,14 +42,14 @@ protected:
     void log(const std::string &event) { events.push_back(event); }
 
     ManualClock clock{kCreated};
-    toolkit::Memo memo;
-    toolkit::ImageList tiles;
-    toolkit::ImageControl display;
-    Thinter hinter1;
-    toolkit::ImageList sprites;
-    TEreignis hub;
-    Tanim anim1;
-    TMove move1;
+    Playfield field{new Tanim};
+    toolkit::Memo &memo = *field.Memo1;
+    toolkit::ImageList &tiles = *field.tiles;
+    Thinter &hinter1 = *field.hinter1;
+    toolkit::ImageList &sprites = *field.sprites;
+    TEreignis &hub = *field.Ereignis1;
+    Tanim &anim1 = *field.anim1;
+    TMove &move1 = *field.Move1;
     std::vector<std::string> events;
 };
 

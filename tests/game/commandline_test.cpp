@@ -2,6 +2,7 @@
 // --scale N) are read apart from the game's own ("/ns" first, the test switch
 // with its level), and a factor is chosen from the screen's free area.
 #include "gametest.h"
+#include "levelgeometry.h"
 
 #include "screenscale.h"
 #include "startoptions.h"
@@ -31,9 +32,9 @@ const ParseCase kParseCases[] = {
     {"ScaleWithEquals", {"/ns", "--scale=3"}, Request::Run, 3, {"/ns"}, ""},
     {"ScaleOne", {"--scale", "1"}, Request::Run, 1, {}, ""},
     {"LastScaleCounts", {"--scale", "3", "--scale", "2"}, Request::Run, 2, {}, ""},
-    {"TestSwitchKeepsItsLevel", {kTestSchalter, "--scale", "--scale", "2"}, Request::Run, 2,
-     {kTestSchalter, "--scale"}, ""},
-    {"ALevelNamedLikeHelp", {kTestSchalter, "--help"}, Request::Run, 0, {kTestSchalter, "--help"}, ""},
+    {"TestSwitchKeepsItsLevel", {level::kTestSwitch, "--scale", "--scale", "2"}, Request::Run, 2,
+     {level::kTestSwitch, "--scale"}, ""},
+    {"ALevelNamedLikeHelp", {level::kTestSwitch, "--help"}, Request::Run, 0, {level::kTestSwitch, "--help"}, ""},
     {"OtherArgumentsInOrder", {"x", "--scale", "2", "/ns", "y"}, Request::Run, 2, {"x", "/ns", "y"}, ""},
     {"Help", {"/ns", "--help"}, Request::Help, 0, {}, ""},
     {"ShortHelp", {"-h"}, Request::Help, 0, {}, ""},
@@ -52,12 +53,12 @@ class CommandLine : public ::testing::TestWithParam<ParseCase>
 TEST_P(CommandLine, IsReadApartFromTheGamesOwnSwitches)
 {
     const ParseCase c = GetParam();
-    const toolkit::StartOptions options = toolkit::parseStartOptions(c.arguments, kTestSchalter);
+    const toolkit::StartOptions options = toolkit::parseStartOptions(c.arguments, level::kTestSwitch);
     EXPECT_EQ(options.request, c.request);
     if (c.request == Request::Run) {
         EXPECT_EQ(options.scale, c.scale);
         EXPECT_EQ(options.arguments, c.passedOn);
-        EXPECT_EQ(gameArguments(c.arguments), c.passedOn);
+        EXPECT_EQ(zoppel::gameArguments(c.arguments), c.passedOn);
     }
     EXPECT_TRUE(options.problem.contains(QString::fromUtf8(c.problem))) << options.problem.toStdString();
 }
@@ -69,7 +70,7 @@ using CommandLineGame = GameTest;
 
 TEST_F(CommandLineGame, NsAfterScaleStillHidesTheEditorButtons)
 {
-    makeForm(gameArguments({"--scale", "2", "/ns"}));
+    makeForm(zoppel::gameArguments({"--scale", "2", "/ns"}));
     EXPECT_TRUE(form->Button4->isHidden());
     EXPECT_TRUE(form->Button5->isHidden());
     EXPECT_EQ(form->Button8->y(), 336);
@@ -77,7 +78,7 @@ TEST_F(CommandLineGame, NsAfterScaleStillHidesTheEditorButtons)
 
 TEST_F(CommandLineGame, TheTestSwitchAfterScaleStillPlaysItsLevel)
 {
-    makeForm(gameArguments({"--scale=2", kTestSchalter, fixture("walk_right.lei")}));
+    makeForm(zoppel::gameArguments({"--scale=2", level::kTestSwitch, fixture("walk_right.lei")}));
     form->Timer2Timer();
     EXPECT_TRUE(form->TestModus);
     EXPECT_TRUE(form->Timer1->isActive());

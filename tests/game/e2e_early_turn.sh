@@ -22,11 +22,10 @@ start_xvfb 1024x768 || exit 1
 # game's exit status (or "running" if it is still going after 15 seconds)
 # lands in $work/result.
 play() {
-  rm -rf "$work/config" "$work/data"
-  mkdir -p "$work/config/Zoppel"
-  printf '%s\n' "$1" >"$work/config/Zoppel/Zoppel.conf"
-  XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
-    "$zoppel" /TestLevelLoadFunktionMitErweitertenFunktionen "$level" >"$work/game.log" 2>&1 &
+  rm -rf "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+  mkdir -p "$XDG_CONFIG_HOME/Zoppel"
+  printf '%s\n' "$1" >"$XDG_CONFIG_HOME/Zoppel/Zoppel.conf"
+  "$zoppel" /TestLevelLoadFunktionMitErweitertenFunktionen "$level" >"$work/game.log" 2>&1 &
   game_pid=$!
   local window
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Valdorien$' | head -n1)

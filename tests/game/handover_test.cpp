@@ -17,7 +17,7 @@ class HandoverTest : public GameTest
 protected:
     HandoverTest()
     {
-        form->setBegleitfenster(&spiel, &form3);
+        form->setCompanionWindows(&spiel, &form3);
         spiel.show();
         form3.show();
         form->show();

@@ -128,10 +128,11 @@ TEST_P(Door, PushesTheMoverBackThroughItsPreviousCoordinates)
 
     treffen(c.mover, c.door);
 
-    if (c.pushedBack)
+    if (c.pushedBack) {
         EXPECT_EQ(QPoint(m.x(), m.y()), QPoint(100, 40));
-    else
+    } else {
         EXPECT_EQ(QPoint(m.x(), m.y()), QPoint(110, 50));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, Door, ::testing::ValuesIn(kDoors),

@@ -58,7 +58,10 @@ std::optional<QString> ScriptedDialogs::askText(QWidget *, const QString &questi
 {
     questions << question;
     textProposals << proposal;
-    return takeFront(textAnswers, std::optional<QString>());
+    const QString answer = takeFront(textAnswers, QString());
+    if (answer.isNull())
+        return std::nullopt;
+    return answer;
 }
 
 bool ScriptedDialogs::runDialog(QDialog &dialog)

@@ -30,8 +30,8 @@ public:
     std::deque<Answer> yesNoCancelAnswers;
     std::deque<QString> openAnswers;
     std::deque<QString> saveAnswers;
-    // Answers to askText; nothing in the queue (or in it) cancels.
-    std::deque<std::optional<QString>> textAnswers;
+    // Answers to askText; an empty queue or a null string cancels.
+    std::deque<QString> textAnswers;
     std::function<bool(QDialog &)> onDialog;
 
     QStringList messages;

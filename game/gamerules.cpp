@@ -1,0 +1,99 @@
+#include "gamerules.h"
+
+#include "figurendat.h"
+
+namespace gamerules {
+
+namespace {
+
+bool isClosed(const TFigur &door)
+{
+    return door.animation == 0;
+}
+
+void flip(TFigur &door)
+{
+    door.animation = isClosed(door) ? -1 : 0;
+}
+
+// The difference is taken on the wrapping 32-bit counter, so the hold-off
+// survives its wrap.
+bool leverReady(const TFigur &lever, quint32 now)
+{
+    return quint32(now - quint32(lever.temp2)) > kLeverHoldOff;
+}
+
+// A closed door pushes back anything but the ghost. Each coordinate is written
+// back from the value its last write replaced, so the one that did not take
+// part in the move may jump back further.
+bool pushBackFromDoor(int mover, int met, const FigureAt &figures)
+{
+    if (!cast::isDoor(met) || mover == cast::kGhost)
+        return false;
+    const TFigur &door = figures(met);
+    if (!isClosed(door) || !door.anzeigen)
+        return false;
+    TFigur &m = figures(mover);
+    m.setX(m.xAlt());
+    m.setY(m.yAlt());
+    return true;
+}
+
+// A player on a ready lever flips its two doors.
+int useLever(int mover, int met, const FigureAt &figures, quint32 now)
+{
+    if (!cast::isPlayer(mover) || !cast::isLever(met) || !leverReady(figures(met), now))
+        return 0;
+    for (int door : cast::doorsOf(met))
+        flip(figures(door));
+    figures(met).temp2 = qint32(now);
+    return met;
+}
+
+Meeting caughtBy(int chaser, int player, cast::Penalty penalty, bool caught)
+{
+    Meeting m;
+    m.player = player;
+    m.penalty = penalty;
+    m.caught = caught;
+    m.sentBack = {player, chaser};
+    return m;
+}
+
+} // namespace
+
+Meeting meet(int mover, int met, const FigureAt &figures, quint32 now)
+{
+    const bool pushedBack = pushBackFromDoor(mover, met, figures);
+    Meeting result;
+    if (const int lever = useLever(mover, met, figures, now)) {
+        result.lever = lever;
+    } else if (met == cast::kGhost && figures(cast::kGhost).anzeigen) {
+        // A player running into the ghost pays more on the counter than on the score.
+        if (mover == 1 || (mover == 2 && figures(2).anzeigen))
+            result = caughtBy(cast::kGhost, mover, cast::figure(cast::kGhost)->runInto, false);
+    } else if (cast::isChaser(mover)) {
+        // Player 2 first: a hidden player 2 is not on the field and cannot be caught.
+        const cast::Penalty penalty = cast::figure(mover)->catches;
+        if (met == 2 && figures(2).anzeigen)
+            result = caughtBy(mover, 2, penalty, true);
+        else if (met == 1)
+            result = caughtBy(mover, 1, penalty, true);
+    }
+    result.pushedBack = pushedBack;
+    return result;
+}
+
+int scorer(int collector)
+{
+    return collector == 1 ? 1 : 2;
+}
+
+void resetDoors(const FigureAt &figures)
+{
+    for (const cast::Figure &member : cast::kFigures)
+        if (cast::isDoor(member.number))
+            figures(member.number).animation = member.game.animation;
+}
+
+} // namespace gamerules

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The five stock levels played one after the other, own levels and the test
+// level: which file comes next, who won, and where a won level leads.
+namespace levelsequence {
+
+inline constexpr int kStockLevels = 5;
+
+inline const QString kAllDone = QStringLiteral("Alle Level geschafft!");
+inline const QString kWonAlone = QStringLiteral("Gewonnen!");
+
+// The modes of the game that decide where a won level leads.
+struct Modes {
+    int levelNumber = 0; // of the stock level being played
+    bool twoPlayers = false;
+    bool ownLevel = false;
+    bool testLevel = false;
+};
+
+// The file name of stock level `number`: "lev" for two players, "ein" for one.
+QString stockLevelName(int number, bool twoPlayers);
+
+// The winner message of a level of the sequence, from the per-level counters.
+QString winnerText(bool twoPlayers, qint32 punkte1, qint32 punkte2);
+
+// Where a won level leads.
+enum class AfterWin {
+    EndProgram,  // a test level: the program ends at once
+    NextLevel,   // the winner is named and the next stock level starts
+    AllDone,     // the winner is named, then the last stock level is behind
+    BackToMenu,  // an own level, or player 1 left the field
+};
+AfterWin afterWin(const Modes &modes);
+
+// An own level is played by two when its text holds both players' letters.
+bool isTwoPlayerLevel(const QByteArray &text);
+
+} // namespace levelsequence
