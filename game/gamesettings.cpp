@@ -7,24 +7,6 @@
 
 namespace {
 
-// Portable names for the keys in the file, German for the reader of the file.
-QString actionKeyName(KeyMap::Action action)
-{
-    switch (action) {
-    case KeyMap::Action::Up:
-        return QStringLiteral("Hoch");
-    case KeyMap::Action::Down:
-        return QStringLiteral("Runter");
-    case KeyMap::Action::Left:
-        return QStringLiteral("Links");
-    case KeyMap::Action::Right:
-        return QStringLiteral("Rechts");
-    case KeyMap::Action::Stop:
-        return QStringLiteral("Halt");
-    }
-    return {};
-}
-
 // A switch written by hand may say true, false, 1 or 0; anything else is not
 // taken as either.
 std::optional<bool> parseSwitch(const QVariant &value)
@@ -86,7 +68,7 @@ KeyMap readKeys(QSettings &store, QStringList &problems)
 
 QString settingsKeys::key(int player, KeyMap::Action action)
 {
-    return QStringLiteral("Tasten/Spieler%1/%2").arg(player).arg(actionKeyName(action));
+    return QStringLiteral("Tasten/Spieler%1/%2").arg(player).arg(actionStoredName(action));
 }
 
 LoadedSettings loadSettings(QSettings &store)

@@ -59,21 +59,28 @@ std::optional<QString> KeyMap::assign(int player, Action action, int key)
     return std::nullopt;
 }
 
+namespace {
+
+// Each action's name as the dialog and the help show it, and as the
+// settings file keeps it.
+struct ActionNames {
+    const char *shown;
+    const char *stored;
+};
+constexpr ActionNames kActionNames[KeyMap::kActions] = {
+    {"hoch", "Hoch"}, {"runter", "Runter"}, {"links", "Links"}, {"rechts", "Rechts"}, {"anhalten", "Halt"},
+};
+
+} // namespace
+
 QString actionName(KeyMap::Action action)
 {
-    switch (action) {
-    case KeyMap::Action::Up:
-        return QStringLiteral("hoch");
-    case KeyMap::Action::Down:
-        return QStringLiteral("runter");
-    case KeyMap::Action::Left:
-        return QStringLiteral("links");
-    case KeyMap::Action::Right:
-        return QStringLiteral("rechts");
-    case KeyMap::Action::Stop:
-        return QStringLiteral("anhalten");
-    }
-    return {};
+    return QString::fromUtf8(kActionNames[size_t(action)].shown);
+}
+
+QString actionStoredName(KeyMap::Action action)
+{
+    return QString::fromUtf8(kActionNames[size_t(action)].stored);
 }
 
 QString keyName(int key)

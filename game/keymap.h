@@ -49,5 +49,7 @@ private:
 
 // The German name of an action, as the dialog and the help show it.
 QString actionName(KeyMap::Action action);
+// Its name in the settings file ("Hoch", "Halt").
+QString actionStoredName(KeyMap::Action action);
 // The name printed on a key, in German where the keyboard says it so.
 QString keyName(int key);
