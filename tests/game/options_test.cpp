@@ -8,6 +8,7 @@
 #include "coverpage.h"
 #include "highscorefile.h"
 #include "imagecontrol.h"
+#include "levelgeometry.h"
 #include "pauseoverlay.h"
 #include "settingsdialog.h"
 
@@ -204,7 +205,7 @@ TEST_F(OptionsTest, TheHelpComesUpByItselfTheFirstTimeTheMenuAppearsOnly)
 TEST_F(OptionsTest, NoHelpByItselfInTestMode)
 {
     QSettings(files.settingsPath(), QSettings::IniFormat).remove(QStringLiteral("Spiel/HilfeGezeigt"));
-    makeForm({kTestSchalter, fixture(QStringLiteral("walk_right.lei"))});
+    makeForm({level::kTestSwitch, fixture(QStringLiteral("walk_right.lei"))});
     form->Timer2Timer();
     dialogs.confirmAnswers = {true};
     form->Button9Click(); // back to the menu
