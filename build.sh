@@ -10,7 +10,8 @@ packages=(
   build-essential cmake ccache pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-translations-l10n xvfb xdotool x11-utils imagemagick fonts-dejavu-core desktop-file-utils
+  qt6-translations-l10n xvfb xdotool x11-utils imagemagick fonts-dejavu-core fonts-liberation2 desktop-file-utils
+  openbox
 )
 
 install_missing() {

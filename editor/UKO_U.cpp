@@ -4,25 +4,36 @@
 #include "UKO_U2.h"
 #include "canvasstep.h"
 #include "cast.h"
+#include "cellnames.h"
 #include "dialogs.h"
+#include "drawingtoolactions.h"
 #include "editoranim.h"
 #include "hinter.h"
 #include "imagelist.h"
 #include "imagesets.h"
+#include "headlessgame.h"
+#include "levelbounds.h"
 #include "levelcheck.h"
 #include "levelfiles.h"
 #include "levelgeometry.h"
 #include "playfield.h"
 #include "playtest.h"
 #include "pointer.h"
+#include "recentfilesmenu.h"
+#include "shapes.h"
 #include "standardsetup.h"
+#include "statusline.h"
+#include "statustext.h"
 #include "tickcount.h"
 #include "toolimage.h"
 #include "toolpalette.h"
+#include "toolrow.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -30,14 +41,22 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSettings>
 #include <QTimer>
 #include <QUndoStack>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kCellSize = LevelCanvas::kCellSize;
 // A dragged figure is placed at most once in this many milliseconds.
 constexpr quint32 kDragHold = 200;
+// The client area: wide enough for the button "Speichern" at 704 and the
+// label at 736, both beside the level; the status bar comes below it.
+constexpr QSize kClientSize(816, 562);
+// The tool row, below the selected tool at the level's right.
+constexpr QPoint kToolRowAt(704, 150);
 
 const QString kAskToSave = QStringLiteral("Der Level wurde geändert. Änderungen speichern?");
 const QString kLevelIsFine = QStringLiteral("Der Level ist in Ordnung.");
@@ -110,11 +129,18 @@ TUKOS::TUKOS(QWidget *parent)
     setFont(font);
 
     auto *client = new QWidget(this);
-    client->setFixedSize(784, 562);
+    client->setFixedSize(kClientSize);
     setCentralWidget(client);
     buildPlayfield(client);
     buildPalettes(client);
     buildControls(client);
+    statusLine = new StatusLine(this);
+    setStatusBar(statusLine);
+    settings = new QSettings(QStringLiteral("Zoppel"), QStringLiteral("Zoppel"), this);
+    drawingTools = new DrawingToolActions(this);
+    connect(drawingTools, &DrawingToolActions::chosen, this, &TUKOS::setDrawingTool);
+    toolRow = new ToolRow(drawingTools->actions(), client);
+    toolRow->move(kToolRowAt);
 
     undoStack = new QUndoStack(this);
     connect(undoStack, &QUndoStack::indexChanged, this, &TUKOS::updateCaption);
@@ -135,6 +161,8 @@ TUKOS::TUKOS(QWidget *parent)
     Form2->Memo1->setLines(levelfiles::newLevel());
     m_playfield->useMemo(Form2->Memo1);
     m_canvas.setText(Form2->Memo1);
+    connect(Form2->Memo1, &toolkit::Memo::changed, this, &TUKOS::updateStatus);
+    updateStatus();
 
     centreOnScreen();
 }
@@ -195,17 +223,7 @@ void TUKOS::buildMenu()
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, handler);
     };
-    QMenu *datei = menuBar()->addMenu(QStringLiteral("Datei"));
-    entry(datei, Neu1, "Neu1", QStringLiteral("Neu"), &TUKOS::Neu1Click);
-    entry(datei, Laden1, "Laden1", QStringLiteral("Laden..."), &TUKOS::Laden1Click);
-    entry(datei, Schnellspeichern1, "Schnellspeichern1", QStringLiteral("Speichern"),
-          &TUKOS::Schnellspeichern1Click);
-    Schnellspeichern1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    entry(datei, Speichern1, "Speichern1", QStringLiteral("Speichern unter...."), &TUKOS::Speichern1Click);
-    datei->addSeparator();
-    entry(datei, TextAnzeige1, "TextAnzeige1", QStringLiteral("Text-Anzeige"), &TUKOS::TextAnzeige1Click);
-    datei->addSeparator();
-    entry(datei, Ende1, "Ende1", QStringLiteral("Ende"), &TUKOS::Ende1Click);
+    buildFileMenu();
 
     QMenu *bearbeiten = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
     entry(bearbeiten, undoAction, "Rueckgaengig1", QStringLiteral("Rückgängig"), &TUKOS::undo);
@@ -217,10 +235,38 @@ void TUKOS::buildMenu()
     connect(undoStack, &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
     connect(undoStack, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
 
+    QMenu *werkzeug = menuBar()->addMenu(QStringLiteral("Werkzeug"));
+    werkzeug->addActions(drawingTools->actions());
+
     QMenu *level = menuBar()->addMenu(QStringLiteral("Level"));
     entry(level, checkAction, "Levelpruefen1", QStringLiteral("Level prüfen"), &TUKOS::checkLevel);
     entry(level, playAction, "Leveltesten1", QStringLiteral("Level testen"), &TUKOS::playLevel);
     playAction->setShortcut(QKeySequence(Qt::Key_F5));
+}
+
+void TUKOS::buildFileMenu()
+{
+    QMenu *datei = menuBar()->addMenu(QStringLiteral("Datei"));
+    auto entry = [&](QAction *&action, const char *name, const QString &text, void (TUKOS::*handler)(),
+                     const QKeySequence &key) {
+        action = datei->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    entry(Neu1, "Neu1", QStringLiteral("Neu"), &TUKOS::Neu1Click, QKeySequence(Qt::CTRL | Qt::Key_N));
+    entry(Laden1, "Laden1", QStringLiteral("Laden..."), &TUKOS::Laden1Click, QKeySequence(Qt::CTRL | Qt::Key_O));
+    recentMenu = new RecentFilesMenu(*settings, datei);
+    connect(recentMenu, &RecentFilesMenu::fileChosen, this, &TUKOS::openRecent);
+    datei->addMenu(recentMenu);
+    entry(Schnellspeichern1, "Schnellspeichern1", QStringLiteral("Speichern"), &TUKOS::Schnellspeichern1Click,
+          QKeySequence(Qt::CTRL | Qt::Key_S));
+    entry(Speichern1, "Speichern1", QStringLiteral("Speichern unter...."), &TUKOS::Speichern1Click,
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    datei->addSeparator();
+    entry(TextAnzeige1, "TextAnzeige1", QStringLiteral("Text-Anzeige"), &TUKOS::TextAnzeige1Click, {});
+    datei->addSeparator();
+    entry(Ende1, "Ende1", QStringLiteral("Ende"), &TUKOS::Ende1Click, {});
 }
 
 void TUKOS::buildPalettes(QWidget *client)
@@ -238,6 +284,7 @@ void TUKOS::buildPalettes(QWidget *client)
     Image9->setGeometry(752, 48, kCellSize, kCellSize);
     Image9->setPicture(imagesets::tilePalettePicture(1));
     Image9->Tag = 1;
+    Image9->setToolTip(cellnames::tooltip(Image9->tileByte()));
 }
 
 void TUKOS::centreOnScreen()
@@ -288,6 +335,7 @@ void TUKOS::updateCaption()
     setWindowTitle(file.isEmpty() ? QStringLiteral("UKOS[*]")
                                   : QStringLiteral("UKOS - %1[*]").arg(QFileInfo(file).fileName()));
     setWindowModified(isModified());
+    updateStatus();
 }
 
 void TUKOS::finishStep(const LevelState &before)
@@ -350,9 +398,18 @@ bool TUKOS::mayDiscardChanges()
 void TUKOS::checkLevel()
 {
     const QStringList found = levelcheck::problems(levelText());
-    toolkit::dialogs().showMessage(
-        this, found.isEmpty() ? kLevelIsFine
-                              : QStringLiteral("Der Level hat diese Probleme:\n\n") + found.join(QLatin1Char('\n')));
+    QString report = found.isEmpty()
+                         ? kLevelIsFine
+                         : QStringLiteral("Der Level hat diese Probleme:\n\n") + found.join(QLatin1Char('\n'));
+    // Hints follow the verdict: a gap in the border is allowed by the game.
+    const QStringList hints = levelcheck::hints(levelText());
+    if (!hints.isEmpty())
+        report += QStringLiteral("\n\nHinweise:\n\n") + hints.join(QLatin1Char('\n'));
+    // Reachable is not yet playable: the demo player plays it by the game's rules.
+    const bool playable = levelcheck::startCell(levelText(), 'S') && !levelcheck::pointCells(levelText()).empty();
+    if (playable)
+        report += QStringLiteral("\n\n") + demoReport(levelText());
+    toolkit::dialogs().showMessage(this, report);
 }
 
 void TUKOS::playLevel()
@@ -377,6 +434,9 @@ void TUKOS::Image1Click(ToolImage *clicked)
     Image9->setPicture(withTopLeftCell(Image9->picture(), clicked->picture(), QRect(0, 0, 25, 25)));
     Image9->Tag = clicked->Tag;
     FigurWerkzeug = false;
+    Image9->setToolTip(clicked->toolTip());
+    cancelShape();
+    updateStatus();
 }
 
 void TUKOS::Image11Click(ToolImage *clicked)
@@ -385,6 +445,9 @@ void TUKOS::Image11Click(ToolImage *clicked)
     Image9->Hint = clicked->Hint;
     Image9->Tag = clicked->Tag;
     FigurWerkzeug = true;
+    Image9->setToolTip(clicked->toolTip());
+    cancelShape();
+    updateStatus();
 }
 
 void TUKOS::FeldMalen(int X, int Y, bool figur, ToolImage *tool)
@@ -476,24 +539,159 @@ bool TUKOS::eventFilter(QObject *watched, QEvent *event)
             if (mouse->buttons() == mouse->button())
                 m_stroke = ++m_strokeCount;
             const QPoint at = toolkit::pixelUnder(*mouse);
-            PaintBox1MouseUp(mouse->buttons(), at.x(), at.y());
+            // While a shape is dragged, other buttons wait for its end.
+            if (m_shape.active())
+                return true;
+            if (mouse->buttons() == Qt::LeftButton && pressForShape(at, mouse->modifiers() & Qt::ShiftModifier))
+                return true;
+            PaintBox1MouseUp(penButtons(mouse->buttons()), at.x(), at.y());
             return true;
         }
-        case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton)
+        case QEvent::MouseButtonRelease: {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::LeftButton && m_shape.active())
+                finishShape(toolkit::pixelUnder(*mouse), mouse->modifiers() & Qt::ShiftModifier);
+            if (mouse->buttons() == Qt::NoButton)
                 m_stroke = 0;
             break;
+        }
         case QEvent::MouseMove: {
             const auto *mouse = static_cast<QMouseEvent *>(event);
             const QPoint at = toolkit::pixelUnder(*mouse);
-            paintbox1MouseMove(mouse->buttons(), at.x(), at.y());
+            showPointerCell(at);
+            if (m_shape.active())
+                dragShapeTo(at, mouse->modifiers() & Qt::ShiftModifier);
+            else
+                paintbox1MouseMove(penButtons(mouse->buttons()), at.x(), at.y());
             return true;
         }
+        case QEvent::Leave:
+            showPointerCell(std::nullopt);
+            break;
         default:
             break;
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool TUKOS::leftLaysShapes() const
+{
+    return drawingTools->current() != DrawingTool::Pen && (!FigurWerkzeug || Image9->Tag == 0);
+}
+
+Qt::MouseButtons TUKOS::penButtons(Qt::MouseButtons buttons) const
+{
+    return leftLaysShapes() ? buttons & ~Qt::MouseButtons(Qt::LeftButton) : buttons;
+}
+
+char TUKOS::chosenByte() const
+{
+    return FigurWerkzeug ? Image9->figureByte() : Image9->tileByte();
+}
+
+QPoint TUKOS::fieldCellAt(QPoint pixel) const
+{
+    const QPoint cell = LevelCanvas::cellAt(pixel);
+    const int lastColumn = std::max(0, levelText().width() - 1);
+    const int lastLine = std::max(0, levelText().count() - 1);
+    return {std::clamp(cell.x(), 0, lastColumn), std::clamp(cell.y(), 0, lastLine)};
+}
+
+bool TUKOS::pressForShape(QPoint pixel, bool filled)
+{
+    if (!leftLaysShapes())
+        return false;
+    if (pixel.x() < 0 || pixel.x() > paintbox1->width() || pixel.y() < 0 || pixel.y() > paintbox1->height())
+        return true;
+    const QPoint cell = fieldCellAt(pixel);
+    if (drawingTools->current() == DrawingTool::Fill) {
+        layCells(shapes::floodFill(levelText(), cell));
+        return true;
+    }
+    m_shape.begin(drawingTools->current(), cell);
+    paintbox1->setPreview(m_shape.cells(filled), Image9->picture());
+    return true;
+}
+
+void TUKOS::dragShapeTo(QPoint pixel, bool filled)
+{
+    m_shape.moveTo(fieldCellAt(pixel));
+    paintbox1->setPreview(m_shape.cells(filled), Image9->picture());
+}
+
+void TUKOS::finishShape(QPoint pixel, bool filled)
+{
+    const std::vector<QPoint> cells = m_shape.finish(fieldCellAt(pixel), filled);
+    paintbox1->clearPreview();
+    layCells(cells);
+}
+
+void TUKOS::cancelShape()
+{
+    m_shape.cancel();
+    paintbox1->clearPreview();
+}
+
+void TUKOS::layCells(const std::vector<QPoint> &cells)
+{
+    const char written = chosenByte();
+    CanvasChange change = m_canvas.paintTiles(cells, written);
+    showChange(change, Image9, written);
+    recordChange(std::move(change));
+}
+
+void TUKOS::setDrawingTool(DrawingTool tool)
+{
+    cancelShape();
+    if (QAction *action = drawingTools->action(tool); action && !action->isChecked())
+        action->trigger();
+    updateStatus();
+}
+
+DrawingTool TUKOS::drawingTool() const
+{
+    return drawingTools->current();
+}
+
+void TUKOS::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && m_shape.active()) {
+        cancelShape();
+        return;
+    }
+    // Shift turns the rectangle being dragged into a block at once.
+    if (event->key() == Qt::Key_Shift && m_shape.active())
+        paintbox1->setPreview(m_shape.cells(true), Image9->picture());
+    QMainWindow::keyPressEvent(event);
+}
+
+void TUKOS::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Shift && m_shape.active())
+        paintbox1->setPreview(m_shape.cells(false), Image9->picture());
+    QMainWindow::keyReleaseEvent(event);
+}
+
+void TUKOS::showPointerCell(std::optional<QPoint> pixel)
+{
+    m_pointer = pixel;
+    std::optional<QPoint> cell;
+    if (pixel && pixel->x() >= 0 && pixel->y() >= 0 && pixel->x() < paintbox1->width() &&
+        pixel->y() < paintbox1->height())
+        cell = LevelCanvas::cellAt(*pixel);
+    statusLine->cell->setText(statustext::cell(levelText(), cell));
+}
+
+void TUKOS::updateStatus()
+{
+    // Called while the window is still being built, before the level exists.
+    if (!statusLine || !Form2)
+        return;
+    statusLine->tool->setText(statustext::tool(drawingTools->current(), chosenByte()));
+    statusLine->points->setText(statustext::points(int(levelcheck::pointCells(levelText()).size())));
+    statusLine->modified->setText(statustext::modified(isModified()));
+    showPointerCell(m_pointer);
 }
 
 void TUKOS::redraw()
@@ -529,6 +727,13 @@ void TUKOS::Button1Click()
 void TUKOS::TextAnzeige1Click()
 {
     const std::optional<toolkit::Lines> typed = Form2->editText();
+    // A level the editor holds must load again once saved, so typed text
+    // beyond the size bound is not taken.
+    if (typed && !toolkit::fitsLevelBounds(*typed)) {
+        toolkit::dialogs().showMessage(
+            this, QStringLiteral("Der Text ist zu groß für einen Level: erlaubt sind %1.").arg(toolkit::levelBoundsText()));
+        return;
+    }
     const Step step(*this);
     if (typed)
         replaceText(*typed);
@@ -570,6 +775,23 @@ void TUKOS::Laden1Click()
     const QString name = toolkit::dialogs().openFileName(this, levelfiles::kFilter);
     if (name.isEmpty())
         return;
+    loadFile(name);
+}
+
+void TUKOS::openRecent(const QString &path)
+{
+    // A file that is gone is told first: there is nothing to ask about then.
+    if (const std::optional<QString> gone = recentMenu->files().dropIfVanished(path)) {
+        toolkit::dialogs().showMessage(this, *gone);
+        return;
+    }
+    if (!mayDiscardChanges())
+        return;
+    loadFile(path);
+}
+
+void TUKOS::loadFile(const QString &name)
+{
     if (levelfiles::isProtected(name)) {
         toolkit::dialogs().showMessage(this, levelfiles::kProtected);
         return;
@@ -587,6 +809,7 @@ void TUKOS::Laden1Click()
         setCurrentFile(name);
     }
     markSaved();
+    recentMenu->files().add(name);
 }
 
 void TUKOS::Speichern1Click()
@@ -626,10 +849,14 @@ bool TUKOS::saveAs()
     }
     name = levelfiles::withOwnExtension(name);
     m_saveProposal = name;
+    // The dialog cannot ask: it never saw the ".lei" added above.
+    if (QFileInfo::exists(name) && !toolkit::dialogs().confirm(this, levelfiles::replaceQuestion(name)))
+        return false;
     if (!writeTo(name))
         return false;
     setCurrentFile(name);
     markSaved();
+    recentMenu->files().add(name);
     return true;
 }
 

@@ -1,26 +1,34 @@
 #pragma once
 
+#include "drawingtool.h"
 #include "levelcanvas.h"
 #include "levelstep.h"
 #include "lines.h"
+#include "shapedrag.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <optional>
 
 class EditorAnim;
+class DrawingToolActions;
 class QAction;
 class QLabel;
 class QPushButton;
+class QSettings;
 class QTimer;
 class QUndoStack;
 class PlayTest;
 class Playfield;
+class RecentFilesMenu;
+class StatusLine;
 class TForm2;
 class Thinter;
 class TMove;
 class ToolImage;
 class ToolPalette;
+class ToolRow;
 
 namespace toolkit {
 class ImageControl;
@@ -32,7 +40,9 @@ class ImageList;
 // the play-test. The level text lives in the text view's memo. A paint goes
 // to the level canvas, which reports the cells it wrote: the window draws
 // them and records them as one step of the history. A change of the whole
-// text passes through replaceText inside a Step.
+// text passes through replaceText inside a Step. Beside the pen, the left
+// button draws a rectangle or a line between press and release, or fills
+// the area of one character; each use is one step.
 class TUKOS : public QMainWindow
 {
     Q_OBJECT
@@ -66,6 +76,11 @@ public:
     // in the game from a temporary file.
     void checkLevel();
     void playLevel();
+    // "Werkzeug": how the left button lays the chosen tile or point.
+    void setDrawingTool(DrawingTool tool);
+    DrawingTool drawingTool() const;
+    // Opens a file of "Zuletzt geöffnet"; one that is gone is named and dropped.
+    void openRecent(const QString &path);
 
     // Draws the level anew from its text and learns where each figure stands.
     void Aktualisieren();
@@ -88,7 +103,7 @@ public:
     toolkit::ImageControl *Image10; // holds the maze picture, never shown
     EditorAnim *paintbox1;
     TMove *Move1;
-    TForm2 *Form2;
+    TForm2 *Form2 = nullptr;
     ToolPalette *palette;
 
     ToolImage *Image1, *Image2, *Image3, *Image4, *Image5, *Image6, *Image7, *Image8;
@@ -104,6 +119,11 @@ public:
 
     QAction *Neu1, *Laden1, *Schnellspeichern1, *Speichern1, *TextAnzeige1, *Ende1;
     QAction *undoAction, *redoAction, *checkAction, *playAction;
+    DrawingToolActions *drawingTools;
+    ToolRow *toolRow;
+    StatusLine *statusLine = nullptr;
+    QSettings *settings; // the user's, organisation and application "Zoppel"
+    RecentFilesMenu *recentMenu;
     QUndoStack *undoStack;
     PlayTest *playTest;
 
@@ -115,6 +135,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     class Step;
@@ -123,6 +145,26 @@ private:
     void buildControls(QWidget *client);
     void buildMenu();
     void buildPalettes(QWidget *client);
+    void buildFileMenu();
+    void buildToolMenu();
+    void loadFile(const QString &name);
+    // True when the left button lays a shape or a fill: a tool other than the
+    // pen, with a tile or the point chosen. A figure has one place and is
+    // always placed as the pen places it.
+    bool leftLaysShapes() const;
+    // `buttons` without the left one while it lays shapes, for the pen.
+    Qt::MouseButtons penButtons(Qt::MouseButtons buttons) const;
+    char chosenByte() const;
+    // The cell under `pixel`, moved into the level when it lies past its edge.
+    QPoint fieldCellAt(QPoint pixel) const;
+    // A left press with the rectangle, line or fill; false for the pen.
+    bool pressForShape(QPoint pixel, bool filled);
+    void dragShapeTo(QPoint pixel, bool filled);
+    void finishShape(QPoint pixel, bool filled);
+    void cancelShape();
+    void layCells(const std::vector<QPoint> &cells);
+    void showPointerCell(std::optional<QPoint> pixel);
+    void updateStatus();
     void showChange(const CanvasChange &change, const ToolImage *tool, char written);
     void recordChange(CanvasChange change);
     void replaceText(const toolkit::Lines &lines);
@@ -148,4 +190,6 @@ private:
     int m_stroke = 0;        // the mouse stroke under way, 0 between strokes
     int m_strokeCount = 0;
     bool m_redrawing = false;
+    ShapeDrag m_shape;
+    std::optional<QPoint> m_pointer; // pixel under the pointer on the level
 };

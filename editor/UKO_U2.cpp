@@ -1,6 +1,10 @@
 #include "UKO_U2.h"
 
 #include <QFont>
+#include <QStyle>
+#include <QtMath>
+
+#include <algorithm>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -28,7 +32,6 @@ TForm2::TForm2(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Text-Datei"));
-    setFixedSize(222, 357);
 
     Memo1 = new toolkit::Memo(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -42,11 +45,25 @@ TForm2::TForm2(QWidget *parent)
     font.setPixelSize(12);
     font.setBold(true);
     textView->setFont(font);
+    fitStandardLine();
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(80, 328, 75, 25);
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+}
+
+void TForm2::fitStandardLine()
+{
+    // The memo is as wide as a standard line of 35 characters with the
+    // frame, the margins and the vertical scroll bar that 26 lines need, so
+    // a line is read whole without scrolling sideways.
+    const int line = textView->fontMetrics().horizontalAdvance(QString(kStandardColumns, QLatin1Char('0')));
+    const int margins = 2 * (textView->frameWidth() + qCeil(textView->document()->documentMargin())) + 2;
+    const int scrollBar = textView->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, textView);
+    const int width = std::max(217, line + margins + scrollBar);
+    textView->setGeometry(0, 0, width, 321);
+    setFixedSize(width + 5, 357);
 }
 
 std::optional<toolkit::Lines> TForm2::editText()

@@ -18,6 +18,8 @@ class TForm2 : public QDialog
 public:
     // What "OK" ends the view with.
     static constexpr int kOkResult = 100;
+    // The length of a standard level's line, which the view shows whole.
+    static constexpr int kStandardColumns = 35;
 
     explicit TForm2(QWidget *parent = nullptr);
 
@@ -31,4 +33,7 @@ public:
     toolkit::Memo *Memo1;      // the level text: the one copy every component reads
     QPlainTextEdit *textView;  // the memo control the user sees and types into
     QPushButton *Button1;
+
+private:
+    void fitStandardLine();
 };

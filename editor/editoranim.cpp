@@ -35,11 +35,21 @@ void EditorAnim::clearCells()
     update();
 }
 
+void EditorAnim::setPreview(const std::vector<QPoint> &cells, const QImage &picture)
+{
+    m_preview = cells;
+    m_previewPicture = picture;
+    update();
+}
+
 void EditorAnim::paintEvent(QPaintEvent *event)
 {
     Tanim::paintEvent(event);
-    if (m_cells.isNull())
-        return;
     QPainter painter(this);
-    painter.drawImage(0, 0, m_cells);
+    if (!m_cells.isNull())
+        painter.drawImage(0, 0, m_cells);
+    // Faint, so that the preview is told apart from what is laid already.
+    painter.setOpacity(0.6);
+    for (const QPoint cell : m_preview)
+        painter.drawImage(QRect(cell * kCell, QSize(kCell, kCell)), m_previewPicture, QRect(0, 0, kCell, kCell));
 }

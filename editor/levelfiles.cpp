@@ -31,4 +31,9 @@ QString withOwnExtension(const QString &path)
     return path + QLatin1String(".lei");
 }
 
+QString replaceQuestion(const QString &path)
+{
+    return QStringLiteral("Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?").arg(QFileInfo(path).fileName());
+}
+
 } // namespace levelfiles

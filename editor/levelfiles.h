@@ -26,4 +26,7 @@ bool isProtected(const QString &path);
 // "my.levels/maze.lei", which the game's file dialog then offers.
 QString withOwnExtension(const QString &path);
 
+// The question before "Speichern unter...." replaces the file `path`.
+QString replaceQuestion(const QString &path);
+
 } // namespace levelfiles

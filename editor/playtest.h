@@ -5,16 +5,14 @@
 #include <QObject>
 #include <QString>
 
-#include <map>
-#include <memory>
-
-class QTemporaryDir;
 class QWidget;
 
 // "Level testen": the level being edited is played in the game program,
-// which runs beside the editor. Each game gets the level in a temporary
-// ".lei" file of its own, kept until that game ends or the editor closes;
-// the designer's own file is never touched.
+// which runs beside the editor and belongs to the player once started: it
+// goes on when the editor ends. Each game gets the level in a temporary
+// ".lei" file of its own, which the game may read again whenever its level
+// starts anew; the file's folder is removed when that game ends. The
+// designer's own file is never touched.
 class PlayTest : public QObject
 {
     Q_OBJECT
@@ -29,16 +27,11 @@ public:
     void setGameFolder(const QString &folder);
 
     // Writes `level` to a temporary file and starts the game on it; returns
-    // at once. A missing game or an unwritable file is reported in a box.
+    // at once. A missing game, an unwritable file or a failed start is
+    // reported in a box.
     void start(const toolkit::Lines &level);
-    // Games started that have not ended yet.
-    int running() const { return int(m_files.size()); }
 
 private:
-    void ended(int game, const QString &program, bool ran);
-
     QWidget *m_window;
     QString m_gameFolder;
-    std::map<int, std::unique_ptr<QTemporaryDir>> m_files; // by game
-    int m_lastGame = 0;
 };

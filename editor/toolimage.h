@@ -7,7 +7,7 @@
 // A palette entry, or the selected tool: a picture that stores what its tool
 // writes. A tile tool writes the first digit of `Tag`; a figure tool writes
 // the first byte of `Hint` and keeps its figure's place in slot `Tag`.
-// `Hint` is only a store: no tooltip shows it.
+// `Hint` is only a store; the entry's tooltip names it apart from that.
 class ToolImage : public toolkit::ImageControl
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "toolpalette.h"
 
+#include "cellnames.h"
 #include "cast.h"
 #include "imagelist.h"
 #include "imagesets.h"
@@ -78,6 +79,7 @@ void ToolPalette::addTiles()
         ToolImage *image = addEntry(t.name, {t.left, kTileTop}, t.tag);
         image->setStretch(true);
         image->setPicture(imagesets::tilePalettePicture(t.tag));
+        image->setToolTip(cellnames::tooltip(image->tileByte()));
         connect(image, &ToolImage::clicked, this, [this, image] { emit tileChosen(image); });
         m_tiles.append(image);
     }
@@ -91,6 +93,7 @@ void ToolPalette::addFigures(const toolkit::ImageList &sprites)
         ToolImage *image = addEntry(f.name, {f.left, f.top}, member ? member->paletteSlot : 0);
         image->setPicture(spriteOnFloor(sprites, member ? member->paletteSprite : level::kPointPaletteSprite));
         image->Hint = member ? QByteArray(1, member->letter) : QByteArray(2, level::kPoint);
+        image->setToolTip(cellnames::tooltip(image->figureByte()));
         connect(image, &ToolImage::clicked, this, [this, image] { emit figureChosen(image); });
         m_figures.append(image);
     }

@@ -1,6 +1,7 @@
 #include "uko.h"
 
 #include "UKO_U.h"
+#include "statusline.h"
 
 #include "screenscale.h"
 #include "startoptions.h"
@@ -12,8 +13,9 @@ namespace uko {
 
 namespace {
 
-// The window's client area with its menu bar, and some room for a frame.
-constexpr QSize kWindowSize(784, 600);
+// The window's client area with its menu bar and status bar, and some room
+// for a frame.
+constexpr QSize kWindowSize(816, 600 + StatusLine::kHeight);
 
 } // namespace
 
@@ -31,7 +33,14 @@ QString help()
         "Maus auf dem Level:\n"
         "  links           malt mit dem gewählten Werkzeug\n"
         "  rechts          malt Boden\n"
-        "  Mitte           malt Mauer\n")
+        "  Mitte           malt Mauer\n"
+        "\n"
+        "Werkzeuge:\n"
+        "  B               Stift\n"
+        "  R               Rechteck (mit Umschalt gefüllt)\n"
+        "  L               Linie\n"
+        "  F               Füllen\n"
+        "  Esc             bricht Rechteck oder Linie ab\n")
         .arg(toolkit::sharedOptionsHelp());
 }
 

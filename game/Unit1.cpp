@@ -11,11 +11,13 @@
 #include "imagesets.h"
 #include "memo.h"
 #include "pauseoverlay.h"
+#include "recording.h"
 #include "playfield.h"
 #include "playsteering.h"
 #include "screenscale.h"
 #include "sound.h"
 #include "standardsetup.h"
+#include "steeringkey.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -33,8 +35,11 @@
 
 namespace {
 
-// The sans-serif face that stands in for the classic Windows dialog font.
-const QString kFontFamily = QStringLiteral("DejaVu Sans");
+// The sans-serif face that stands in for the classic Windows dialog font, at
+// the size at which every caption fits its classic place: the classic face
+// runs narrower than ours at the same size.
+const QString kFontFamily = QStringLiteral("Liberation Sans");
+constexpr int kDialogPixels = 10;
 
 QFont pixelFont(int pixels, bool bold = false)
 {
@@ -99,7 +104,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Valdorien"));
     setFixedSize(797, 574);
-    setFont(pixelFont(11));
+    setFont(pixelFont(kDialogPixels));
 
     createComponents();
     createGameView();
@@ -156,6 +161,12 @@ void TForm1::createComponents()
     Timer4->setInterval(100);
     connect(Timer4, &QTimer::timeout, this, &TForm1::Timer4Timer);
     Timer4->start();
+
+    m_demoTimer = new QTimer(this);
+    m_demoTimer->setSingleShot(true);
+    m_demoTimer->setInterval(kDemoAfterMs);
+    connect(m_demoTimer, &QTimer::timeout, this, &TForm1::startDemo);
+    m_demoTimer->start();
 }
 
 void TForm1::createGameView()
@@ -267,31 +278,47 @@ int TForm1::nummer(const TFigur *f) const
     return 0;
 }
 
+bool TForm1::keyPressed(const QKeyEvent &keyEvent)
+{
+    const int key = steeringKey(keyEvent);
+    // Any key ends the demo; a replay listens to Escape and P only.
+    if (m_demoRunning) {
+        stopDemo();
+        return true;
+    }
+    if (isReplaying()) {
+        replayKey(key, keyEvent.isAutoRepeat());
+        return true;
+    }
+    restartDemoTimer();
+    if (optionKey(key))
+        return true;
+    // "P" belongs to neither player; held down, it would pause and go on
+    // by turns.
+    if (key == Qt::Key_P) {
+        if (!keyEvent.isAutoRepeat())
+            togglePause();
+        return true;
+    }
+    // A paused level takes no steering: nothing changes until it goes on.
+    // The keys the players chose steer, and reach the game as the classic
+    // keys of their actions.
+    const std::optional<int> steering = m_settings.keys.classicKey(key);
+    if (!m_pausiert && steering)
+        FormKeyDown(*steering);
+    // The arrow keys steer player 1 and would otherwise also move the
+    // focus or the radio buttons' choice; every other key goes on to the
+    // focused control.
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto *w = qobject_cast<QWidget *>(watched);
         if (!w || w->window() != this)
             return false;
-        const auto *keyEvent = static_cast<QKeyEvent *>(event);
-        const int key = keyEvent->key();
-        if (optionKey(key))
-            return true;
-        // "P" belongs to neither player; held down, it would pause and go on
-        // by turns.
-        if (key == Qt::Key_P) {
-            if (!keyEvent->isAutoRepeat())
-                togglePause();
-            return true;
-        }
-        // A paused level takes no steering: nothing changes until it goes on.
-        if (!m_pausiert)
-            FormKeyDown(key);
-        // The arrow keys steer player 1 and would otherwise also move the
-        // focus or the radio buttons' choice; every other key goes on to the
-        // focused control.
-        return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up
-            || key == Qt::Key_Down;
+        return keyPressed(*static_cast<QKeyEvent *>(event));
     }
     // A deactivation that arrives after the window has got the focus back
     // (a message box answered quickly) is no loss of the focus.
@@ -303,6 +330,14 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     if (watched == Panel1 && event->type() == QEvent::ShowToParent) {
         menuShown();
         return false;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (w && w->window() == this && m_demoRunning) {
+            stopDemo();
+            return true;
+        }
+        restartDemoTimer();
     }
     if (event->type() == QEvent::MouseButtonRelease
         && (watched == Image6 || watched == Label4 || watched == Label6)
@@ -338,6 +373,7 @@ void TForm1::centreOnScreen()
 void TForm1::closeEvent(QCloseEvent *event)
 {
     // FormCloseQuery: the window goes to the taskbar and the program ends.
+    tapeRunEnded(replay::Ending::Quit);
     showMinimized();
     event->accept();
     emit quitRequested();

@@ -15,6 +15,12 @@ class HighScoreKeeper;
 class PauseOverlay;
 class TextOverlay;
 class PlaySteering;
+namespace replay {
+class Tape;
+enum class Ending;
+enum class RunKind;
+} // namespace replay
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -89,6 +95,21 @@ public:
     QPushButton *highScoresButton = nullptr;
     CoverPage *helpPage = nullptr;
     CoverPage *highScorePage = nullptr;
+
+    // Recording and replay: `tape` (not owned, made before this window so
+    // that the engine is created on its clock) records the next run into
+    // `recordPath`, or plays its recording back from Timer2's first tick.
+    void setTape(replay::Tape *tape, const QString &recordPath = {});
+    // A recorded run being played back: the keyboard steers nothing.
+    bool isReplaying() const;
+
+    // The demo on the title: after kDemoAfterMs without input the demo player
+    // plays a stock level, without sound, until a key or a click.
+    static constexpr int kDemoAfterMs = 20000;
+    void startDemo();
+    void stopDemo();
+    bool isDemoRunning() const { return m_demoRunning; }
+    QTimer *demoTimer() const { return m_demoTimer; }
 
     // Figure n and its movement record, counted from 1.
     TFigur *figur(int n) const;
@@ -181,6 +202,9 @@ private:
     int nummer(const TFigur *f) const;
     void editorClosed();
 
+    // A key pressed in the window: the demo, a replay, the pages, the pause
+    // and the players' steering each take what is theirs. True when taken.
+    bool keyPressed(const QKeyEvent &keyEvent);
     void createOptions();
     // A level runs, or stands paused.
     bool inGame() const;
@@ -191,10 +215,34 @@ private:
     // A run of the stock levels has ended with `levels` finished: its scores
     // may enter the high-score table.
     void runEnded(int levels);
-    void beforeEngineStep();
-    void steerChaser(int n, const TFigur &target);
+    // The player's sound switch, silent while the demo or a replay plays.
+    void updateSound();
     // Takes the pause back without starting the tick: the level is left.
     void forgetPause();
+    // The own level in Memo1 is played: its mode from its text.
+    void playOwnLevel();
+
+    // What the tape hears: a run starts, a level is set up, a run ends.
+    void tapeRunStarted(replay::RunKind kind);
+    void tapeLevelStarted(const QString &name, bool stock);
+    void tapeRunEnded(replay::Ending ending);
+    // Before each tick: the tape's clock and keys, the demo player's key.
+    // False when the demo has just ended with its time: no tick follows.
+    bool beforeTick();
+    // A key during a replay: Escape leaves it, P pauses, the rest is ignored.
+    void replayKey(int key, bool autoRepeat);
+    void startReplay();
+    bool replayLevelsMatch(QString *error) const;
+    void restartDemoTimer();
+
+    replay::Tape *m_tape = nullptr;
+    QString m_recordPath;
+    QTimer *m_demoTimer = nullptr;
+    // "Demo" over the playfield, made when the first demo starts.
+    TextOverlay *m_demoOverlay = nullptr;
+    bool m_demoRunning = false;
+    int m_demoLevel = 0;
+    int m_demoTicks = 0;
 
     QStringList m_arguments;
     bool m_centred = false;

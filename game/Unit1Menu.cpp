@@ -8,9 +8,11 @@
 #include "dialogs.h"
 #include "cast.h"
 #include "levelgeometry.h"
+#include "levelsequence.h"
 #include "memo.h"
 #include "playsteering.h"
 #include "programstart.h"
+#include "runtape.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -33,6 +35,7 @@ void toggleEnabled(QPushButton *button)
 
 void TForm1::Image6Click()
 {
+    m_demoTimer->stop();
     Panel2->hide();
     Panel1->show();
 }
@@ -79,12 +82,17 @@ void TForm1::Button1Click()
     Panel2->hide();
     Levelnummer = 1;
     EinzelLevel = false;
-    m_stockRun = !TestModus;
+    // A replayed run is no new score.
+    m_stockRun = !TestModus && !(m_tape && m_tape->isReplaying());
     Panel1->hide();
     ZweiSpieler = !RadioButton1->isChecked();
     // In test mode the test level is played again.
     if (!TestModus && !loadLevel(stockLevel(1)))
         return;
+    if (!TestModus) {
+        tapeRunStarted(replay::RunKind::Sequence);
+        tapeLevelStarted(levelsequence::stockLevelName(1, ZweiSpieler), true);
+    }
     Move1->los();
     Timer1->start();
 }
@@ -104,6 +112,13 @@ void TForm1::Button4Click()
     }
     if (!loadLevel(datei))
         return;
+    playOwnLevel();
+    tapeRunStarted(replay::RunKind::OwnLevel);
+    tapeLevelStarted(datei, false);
+}
+
+void TForm1::playOwnLevel()
+{
     const QByteArray text = Memo1->lines().toBytes();
     ZweiSpieler = levelsequence::isTwoPlayerLevel(text);
     EinzelLevel = true;
@@ -173,6 +188,7 @@ void TForm1::Button9Click()
         return;
     }
     m_stockRun = false;
+    tapeRunEnded(replay::Ending::Aborted);
     resetLevel();
     Panel1->show();
 }
@@ -182,6 +198,10 @@ void TForm1::Timer2Timer()
     if (Timer2Tag != 11) {
         Timer2Tag = 11;
         QCoreApplication::processEvents();
+        if (m_tape && m_tape->isReplaying()) {
+            startReplay();
+            return;
+        }
         const qsizetype schalter = m_arguments.indexOf(level::kTestSwitch);
         if (schalter < 0)
             return;
@@ -196,6 +216,8 @@ void TForm1::Timer2Timer()
         }
         if (!loadLevel(m_arguments.at(schalter + 1)))
             return;
+        tapeRunStarted(replay::RunKind::TestLevel);
+        tapeLevelStarted(m_arguments.at(schalter + 1), false);
         Move1->los();
         Timer1->start();
         return;

@@ -11,6 +11,7 @@
 #include "highscorepage.h"
 #include "pauseoverlay.h"
 #include "playsteering.h"
+#include "runtape.h"
 #include "settingsdialog.h"
 #include "sound.h"
 
@@ -64,8 +65,7 @@ void TForm1::applySettings(const GameSettings &settings)
 {
     m_settings = settings;
     m_steering->setSettings(settings.play);
-    m_steering->setKeys(settings.keys);
-    toolkit::setSoundOn(settings.sound);
+    updateSound();
     if (!settings.blinkingMenu)
         for (QPushButton *b : {Button1, Button5, Button4, Button8})
             b->setEnabled(true);
@@ -102,7 +102,7 @@ bool TForm1::inGame() const
 void TForm1::toggleSound()
 {
     m_settings.sound = !m_settings.sound;
-    toolkit::setSoundOn(m_settings.sound);
+    updateSound();
     if (const std::optional<QString> error = saveSettings(*openSettings(), m_settings))
         toolkit::dialogs().showMessage(this, *error);
     m_soundNotice->setShownText(m_settings.sound ? QStringLiteral("Ton an") : QStringLiteral("Ton aus"));
@@ -130,9 +130,15 @@ bool TForm1::optionKey(int key)
     return false;
 }
 
+void TForm1::updateSound()
+{
+    toolkit::setSoundOn(m_settings.sound && !m_demoRunning && !isReplaying());
+}
+
 void TForm1::menuShown()
 {
-    if (TestModus)
+    // Never over a test level, the editor's test included, nor after a replay.
+    if (TestModus || m_demoRunning || (m_tape && m_tape->isReplaying()))
         return;
     const std::unique_ptr<QSettings> store = openSettings();
     if (helpShown(*store))
@@ -147,14 +153,4 @@ void TForm1::runEnded(int levels)
         return;
     m_stockRun = false;
     m_highScores->enterRun({ZweiSpieler, Label2->text().toInt(), Label3->text().toInt(), levels});
-}
-
-void TForm1::beforeEngineStep()
-{
-    m_steering->beforeEngineStep();
-}
-
-void TForm1::steerChaser(int n, const TFigur &target)
-{
-    m_steering->steerChaser(n, target);
 }

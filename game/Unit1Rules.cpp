@@ -9,10 +9,12 @@
 #include "levelsequence.h"
 #include "playsteering.h"
 #include "memo.h"
+#include "runtape.h"
 #include "sound.h"
 #include "tickcount.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
 
@@ -53,13 +55,21 @@ void TForm1::Ereignis1Punkt_gesammelt(TFigur *Figur, qint32)
     const bool first = gamerules::scorer(nummer(Figur)) == 1;
     (first ? Punkte1 : Punkte2) += gamerules::kPointValue;
     addToScore(first ? Label2 : Label3, gamerules::kPointValue);
+    if (m_tape)
+        m_tape->pointTaken();
 }
 
 void TForm1::Ereignis1Alle_Punkte_gesammelt(TMoveFigur *)
 {
+    // The demo's level is over: back to the title, without a word.
+    if (m_demoRunning) {
+        stopDemo();
+        return;
+    }
     const levelsequence::AfterWin next =
         levelsequence::afterWin({Levelnummer, ZweiSpieler, EinzelLevel, TestModus});
     if (next == levelsequence::AfterWin::EndProgram) {
+        tapeRunEnded(replay::Ending::Won);
         emit quitRequested();
         return;
     }
@@ -67,6 +77,7 @@ void TForm1::Ereignis1Alle_Punkte_gesammelt(TMoveFigur *)
         return;
     resetLevel();
     if (EinzelLevel) {
+        tapeRunEnded(replay::Ending::Won);
         Panel1->show();
         Timer1->stop();
         toolkit::dialogs().showMessage(this, levelsequence::kWonAlone);
@@ -90,6 +101,7 @@ bool TForm1::nameWinnerAndLoadNext(levelsequence::AfterWin next)
     toolkit::sound().play(gamerules::kAfterWinnerSound, true);
     Levelnummer += 1;
     if (next == levelsequence::AfterWin::AllDone) {
+        tapeRunEnded(replay::Ending::Won);
         toolkit::dialogs().showMessage(this, levelsequence::kAllDone);
         Panel1->show();
         resetLevel();
@@ -98,7 +110,10 @@ bool TForm1::nameWinnerAndLoadNext(levelsequence::AfterWin next)
     }
     // A next level that cannot be read leaves the finished one on screen
     // with the tick off, until "Spiel abbrechen".
-    return loadLevel(stockLevel(Levelnummer));
+    if (!loadLevel(stockLevel(Levelnummer)))
+        return false;
+    tapeLevelStarted(levelsequence::stockLevelName(Levelnummer, ZweiSpieler), true);
+    return true;
 }
 
 void TForm1::resetLevel()

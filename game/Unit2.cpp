@@ -6,4 +6,9 @@ TSpiel::TSpiel(QWidget *parent)
     setObjectName(QStringLiteral("Spiel"));
     setWindowTitle(QStringLiteral("Spiel"));
     setFixedSize(104, 2);
+    // A marker, never meant to be seen: on screen, a window manager would
+    // place it wherever it likes, in front of the editor that started the
+    // game, until the backdrop came up over it. It counts as shown and
+    // hidden all the same.
+    setAttribute(Qt::WA_DontShowOnScreen);
 }

@@ -3,6 +3,8 @@
 #include <QKeySequence>
 #include <QSettings>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
@@ -64,6 +66,21 @@ KeyMap readKeys(QSettings &store, QStringList &problems)
     return keys;
 }
 
+// The play settings by the names they are kept under.
+struct PlaySwitch {
+    const QString &name;
+    bool PlaySettings::*value;
+};
+
+const std::array<PlaySwitch, 2> &playSwitches()
+{
+    static const std::array<PlaySwitch, 2> switches = {{
+        {settingsKeys::kBufferedTurns, &PlaySettings::bufferedTurns},
+        {settingsKeys::kSmartChasers, &PlaySettings::smartChasers},
+    }};
+    return switches;
+}
+
 } // namespace
 
 QString settingsKeys::key(int player, KeyMap::Action action)
@@ -79,8 +96,8 @@ LoadedSettings loadSettings(QSettings &store)
                                           "Grundeinstellungen.");
     GameSettings &s = loaded.settings;
     store.beginGroup(settingsKeys::kGroup);
-    readSwitch(store, settingsKeys::kBufferedTurns, s.play.bufferedTurns, loaded.problems);
-    readSwitch(store, settingsKeys::kSmartChasers, s.play.smartChasers, loaded.problems);
+    for (const PlaySwitch &play : playSwitches())
+        readSwitch(store, play.name, s.play.*play.value, loaded.problems);
     readSwitch(store, settingsKeys::kBlinkingMenu, s.blinkingMenu, loaded.problems);
     readSwitch(store, settingsKeys::kSound, s.sound, loaded.problems);
     s.keys = readKeys(store, loaded.problems);
@@ -88,11 +105,40 @@ LoadedSettings loadSettings(QSettings &store)
     return loaded;
 }
 
+std::vector<std::pair<QString, QString>> recordedPlaySettings(const PlaySettings &play)
+{
+    std::vector<std::pair<QString, QString>> recorded;
+    for (const PlaySwitch &s : playSwitches())
+        recorded.emplace_back(s.name, play.*s.value ? QStringLiteral("true") : QStringLiteral("false"));
+    return recorded;
+}
+
+std::optional<PlaySettings> playSettingsOfRecording(const std::vector<std::pair<QString, QString>> &recorded,
+                                                    QString *error)
+{
+    PlaySettings play;
+    for (const auto &[name, value] : recorded) {
+        const auto known = std::find_if(playSwitches().begin(), playSwitches().end(),
+                                        [&name](const PlaySwitch &s) { return s.name == name; });
+        const std::optional<bool> on = known != playSwitches().end() ? parseSwitch(value) : std::nullopt;
+        if (!on) {
+            if (error)
+                *error = known == playSwitches().end()
+                    ? QStringLiteral("Die Aufzeichnung braucht die Einstellung „%1“, die dieses Spiel nicht kennt.")
+                          .arg(name)
+                    : QStringLiteral("In der Aufzeichnung ist „%1=%2“ weder true noch false.").arg(name, value);
+            return std::nullopt;
+        }
+        play.*known->value = *on;
+    }
+    return play;
+}
+
 std::optional<QString> saveSettings(QSettings &store, const GameSettings &settings)
 {
     store.beginGroup(settingsKeys::kGroup);
-    store.setValue(settingsKeys::kBufferedTurns, settings.play.bufferedTurns);
-    store.setValue(settingsKeys::kSmartChasers, settings.play.smartChasers);
+    for (const PlaySwitch &play : playSwitches())
+        store.setValue(play.name, settings.play.*play.value);
     store.setValue(settingsKeys::kBlinkingMenu, settings.blinkingMenu);
     store.setValue(settingsKeys::kSound, settings.sound);
     for (int player : {1, 2})

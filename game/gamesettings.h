@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QSettings;
 
@@ -59,6 +61,16 @@ inline const QString kHelpShown = QStringLiteral("HilfeGezeigt");
 } // namespace settingsKeys
 
 LoadedSettings loadSettings(QSettings &store);
+
+// The play settings as a recorded run keeps them: each under its name in the
+// settings file, with "true" or "false".
+std::vector<std::pair<QString, QString>> recordedPlaySettings(const PlaySettings &play);
+// The play settings a run was recorded under; one recorded without them was
+// played as the classic game. A name the game does not know, or a value other
+// than true or false, gives nothing and a German sentence in `error`: the run
+// would not replay as it was played.
+std::optional<PlaySettings> playSettingsOfRecording(const std::vector<std::pair<QString, QString>> &recorded,
+                                                    QString *error = nullptr);
 // Nothing when all was written, else a German message naming the file.
 std::optional<QString> saveSettings(QSettings &store, const GameSettings &settings);
 

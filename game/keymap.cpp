@@ -35,6 +35,14 @@ std::optional<KeyMap::Binding> KeyMap::find(int key) const
     return std::nullopt;
 }
 
+std::optional<int> KeyMap::classicKey(int key) const
+{
+    const std::optional<Binding> binding = find(key);
+    if (!binding)
+        return std::nullopt;
+    return classic().key(binding->player, binding->action);
+}
+
 bool KeyMap::reservedForGame(int key)
 {
     return key == Qt::Key_P || key == Qt::Key_M || key == Qt::Key_F1;

@@ -3,9 +3,10 @@
 #include <QEvent>
 #include <QPainter>
 
-TextOverlay::TextOverlay(QWidget *playfield, const QString &shown)
+TextOverlay::TextOverlay(QWidget *playfield, const QString &shown, Qt::Alignment alignment)
     : QWidget(playfield)
     , m_shown(shown)
+    , m_alignment(alignment)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -28,7 +29,7 @@ void TextOverlay::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setFont(playfield->font());
     painter.setPen(playfield->palette().color(QPalette::WindowText));
-    painter.drawText(rect(), Qt::AlignCenter, m_shown);
+    painter.drawText(rect(), int(m_alignment), m_shown);
 }
 
 void TextOverlay::setShownText(const QString &shown)

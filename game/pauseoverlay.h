@@ -9,7 +9,8 @@ class TextOverlay : public QWidget
 {
     Q_OBJECT
 public:
-    TextOverlay(QWidget *playfield, const QString &shown);
+    // `shown` stands where `alignment` puts it, by default in the middle.
+    TextOverlay(QWidget *playfield, const QString &shown, Qt::Alignment alignment = Qt::AlignCenter);
 
     const QString &shownText() const { return m_shown; }
     void setShownText(const QString &shown);
@@ -20,6 +21,7 @@ protected:
 
 private:
     QString m_shown;
+    Qt::Alignment m_alignment;
 };
 
 // "Pause" over the playfield while the level stands still.

@@ -6,6 +6,19 @@
 #include "doorways.h"
 #include "levelgeometry.h"
 
+namespace {
+
+// A mouse's walking frame runs through three pictures on the side it faces.
+void nextFrame(TFigur &f)
+{
+    f.animation = f.animation - f.temp1 + 1;
+    if (f.animation > 2)
+        f.animation = 0;
+    f.animation += f.temp1;
+}
+
+} // namespace
+
 PlaySteering::PlaySteering(TMove &move, Tanim &anim)
     : m_move(&move)
     , m_anim(&anim)
@@ -33,7 +46,8 @@ void PlaySteering::keyDown(int key)
 {
     if (!m_move || !m_anim)
         return;
-    const std::optional<KeyMap::Binding> binding = m_keys.find(key);
+    static const KeyMap classic = KeyMap::classic();
+    const std::optional<KeyMap::Binding> binding = classic.find(key);
     for (int player : {1, 2}) {
         if (!m_anim->figur(player)->anzeigen)
             continue;
@@ -65,9 +79,71 @@ void PlaySteering::updateFacing(int player)
         f.temp1 = 3;
 }
 
-void PlaySteering::beforeEngineStep()
+bool PlaySteering::leftField() const
 {
-    if (!m_settings.bufferedTurns || !m_move || !m_anim)
+    if (!m_anim)
+        return false;
+    const TFigur &player = *m_anim->figur(1);
+    return player.x() < 0 || player.y() < 0 || player.x() > m_anim->width() || player.y() > m_anim->height();
+}
+
+void PlaySteering::moveChasers(bool twoPlayers)
+{
+    if (!m_move || !m_anim)
+        return;
+    TFigur *player1 = m_anim->figur(1);
+    TFigur *player2 = m_anim->figur(2);
+    nextFrame(*player1);
+    nextFrame(*player2);
+
+    if (twoPlayers) {
+        for (int n : cast::kChasers) {
+            TFigur *chaser = m_anim->figur(n);
+            if (!chaser->anzeigen)
+                continue;
+            steerChaser(n, *m_move->Naher(player1, player2, chaser));
+        }
+    } else {
+        // Each shown player is chased in turn: with both on the field every
+        // chaser makes two steps in one tick.
+        for (const TFigur *target : {player1, player2}) {
+            if (!target->anzeigen)
+                continue;
+            for (int n : cast::kChasers)
+                if (m_anim->figur(n)->anzeigen)
+                    steerChaser(n, *target);
+        }
+    }
+
+    TFigur *ghost = m_anim->figur(cast::kGhost);
+    if (ghost->anzeigen) {
+        ghost->animation += 1;
+        if (ghost->animation > 2)
+            ghost->animation = 0;
+    }
+}
+
+void PlaySteering::steerChaser(int n, const TFigur &target)
+{
+    TMoveFigur &record = *m_move->FigurMove(n);
+    if (m_settings.smartChasers)
+        // The ghost passes closed doors, so it plans its way through them.
+        m_chasers.steer(record, target.x(), target.y(), n == cast::kGhost);
+    else
+        record.xyintelmove(target.x(), target.y());
+}
+
+void PlaySteering::engineStep()
+{
+    if (!m_move || !m_anim)
+        return;
+    takeOpenTurns();
+    m_move->los();
+}
+
+void PlaySteering::takeOpenTurns()
+{
+    if (!m_settings.bufferedTurns)
         return;
     for (int player : {1, 2}) {
         if (!m_turns[size_t(player - 1)].pending())
@@ -76,18 +152,6 @@ void PlaySteering::beforeEngineStep()
                                                 [player](Motion m) { return doorways::wayOpen(player, m); });
         updateFacing(player);
     }
-}
-
-void PlaySteering::steerChaser(int n, const TFigur &target)
-{
-    if (!m_move)
-        return;
-    TMoveFigur &record = *m_move->FigurMove(n);
-    if (m_settings.smartChasers)
-        // The ghost passes closed doors, so it plans its way through them.
-        m_chasers.steer(record, target.x(), target.y(), n == cast::kGhost);
-    else
-        record.xyintelmove(target.x(), target.y());
 }
 
 void PlaySteering::levelStarted()

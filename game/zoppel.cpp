@@ -4,12 +4,17 @@
 #include "Unit2.h"
 #include "Unit3.h"
 
+#include "dialogs.h"
 #include "levelgeometry.h"
+#include "recording.h"
+#include "runtape.h"
 #include "screenscale.h"
 #include "startoptions.h"
 #include "translations.h"
 
 #include <QApplication>
+
+#include <memory>
 
 namespace {
 
@@ -33,12 +38,17 @@ QString help()
                "  %1 DATEI\n"
                "                  spielt die Level-Datei DATEI sofort; ist ihr letzter Punkt\n"
                "                  gesammelt, endet das Programm\n"
+               "  --record DATEI  zeichnet den nächsten Lauf in DATEI auf\n"
+               "  --replay DATEI  spielt den Lauf aus DATEI ab; Esc: zurück ins Menü, P: Pause\n"
                "%2"
                "\n"
                "Tasten:\n"
                "  Spieler 1       Pfeiltasten, Entf hält an\n"
                "  Spieler 2       W A S D, Q hält an\n"
-               "  P               Pause, noch einmal P: weiter\n")
+               "  P               Pause, noch einmal P: weiter\n"
+               "  M               Ton aus und wieder an\n"
+               "  F1              Steuerung und Regeln\n"
+               "  Die Tasten der Spieler lassen sich unter „Einstellungen“ ändern.\n")
         .arg(level::kTestSwitch, toolkit::sharedOptionsHelp());
 }
 
@@ -47,10 +57,59 @@ QStringList gameArguments(const QStringList &commandLine)
     return toolkit::parseStartOptions(commandLine, level::kTestSwitch).arguments;
 }
 
+std::optional<TapeSwitch> takeTapeSwitch(QStringList &arguments, QString *problem)
+{
+    TapeSwitch found;
+    const std::pair<QString, TapeSwitch::Mode> switches[] = {{QStringLiteral("--record"), TapeSwitch::Mode::Record},
+                                                            {QStringLiteral("--replay"), TapeSwitch::Mode::Replay}};
+    for (const auto &[name, mode] : switches) {
+        const qsizetype at = arguments.indexOf(name);
+        if (at < 0)
+            continue;
+        if (found.mode != TapeSwitch::Mode::None) {
+            *problem = QStringLiteral("--record und --replay gehen nicht zusammen.");
+            return std::nullopt;
+        }
+        if (at + 1 >= arguments.size()) {
+            *problem = QStringLiteral("Nach %1 fehlt der Name der Datei.").arg(name);
+            return std::nullopt;
+        }
+        found = {mode, arguments.at(at + 1)};
+        arguments.remove(at, 2);
+    }
+    return found;
+}
+
+namespace {
+
+// The tape for --record or --replay, made before the game's window so that
+// its engine starts on the tape's clock; none without the switches. A
+// recording that cannot be read is refused with a message.
+bool makeTape(const TapeSwitch &request, std::unique_ptr<replay::Tape> &tape)
+{
+    if (request.mode == TapeSwitch::Mode::Record) {
+        tape = std::make_unique<replay::Tape>();
+    } else if (request.mode == TapeSwitch::Mode::Replay) {
+        QString error;
+        std::optional<replay::Recording> recording = replay::readRecordingFile(request.path, &error);
+        if (!recording) {
+            toolkit::dialogs().showMessage(nullptr, error);
+            return false;
+        }
+        tape = std::make_unique<replay::Tape>(std::move(*recording));
+    }
+    return true;
+}
+
+} // namespace
+
 int programMain(int argc, char **argv)
 {
-    const toolkit::StartOptions options =
+    toolkit::StartOptions options =
         toolkit::parseStartOptions(toolkit::commandLineArguments(argc, argv), level::kTestSwitch);
+    const std::optional<TapeSwitch> tapeSwitch = takeTapeSwitch(options.arguments, &options.problem);
+    if (!tapeSwitch && options.request == toolkit::StartOptions::Request::Run)
+        options.request = toolkit::StartOptions::Request::Invalid;
     if (options.request != toolkit::StartOptions::Request::Run)
         return toolkit::answerWithoutWindow(options, QStringLiteral("Zoppel"), QStringLiteral(ZOPPEL_VERSION),
                                             help());
@@ -60,8 +119,16 @@ int programMain(int argc, char **argv)
     QApplication::setApplicationVersion(QStringLiteral(ZOPPEL_VERSION));
     toolkit::useGermanQtTexts(*app);
 
+    std::unique_ptr<replay::Tape> tape;
+    if (!makeTape(*tapeSwitch, tape))
+        return 1;
     // Qt has taken its own options out of the arguments by now.
-    TForm1 form1(gameArguments(QCoreApplication::arguments().mid(1)));
+    QStringList arguments = gameArguments(QCoreApplication::arguments().mid(1));
+    QString ignored;
+    takeTapeSwitch(arguments, &ignored);
+    TForm1 form1(arguments);
+    if (tape)
+        form1.setTape(tape.get(), tapeSwitch->path);
     TSpiel spiel;
     TForm3 form3;
     form1.setCompanionWindows(&spiel, &form3);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace zoppel {
 
 // Runs the game program: --help and --version answered on the terminal, or
@@ -17,5 +19,16 @@ QString help();
 // it: the switches every program takes (--scale) are gone, so that "/ns" is
 // first when it followed them.
 QStringList gameArguments(const QStringList &commandLine);
+
+// --record FILE or --replay FILE, taken out of the game's arguments.
+struct TapeSwitch {
+    enum class Mode { None, Record, Replay };
+    Mode mode = Mode::None;
+    QString path;
+};
+
+// Takes --record or --replay with its file out of `arguments`. Nothing, with a
+// German reason in `problem`, when a file is missing or both are given.
+std::optional<TapeSwitch> takeTapeSwitch(QStringList &arguments, QString *problem);
 
 } // namespace zoppel

@@ -53,9 +53,10 @@ void write(TFigur &f, Axis axis, qint32 v)
         f.setY(v);
 }
 
+// The counter wraps every 49.7 days: only the difference says how long ago.
 bool inQuietPeriod()
 {
-    return toolkit::tickCount() < quint32(engineState().startzeit + kQuietPeriod);
+    return quint32(toolkit::tickCount() - engineState().startzeit) < kQuietPeriod;
 }
 
 // The engine-wide animator, when it has all that a step needs: a background

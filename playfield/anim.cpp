@@ -1,10 +1,12 @@
 #include "anim.h"
 
 #include "Ereignis.h"
+#include "levelbounds.h"
 #include "levelgeometry.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -15,19 +17,14 @@ namespace {
 // A frame that cannot be composed: it is abandoned and reported.
 struct FrameFailure {};
 
-// The control never grows past this, whatever size a level text asks for.
-constexpr qint64 kMaxSide = 8192;
-
-int boundedSide(qint64 cells, qint32 grose)
-{
-    return int(std::clamp<qint64>(cells * grose, 0, kMaxSide));
-}
-
 } // namespace
 
 Tanim::Tanim(QWidget *parent)
     : QWidget(parent)
 {
+    // Every pixel is ours (the frame, or the window colour where there is
+    // none yet), so the window need not paint its background beneath first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 TFigur *Tanim::figur(int n)
@@ -76,7 +73,9 @@ bool Tanim::setupPass()
     const toolkit::Lines &lines = Hintergrund->DatenMemo->lines();
     const qint32 grose = Hintergrund->grose();
     scanPoints(lines, grose);
-    resize(boundedSide(lines.width(), grose), boundedSide(lines.count(), grose));
+    // Reading refuses a level beyond the bound; one that reaches us anyway
+    // (typed into the editor's text) gets no picture rather than a huge one.
+    resize(toolkit::playfieldSize(lines.width(), lines.count(), grose).value_or(QSize(0, 0)));
     start = true;
 
     // Timers and input that are waiting run now, once; they may call go again,
@@ -86,11 +85,18 @@ bool Tanim::setupPass()
     if (!self || !Hintergrund)
         return false;
 
-    QImage canvas(size(), QImage::Format_RGB32);
-    canvas.fill(palette().color(QPalette::Window));
+    showLoading();
+    Hintergrund->ANzeigen();
+    return true;
+}
+
+void Tanim::showLoading()
+{
+    QImage &canvas = m_kept.canvas(size(), palette().color(QPalette::Window));
+    if (canvas.isNull())
+        return; // an empty playfield has nothing to write on
     {
         QPainter painter(&canvas);
-        painter.drawImage(0, 0, m_frame);
         painter.setFont(font());
         painter.setPen(palette().color(QPalette::WindowText));
         const QString text = QStringLiteral("Lade...");
@@ -100,11 +106,7 @@ bool Tanim::setupPass()
         const int y = height() / 2 - metrics.height() / 2;
         painter.drawText(x, y + metrics.ascent(), text);
     }
-    m_frame = canvas;
     repaint();
-
-    Hintergrund->ANzeigen();
-    return true;
 }
 
 void Tanim::scanPoints(const toolkit::Lines &lines, int grose)
@@ -131,39 +133,51 @@ void Tanim::composeFrame()
     try {
         if (!Hintergrund || !Hintergrund->anzeigeImage)
             throw FrameFailure();
-        QImage frame(size(), QImage::Format_RGB32);
-        frame.fill(Qt::white);
-        QPainter painter(&frame);
-        painter.drawImage(0, 0, Hintergrund->anzeigeImage->picture());
-
-        auto drawSprite = [&](int index, int x, int y) {
-            if (!ImageList)
-                throw FrameFailure();
-            ImageList->draw(painter, x, y, index);
-        };
-        for (int n = 1; n <= kFiguren; ++n) {
-            TFigur &f = m_figuren[size_t(n - 1)];
-            // Only the first nine figures have a direct motion of their own.
-            if (n <= 9)
-                f.shiftDirectly(f.xBewegung, f.yBewegung);
-            if (f.anzeigen)
-                drawSprite(f.bild + f.animation, f.x(), f.y());
-        }
-        const int punkte = std::min(Punktanzahl, int(kMaxPunkte));
-        for (int i = 0; i < punkte; ++i) {
-            const TPunktEintrag &p = m_punktliste[size_t(i)];
-            drawSprite(p.Gef + Punktanimation, p.x, p.y);
-        }
-        painter.end();
-        m_frame = frame;
-        update();
+        placeSprites();
+        const playfield::FrameScene scene{Hintergrund->anzeigeImage->picture(), ImageList, m_figurePlaces,
+                                          m_pointPlaces};
+        const QRegion changed = m_kept.show(scene, size());
+        if (!changed.isEmpty())
+            update(changed);
     } catch (...) {
         meldeFehler(Ereigniskomponente, Fehlermeldung::DirektBewegen, *this);
     }
 }
 
-void Tanim::paintEvent(QPaintEvent *)
+void Tanim::placeSprites()
 {
+    for (int n = 1; n <= kFiguren; ++n) {
+        TFigur &f = m_figuren[size_t(n - 1)];
+        // Only the first nine figures have a direct motion of their own.
+        if (n <= 9)
+            f.shiftDirectly(f.xBewegung, f.yBewegung);
+        playfield::SpritePlace &place = m_figurePlaces[size_t(n - 1)];
+        place = {};
+        if (!f.anzeigen)
+            continue;
+        // Without a sprite set the frame stops here; the moves before it stay.
+        if (!ImageList)
+            throw FrameFailure();
+        place = {f.bild + f.animation, QPoint(f.x(), f.y())};
+    }
+    const int punkte = std::clamp(Punktanzahl, 0, int(kMaxPunkte));
+    if (punkte > 0 && !ImageList)
+        throw FrameFailure();
+    m_pointPlaces.resize(size_t(punkte));
+    for (int i = 0; i < punkte; ++i) {
+        const TPunktEintrag &p = m_punktliste[size_t(i)];
+        m_pointPlaces[size_t(i)] = {p.Gef + Punktanimation, QPoint(p.x, p.y)};
+    }
+}
+
+void Tanim::paintEvent(QPaintEvent *event)
+{
+    // Only the parts asked for: a tick updates the squares that changed.
     QPainter painter(this);
-    painter.drawImage(0, 0, m_frame);
+    const QImage &frame = m_kept.image();
+    for (const QRect &part : event->region()) {
+        if (!frame.rect().contains(part))
+            painter.fillRect(part, palette().window());
+        painter.drawImage(part.topLeft(), frame, part & frame.rect());
+    }
 }

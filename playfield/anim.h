@@ -3,6 +3,7 @@
 #include "figurendat.h"
 #include "hinter.h"
 #include "imagelist.h"
+#include "keptframe.h"
 
 #include <QImage>
 #include <QPointer>
@@ -29,9 +30,11 @@ struct TPunktEintrag {
 
 // The visible playfield. Owns the twenty figures and the table of points;
 // `go` paints one frame: the maze picture, the shown figures and the points,
-// composed off screen and shown in one piece. While `start` is false, `go`
-// first sets up the level: finds its points, takes its size, shows "Lade..."
-// and has the background builder draw the maze.
+// composed off screen and shown in one piece. The frame is kept between
+// ticks, so a tick recomposes and updates only the squares that changed.
+// While `start` is false, `go` first sets up the level: finds its points,
+// takes its size, shows "Lade..." and has the background builder draw the
+// maze. A level beyond the size bound gets an empty playfield.
 class Tanim : public QWidget
 {
     Q_OBJECT
@@ -55,7 +58,7 @@ public:
     QByteArray PunktZeichen() const;
 
     // The last frame shown.
-    const QImage &frame() const { return m_frame; }
+    const QImage &frame() const { return m_kept.image(); }
 
     QPointer<Thinter> Hintergrund;
     QPointer<TEreignis> Ereigniskomponente;
@@ -71,9 +74,13 @@ protected:
 private:
     bool setupPass();
     void scanPoints(const toolkit::Lines &lines, int grose);
+    void showLoading();
     void composeFrame();
+    void placeSprites();
 
     std::array<TFigur, kFiguren> m_figuren{};
     std::array<TPunktEintrag, kMaxPunkte> m_punktliste{};
-    QImage m_frame;
+    playfield::KeptFrame m_kept;
+    std::array<playfield::SpritePlace, kFiguren> m_figurePlaces{};
+    std::vector<playfield::SpritePlace> m_pointPlaces;
 };

@@ -1,6 +1,7 @@
 #include "hinter.h"
 
 #include "Ereignis.h"
+#include "levelbounds.h"
 #include "levelgeometry.h"
 
 #include <QPainter>
@@ -23,11 +24,6 @@ void TBuchstaben::setTile(char letter, qint32 tile)
 } // namespace hinter
 
 namespace {
-
-// A level text can ask for any size; pictures beyond these bounds are refused
-// as a failed build instead of taking gigabytes.
-constexpr qint64 kMaxPictureSide = 8192;
-constexpr qint64 kMaxPictureArea = 4096 * 4096;
 
 // The tile of one cell, or nothing where the cell cannot be drawn: a missing
 // cell or a byte outside the level alphabet.
@@ -77,15 +73,16 @@ void Thinter::ANzeigen()
 
     // The old picture goes first; a failed build leaves a blank one of the new size.
     anzeigeImage->setPicture(QImage());
-    const qint64 width = qint64(lines.width()) * m_grose;
-    const qint64 height = qint64(lines.count()) * m_grose;
-    if (width > kMaxPictureSide || height > kMaxPictureSide || width * height > kMaxPictureArea) {
+    // A level beyond the size bound is refused as a failed build, like the
+    // animator refuses it, instead of taking gigabytes.
+    const std::optional<QSize> size = toolkit::playfieldSize(lines.width(), lines.count(), m_grose);
+    if (!size) {
         meldeFehler(Ereigniskomponente, Fehlermeldung::HintergrundErstellen, *this);
         return;
     }
-    anzeigeImage->setPicture(blankPicture(int(width), int(height)));
+    anzeigeImage->setPicture(blankPicture(size->width(), size->height()));
 
-    std::optional<QImage> picture = buildPicture(lines, int(width), int(height));
+    std::optional<QImage> picture = buildPicture(lines, size->width(), size->height());
     if (!picture) {
         meldeFehler(Ereigniskomponente, Fehlermeldung::HintergrundErstellen, *this);
         return;

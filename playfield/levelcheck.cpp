@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <set>
-#include <tuple>
 
 namespace levelcheck {
 
@@ -32,7 +30,6 @@ struct State {
     int x;
     int y;
     int flipped; // bit 0: blue lever used an odd number of times, bit 1: yellow
-    bool operator<(const State &o) const { return std::tie(x, y, flipped) < std::tie(o.x, o.y, o.flipped); }
 };
 
 bool meets(QPoint a, QPoint b)
@@ -44,6 +41,103 @@ QPoint pixels(Cell c)
 {
     return {c.column * kGrose, c.line * kGrose};
 }
+
+// The doors of a level and their levers, as the search sees them.
+class Doors
+{
+public:
+    explicit Doors(const toolkit::Lines &level)
+    {
+        for (size_t lever = 0; lever < cast::kLevers.size(); ++lever) {
+            const cast::Figure &leverFigure = *cast::figure(cast::kLevers[lever]);
+            if (const std::optional<Cell> at = startCell(level, leverFigure.letter))
+                m_levers[lever] = pixels(*at);
+            for (int door : cast::doorsOf(leverFigure.number)) {
+                const cast::Figure &d = *cast::figure(door);
+                if (const std::optional<Cell> cell = startCell(level, d.letter))
+                    m_doors.push_back({pixels(*cell), int(lever), d.role == cast::Role::DoorClosed});
+            }
+        }
+    }
+
+    bool onLever(QPoint p, int lever) const { return m_levers[lever] && meets(p, *m_levers[lever]); }
+
+    bool closedAt(QPoint p, int flipped) const
+    {
+        return std::any_of(m_doors.begin(), m_doors.end(), [&](const Door &d) {
+            const bool closed = d.closedAtStart != bool(flipped & (1 << d.lever));
+            return closed && meets(p, d.at);
+        });
+    }
+
+private:
+    std::vector<Door> m_doors;
+    std::optional<QPoint> m_levers[cast::kLevers.size()];
+};
+
+// Which point lies on which cell, so that a position finds the points under
+// it without looking at every point: the search stays linear in the cells.
+class PointGrid
+{
+public:
+    PointGrid(const toolkit::Lines &level, const std::vector<Cell> &points)
+        : m_columns(level.width())
+        , m_lines(level.count())
+        , m_point(size_t(m_columns) * size_t(m_lines), kNone)
+    {
+        for (size_t i = 0; i < points.size(); ++i)
+            m_point[index(points[i].column, points[i].line)] = int(i);
+    }
+
+    // Calls `collect` with each point that a player standing at `p` touches:
+    // at most the four cells that its box overlaps.
+    template <typename Collect>
+    void forEachPointUnder(QPoint p, Collect collect) const
+    {
+        for (int line = cellBelow(p.y() - kGrose + 1); line <= cellBelow(p.y() + kGrose - 1); ++line)
+            for (int column = cellBelow(p.x() - kGrose + 1); column <= cellBelow(p.x() + kGrose - 1); ++column)
+                if (column >= 0 && column < m_columns && line >= 0 && line < m_lines
+                    && m_point[index(column, line)] != kNone)
+                    collect(size_t(m_point[index(column, line)]));
+    }
+
+private:
+    static constexpr int kNone = -1;
+
+    static int cellBelow(int pixel) { return pixel >= 0 ? pixel / kGrose : -((-pixel + kGrose - 1) / kGrose); }
+    size_t index(int column, int line) const { return size_t(line) * size_t(m_columns) + size_t(column); }
+
+    int m_columns;
+    int m_lines;
+    std::vector<int> m_point;
+};
+
+// The positions the search has been at, for each state of the levers. A
+// player stands on the 10-pixel grid, at most one step outside the field.
+class Positions
+{
+public:
+    Positions(int width, int height)
+        : m_across((width + 2 * kStep) / kStep + 1)
+        , m_flags(size_t(m_across) * size_t((height + 2 * kStep) / kStep + 1), 0)
+    {
+    }
+
+    // False when `s` was seen before.
+    bool insert(State s)
+    {
+        uchar &flags = m_flags[size_t((s.y + kStep) / kStep) * size_t(m_across) + size_t((s.x + kStep) / kStep)];
+        const uchar bit = uchar(1 << s.flipped);
+        if (flags & bit)
+            return false;
+        flags |= bit;
+        return true;
+    }
+
+private:
+    int m_across;
+    std::vector<uchar> m_flags;
+};
 
 // Long lists of the same kind of problem are cut, so the box stays readable.
 constexpr int kMaxListed = 8;
@@ -61,21 +155,6 @@ QString shown(char c)
     if (uchar(c) < 0x20 || uchar(c) >= 0x7f)
         return QStringLiteral("Byte %1").arg(int(uchar(c)));
     return QStringLiteral("„%1“").arg(QLatin1Char(c));
-}
-
-// Where the levers stand, by their index in cast::kLevers, and their doors.
-void placeLeversAndDoors(const toolkit::Lines &level, std::optional<QPoint> *levers, std::vector<Door> &doors)
-{
-    for (size_t lever = 0; lever < cast::kLevers.size(); ++lever) {
-        const cast::Figure &leverFigure = *cast::figure(cast::kLevers[lever]);
-        if (const std::optional<Cell> at = startCell(level, leverFigure.letter))
-            levers[lever] = pixels(*at);
-        for (int door : cast::doorsOf(leverFigure.number)) {
-            const cast::Figure &d = *cast::figure(door);
-            if (const std::optional<Cell> cell = startCell(level, d.letter))
-                doors.push_back({pixels(*cell), int(lever), d.role == cast::Role::DoorClosed});
-        }
-    }
 }
 
 } // namespace
@@ -114,24 +193,15 @@ std::vector<Cell> unreachablePoints(const toolkit::Lines &level)
     if (!start)
         return points;
 
+    const Doors doors(level);
+    const PointGrid grid(level, points);
     const TKollAb walls = TKollAb::standardWalls();
-    std::vector<Door> doors;
-    std::optional<QPoint> levers[cast::kLevers.size()];
-    placeLeversAndDoors(level, levers, doors);
-
     const int width = level.width() * kGrose;
     const int height = level.count() * kGrose;
-    auto closedDoorAt = [&](QPoint p, int flipped) {
-        return std::any_of(doors.begin(), doors.end(), [&](const Door &d) {
-            const bool closed = d.closedAtStart != bool(flipped & (1 << d.lever));
-            return closed && meets(p, d.at);
-        });
-    };
-
-    std::set<State> seen;
+    Positions seen(width, height);
     std::deque<State> queue;
     auto visit = [&](State s) {
-        if (seen.insert(s).second)
+        if (seen.insert(s))
             queue.push_back(s);
     };
     visit({start->column * kGrose, start->line * kGrose, 0});
@@ -140,24 +210,20 @@ std::vector<Cell> unreachablePoints(const toolkit::Lines &level)
         const State s = queue.front();
         queue.pop_front();
         const QPoint here(s.x, s.y);
-        for (size_t i = 0; i < points.size(); ++i)
-            if (Move::overlaps(s.x, s.y, pixels(points[i]).x(), pixels(points[i]).y(), 0, kGrose))
-                collected[i] = true;
+        grid.forEachPointUnder(here, [&](size_t i) { collected[i] = true; });
         // Outside the field the game ends the level: no way on from there.
         if (s.x < 0 || s.y < 0 || s.x > width || s.y > height)
             continue;
         // Standing on a lever flips its doors, again and again as time passes.
         for (int lever = 0; lever < int(cast::kLevers.size()); ++lever)
-            if (levers[lever] && meets(here, *levers[lever]))
+            if (doors.onLever(here, lever))
                 visit({s.x, s.y, s.flipped ^ (1 << lever)});
         const QPoint steps[] = {{kStep, 0}, {-kStep, 0}, {0, kStep}, {0, -kStep}};
         for (const QPoint &step : steps) {
             const QPoint next = here + step;
-            if (Move::wallTest(level, walls, next.x(), next.y(), kGrose, kGrose, kGrose))
-                continue;
-            if (closedDoorAt(next, s.flipped))
-                continue;
-            visit({next.x(), next.y(), s.flipped});
+            if (!Move::wallTest(level, walls, next.x(), next.y(), kGrose, kGrose, kGrose)
+                && !doors.closedAt(next, s.flipped))
+                visit({next.x(), next.y(), s.flipped});
         }
     }
 
@@ -227,6 +293,22 @@ QStringList problems(const toolkit::Lines &level)
                           .arg(cell.column + 1);
         addListed(out, missed);
     }
+    return out;
+}
+
+QStringList hints(const toolkit::Lines &level)
+{
+    QStringList gaps;
+    for (const Cell &gap : gapsInBorder(level)) {
+        // A line too short is a problem of its own, reported as such.
+        if (!level.cell(gap.line, gap.column))
+            continue;
+        gaps << QStringLiteral("Lücke im Rand bei Spalte %1, Zeile %2: wer hier hinausläuft, beendet das Spiel.")
+                    .arg(gap.column + 1)
+                    .arg(gap.line + 1);
+    }
+    QStringList out;
+    addListed(out, gaps);
     return out;
 }
 

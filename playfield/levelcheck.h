@@ -39,4 +39,10 @@ std::vector<Cell> gapsInBorder(const toolkit::Lines &level);
 // reach, doors without their lever, no point at all. Empty when all is well.
 QStringList problems(const toolkit::Lines &level);
 
+// What the designer may want to know although the level plays: each gap in
+// the outer wall, since running out through it ends the game. A border cell
+// missing from a short line is no gap: the line's length is a problem.
+// Empty when the border is closed.
+QStringList hints(const toolkit::Lines &level);
+
 } // namespace levelcheck

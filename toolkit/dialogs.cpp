@@ -61,7 +61,8 @@ public:
 
     QString saveFileName(QWidget *parent, const QString &filter, const QString &proposal) override
     {
-        return QFileDialog::getSaveFileName(parent, QString(), proposal, filter);
+        return QFileDialog::getSaveFileName(parent, QString(), proposal, filter, nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
     }
 
     std::optional<QString> askText(QWidget *parent, const QString &question, const QString &proposal) override

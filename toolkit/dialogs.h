@@ -28,6 +28,8 @@ public:
     virtual Answer askYesNoCancel(QWidget *parent, const QString &text) = 0;
     // Open and save dialogs; `filter` uses Qt's form ("Level-Datein (*.lei);;Alle Dateien (*)").
     // An empty result means the user cancelled. `proposal` is the file name offered first.
+    // The save dialog does not ask about replacing a file: the caller, who may
+    // still complete the name, asks about the name it really writes.
     virtual QString openFileName(QWidget *parent, const QString &filter) = 0;
     virtual QString saveFileName(QWidget *parent, const QString &filter, const QString &proposal) = 0;
     // A line of text asked for, with `proposal` offered; nothing when cancelled.

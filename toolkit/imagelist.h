@@ -25,6 +25,10 @@ public:
     void add(const QImage &image);
     // The image at index, or a null image where there is none.
     QImage image(int index) const;
+    // True where drawing the index shows nothing: no image, or a fully transparent one.
+    bool isBlank(int index) const;
+    // Counts every change of the images, so a picture composed from them knows when it is stale.
+    int revision() const { return m_revision; }
 
     void draw(QPainter &painter, int x, int y, int index) const;
 
@@ -32,6 +36,8 @@ private:
     int m_width;
     int m_height;
     QList<QImage> m_images;
+    QList<bool> m_blank;
+    int m_revision = 0;
 };
 
 } // namespace toolkit

@@ -1,9 +1,10 @@
 #include "lines.h"
 
+#include "savefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace toolkit {
 
@@ -82,6 +83,13 @@ void setError(QString *error, const QString &message)
         *error = message;
 }
 
+// The byte guard and the level bound say the same: the level is too large.
+QString tooLarge(const QString &path)
+{
+    return QStringLiteral("Die Datei „%1“ ist zu groß für einen Level: erlaubt sind %2.")
+        .arg(shownName(path), levelBoundsText());
+}
+
 } // namespace
 
 std::optional<Lines> readLevelFile(const QString &path, QString *error)
@@ -95,8 +103,12 @@ std::optional<Lines> readLevelFile(const QString &path, QString *error)
         setError(error, QStringLiteral("„%1“ ist ein Ordner, keine Level-Datei.").arg(shownName(path)));
         return std::nullopt;
     }
+    if (!info.isFile()) {
+        setError(error, QStringLiteral("„%1“ ist keine gewöhnliche Datei und kann kein Level sein.").arg(shownName(path)));
+        return std::nullopt;
+    }
     if (info.size() > kMaxLevelFileSize) {
-        setError(error, QStringLiteral("Die Datei „%1“ ist zu groß für einen Level.").arg(shownName(path)));
+        setError(error, tooLarge(path));
         return std::nullopt;
     }
     QFile file(path);
@@ -111,24 +123,26 @@ std::optional<Lines> readLevelFile(const QString &path, QString *error)
         return std::nullopt;
     }
     if (bytes.size() > kMaxLevelFileSize) {
-        setError(error, QStringLiteral("Die Datei „%1“ ist zu groß für einen Level.").arg(shownName(path)));
+        setError(error, tooLarge(path));
         return std::nullopt;
     }
-    return Lines::fromBytes(bytes);
+    Lines lines = Lines::fromBytes(bytes);
+    if (!fitsLevelBounds(lines)) {
+        setError(error, tooLarge(path));
+        return std::nullopt;
+    }
+    return lines;
 }
 
 bool writeLevelFile(const QString &path, const Lines &lines, QString *error)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = lines.toBytes();
-    // Unbuffered: a buffered write that fails only when flushed inside commit()
-    // is not reported by every Qt version, and the old file would be replaced.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()
-        || !file.commit()) {
-        setError(error, QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(shownName(path)));
-        return false;
-    }
-    return true;
+    QString reason;
+    if (saveFile(path, lines.toBytes(), &reason))
+        return true;
+    setError(error, QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden. %2")
+                        .arg(shownName(path), reason)
+                        .trimmed());
+    return false;
 }
 
 } // namespace toolkit

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "levelbounds.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -42,16 +44,19 @@ private:
     bool m_endsWithBreak = true;
 };
 
-// Largest level file we read: a standard level is under 1 KiB, so this leaves
-// room for very large own levels while a stray multi-megabyte file is refused
-// before any component tries to lay it out.
-inline constexpr qint64 kMaxLevelFileSize = 256 * 1024;
+// Largest level file we read: every level within the bound fits, even with
+// CR LF after each line, so this only keeps a stray multi-megabyte file from
+// being read whole before the level itself is measured.
+inline constexpr qint64 kMaxLevelFileSize = qint64(kMaxLevelLines) * (kMaxLevelColumns + 2);
 
-// Reads a level file. On failure returns nothing and puts a German message
-// naming the file into `error`.
+// Reads a level file; a level beyond the size bound is refused. On failure
+// returns nothing and puts a German message naming the file into `error`.
+// Only regular files are opened: a pipe or a device would keep the program
+// waiting for ever.
 std::optional<Lines> readLevelFile(const QString &path, QString *error = nullptr);
 // Writes a level file through a temporary file that replaces the old one only
-// when everything was written, so a failed save leaves the old file whole.
+// when everything was written, so a failed save leaves the old file whole (see
+// saveFile()). On failure the German message in `error` names the file and why.
 bool writeLevelFile(const QString &path, const Lines &lines, QString *error = nullptr);
 
 } // namespace toolkit

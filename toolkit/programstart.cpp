@@ -44,6 +44,17 @@ public:
         process->setProcessChannelMode(QProcess::ForwardedChannels);
         process->start();
     }
+
+    bool startOnItsOwn(const QString &program, const QStringList &arguments, const QString &leftovers) override
+    {
+        // A shell of its own waits for the program and then removes the
+        // folder, whether this program still runs or not.
+        static const QString kScript = QStringLiteral(R"(folder=$1; shift; "$@"; rm -rf -- "$folder")");
+        QStringList shellArguments{QStringLiteral("-c"), kScript, QStringLiteral("sh"),
+                                   QFileInfo(leftovers).absoluteFilePath(), QFileInfo(program).absoluteFilePath()};
+        shellArguments += arguments;
+        return QProcess::startDetached(QStringLiteral("/bin/sh"), shellArguments);
+    }
 };
 
 Replaceable<ProgramStart, ProcessStart> &service()

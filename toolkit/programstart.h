@@ -21,6 +21,12 @@ public:
     // Starts the program at the full path `program` (never searched for on the
     // PATH) with `arguments`, and returns at once.
     virtual void start(const QString &program, const QStringList &arguments, Ended ended) = 0;
+
+    // Starts the program at the full path `program` with `arguments` on its
+    // own: it belongs to the user and runs on when this program ends. The
+    // folder `leftovers`, which holds what the program reads while it runs,
+    // is removed once it has ended. Returns false when it could not be started.
+    virtual bool startOnItsOwn(const QString &program, const QStringList &arguments, const QString &leftovers) = 0;
 };
 
 // The program start in use: the real one unless a test has put its own in place.

@@ -5,9 +5,12 @@
 #include "hinter.h"
 #include "imagecontrol.h"
 #include "imagelist.h"
+#include "keptframe.h"
+#include "levelbounds.h"
 #include "memo.h"
 #include "playfield.h"
 #include "standardsetup.h"
+#include "tickcount.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -48,28 +51,55 @@ QList<QImage> spriteImages()
     return sprites;
 }
 
-// The game's playfield on the built-in level, started and with its first frame shown.
+// The built-in level in the top-left corner of a level at the size bound, the
+// rest wall: the same figures and points as the stock level on the largest
+// playfield the programs take.
+toolkit::Lines levelAtTheBound()
+{
+    std::vector<QByteArray> lines = builtinLevel().all();
+    for (QByteArray &line : lines)
+        line += QByteArray(toolkit::kMaxLevelColumns - line.size(), '1');
+    lines.resize(size_t(toolkit::kMaxLevelLines), QByteArray(toolkit::kMaxLevelColumns, '1'));
+    return toolkit::Lines(lines);
+}
+
+// The clock the engine reads: it starts past the engine's quiet period after
+// its start, and every tick moves it on by the tick's 100 ms.
+struct BenchClock {
+    quint32 now = 1000;
+    BenchClock() { toolkit::setTickSource([this] { return now; }); }
+    ~BenchClock() { toolkit::setTickSource({}); }
+};
+
+// The game's playfield on a level, started, shown in a window of the game's
+// playfield size, with its first frame painted.
 struct GamePlayfield {
-    Playfield field{new Tanim};
+    BenchClock clock;
+    QWidget window;
+    Playfield field{new Tanim(&window)};
     toolkit::Memo &memo = *field.Memo1;
     toolkit::ImageControl &display = *field.display;
-    Thinter &hinter1 = *field.hinter1;
+    toolkit::ImageList &sprites = *field.sprites;
     TEreignis &hub = *field.Ereignis1;
-    Tanim &anim1 = *field.anim1;
+    Tanim *anim1 = field.anim1;
     TMove &move1 = *field.Move1;
 
-    GamePlayfield()
+    explicit GamePlayfield(const toolkit::Lines &level = builtinLevel())
     {
         field.tiles->setImages(tileImages());
         field.sprites->setImages(spriteImages());
-        memo.setLines(builtinLevel());
+        memo.setLines(level);
         field.setUp(SetupFor::Game);
+        window.resize(700, 520);
+        window.show();
         startLevel();
+        clock.now += 1000; // past the quiet period after the start
+        QCoreApplication::processEvents();
     }
 
     void startLevel()
     {
-        anim1.start = false;
+        anim1->start = false;
         move1.los();
     }
 };
@@ -78,21 +108,104 @@ struct GamePlayfield {
 void showTwelveFigures(GamePlayfield &p)
 {
     for (int n = 7; n <= 12; ++n) {
-        TFigur &f = *p.anim1.figur(n);
+        TFigur &f = *p.anim1->figur(n);
         f.setX(40 + 40 * n);
         f.setY(100);
         f.anzeigen = true;
     }
 }
 
-void BM_Frame(benchmark::State &state)
-{
+// One tick of the game as the player sees it: the chasers steer towards the
+// nearer mouse, the engine moves everyone and collects, the animator
+// recomposes what changed and the window paints it. Both mice run straight
+// on and take a new direction where a wall refuses them; a catch sends both
+// figures back, and when the last point is gone the points come back.
+struct GameTick {
     GamePlayfield p;
-    showTwelveFigures(p);
+    int catches = 0;
+    int points = 0;
+    quint32 turns = 12345;
+
+    explicit GameTick(const toolkit::Lines &level = builtinLevel())
+        : p(level)
+    {
+        showTwelveFigures(p);
+        p.anim1->figur(11)->setX(300);
+        p.anim1->figur(12)->setX(400);
+        p.move1.FigurMove(1)->xBewegung = 10;
+        p.move1.FigurMove(2)->yBewegung = 10;
+        p.hub.OnPunkt_gesammelt = [this](TFigur *, qint32) { ++points; };
+        p.hub.OnFigurenKollision = [this](TFigur *sender, TFigur *other) {
+            ++catches;
+            for (int n = 1; n <= TMove::kFiguren; ++n)
+                if (p.anim1->figur(n) == sender || p.anim1->figur(n) == other)
+                    p.move1.FigurMove(n)->Autosetzen();
+        };
+        p.hub.OnAlle_Punkte_gesammelt = [this](TMoveFigur *) {
+            for (int i = 1; i <= p.anim1->Punktanzahl; ++i)
+                p.anim1->SetGef(i, 0);
+        };
+    }
+
+    void run()
+    {
+        const QPoint before[] = {position(1), position(2)};
+        steer();
+        p.move1.los();
+        // The window paints the squares, as the event loop would after the tick.
+        QCoreApplication::sendPostedEvents();
+        p.clock.now += 100;
+        for (int n : {1, 2})
+            if (position(n) == before[n - 1])
+                turn(n);
+    }
+
+    QPoint position(int n) const { return {p.anim1->figur(n)->x(), p.anim1->figur(n)->y()}; }
+
+    void steer()
+    {
+        TFigur *mouse1 = p.anim1->figur(1);
+        TFigur *mouse2 = p.anim1->figur(2);
+        for (int n : {3, 4, 11, 12}) {
+            const TFigur *target = p.move1.Naher(mouse1, mouse2, p.anim1->figur(n));
+            p.move1.FigurMove(n)->xyintelmove(target->x(), target->y());
+        }
+    }
+
+    // A refused mouse takes one of the other three directions, picked by a
+    // fixed sequence so that every run moves alike.
+    void turn(int n)
+    {
+        static const QPoint kDirections[] = {{10, 0}, {0, 10}, {-10, 0}, {0, -10}};
+        TMoveFigur &r = *p.move1.FigurMove(n);
+        turns = turns * 1103515245u + 12345u;
+        const QPoint d = kDirections[(turns >> 16) % 4];
+        r.xBewegung = d.x();
+        r.yBewegung = d.y();
+    }
+};
+
+void tickBenchmark(benchmark::State &state, const toolkit::Lines &level)
+{
+    GameTick tick(level);
     for (auto _ : state)
-        p.anim1.go();
+        tick.run();
+    // Shows that the scene stays alive: mice collect, chasers catch.
+    state.counters["points"] = benchmark::Counter(tick.points, benchmark::Counter::kAvgIterations);
+    state.counters["catches"] = benchmark::Counter(tick.catches, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
+
+void BM_TickStock(benchmark::State &state)
+{
+    tickBenchmark(state, builtinLevel());
+}
+BENCHMARK(BM_TickStock)->Unit(benchmark::kMicrosecond);
+
+void BM_TickAtTheBound(benchmark::State &state)
+{
+    tickBenchmark(state, levelAtTheBound());
+}
+BENCHMARK(BM_TickAtTheBound)->Unit(benchmark::kMicrosecond);
 
 void BM_BackgroundCopy(benchmark::State &state)
 {
@@ -107,91 +220,60 @@ void BM_BackgroundCopy(benchmark::State &state)
 }
 BENCHMARK(BM_BackgroundCopy)->Unit(benchmark::kMicrosecond);
 
-// One tick's worth of engine work on the built-in level: both mice run to and
-// fro, turning where a wall refuses them, the four chasers steer towards the
-// nearer mouse, and los moves everyone. Catches send both figures back, as in
-// the game; when the last point is gone the points come back.
-struct EngineTick {
+// The whole frame composed anew from the stock level's scene: maze, twelve
+// figures and 84 points, into a frame buffer that is already there.
+void BM_FrameFromNothing(benchmark::State &state)
+{
     GamePlayfield p;
-    int catches = 0;
-    int points = 0;
-
-    EngineTick()
-    {
-        showTwelveFigures(p);
-        p.anim1.figur(11)->setX(300);
-        p.anim1.figur(12)->setX(400);
-        p.move1.FigurMove(1)->xBewegung = 10;
-        p.move1.FigurMove(2)->yBewegung = 10;
-        p.hub.OnPunkt_gesammelt = [this](TFigur *, qint32) { ++points; };
-        p.hub.OnFigurenKollision = [this](TFigur *sender, TFigur *other) {
-            ++catches;
-            for (int n = 1; n <= TMove::kFiguren; ++n)
-                if (p.anim1.figur(n) == sender || p.anim1.figur(n) == other)
-                    p.move1.FigurMove(n)->Autosetzen();
-        };
-        p.hub.OnAlle_Punkte_gesammelt = [this](TMoveFigur *) {
-            for (int i = 1; i <= p.anim1.Punktanzahl; ++i)
-                p.anim1.SetGef(i, 0);
-        };
-        // Without the maze picture the frame gives up at once; what it still
-        // costs is measured alone by BM_FailedFrame and taken off.
-        p.hinter1.anzeigeImage = nullptr;
+    showTwelveFigures(p);
+    std::vector<playfield::SpritePlace> figures;
+    for (int n = 1; n <= Tanim::kFiguren; ++n) {
+        const TFigur &f = *p.anim1->figur(n);
+        figures.push_back({f.anzeigen ? f.bild + f.animation : -1, QPoint(f.x(), f.y())});
     }
-
-    void steer()
-    {
-        TFigur *mouse1 = p.anim1.figur(1);
-        TFigur *mouse2 = p.anim1.figur(2);
-        for (int n : {3, 4, 11, 12}) {
-            TFigur *chaser = p.anim1.figur(n);
-            const TFigur *target = p.move1.Naher(mouse1, mouse2, chaser);
-            p.move1.FigurMove(n)->xyintelmove(target->x(), target->y());
-        }
-    }
-
-    void turnWhenRefused()
-    {
-        for (int n : {1, 2}) {
-            TMoveFigur &r = *p.move1.FigurMove(n);
-            const TFigur &f = *p.anim1.figur(n);
-            if (r.xBewegung != 0 && f.x() != f.xAlt())
-                r.xBewegung = -r.xBewegung;
-            if (r.yBewegung != 0 && f.y() != f.yAlt())
-                r.yBewegung = -r.yBewegung;
-        }
-    }
-};
-
-void BM_EngineStep(benchmark::State &state)
-{
-    EngineTick tick;
+    std::vector<playfield::SpritePlace> points;
+    for (int i = 1; i <= p.anim1->Punktanzahl; ++i)
+        points.push_back({p.anim1->Punktanimation, QPoint(p.anim1->GetPunkt(i).x, p.anim1->GetPunkt(i).y)});
+    const playfield::FrameScene scene{p.display.picture(), &p.sprites, figures, points};
+    playfield::KeptFrame frame;
     for (auto _ : state) {
-        tick.steer();
-        tick.p.move1.los();
-        tick.turnWhenRefused();
+        frame.forget();
+        benchmark::DoNotOptimize(frame.show(scene, p.anim1->size()));
     }
-    // Shows that the scene stays alive: mice collect, chasers catch.
-    state.counters["points"] = benchmark::Counter(tick.points, benchmark::Counter::kAvgIterations);
-    state.counters["catches"] = benchmark::Counter(tick.catches, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_EngineStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameFromNothing)->Unit(benchmark::kMicrosecond);
 
-void BM_FailedFrame(benchmark::State &state)
+// A level start as the game does it: figures placed, points found, "Lade...",
+// the maze built and the first frame composed and painted.
+void levelStartBenchmark(benchmark::State &state, const toolkit::Lines &level)
 {
-    EngineTick tick;
-    for (auto _ : state)
-        tick.p.anim1.go();
+    GamePlayfield p(level);
+    for (auto _ : state) {
+        p.startLevel();
+        QCoreApplication::processEvents();
+    }
 }
-BENCHMARK(BM_FailedFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_LevelStart(benchmark::State &state)
 {
-    GamePlayfield p;
-    for (auto _ : state)
-        p.startLevel();
+    levelStartBenchmark(state, builtinLevel());
 }
 BENCHMARK(BM_LevelStart)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelStartAtTheBound(benchmark::State &state)
+{
+    levelStartBenchmark(state, levelAtTheBound());
+}
+BENCHMARK(BM_LevelStartAtTheBound)->Unit(benchmark::kMillisecond);
+
+// The whole shown playfield painted into the window, as when it is uncovered.
+void BM_PaintShownPlayfield(benchmark::State &state)
+{
+    GamePlayfield p;
+    for (auto _ : state)
+        p.anim1->repaint();
+}
+BENCHMARK(BM_PaintShownPlayfield)->Unit(benchmark::kMicrosecond);
 
 // Shows the runs as usual and keeps each one's CPU time per iteration: the
 // ratios should not depend on what else the machine is doing.
@@ -214,7 +296,7 @@ public:
 void printRatio(const char *label, double part, double whole, const char *target)
 {
     if (part > 0 && whole > 0)
-        std::printf("%-18s = %8.4f   %s\n", label, part / whole, target);
+        std::printf("%-30s = %8.4f   %s\n", label, part / whole, target);
 }
 
 } // namespace
@@ -235,11 +317,19 @@ int main(int argc, char **argv)
         const auto it = reporter.seconds.find(name);
         return it == reporter.seconds.end() ? 0.0 : it->second;
     };
-    const double frame = time("BM_Frame");
+    const double copy = time("BM_BackgroundCopy");
+    const double tick = time("BM_TickStock");
+    std::printf("\nEach against one plain copy of the 700 x 520 maze picture:\n");
+    printRatio("tick, stock level/copy", tick, copy, "(target: at most 0.25)");
+    printRatio("tick at the bound/copy", time("BM_TickAtTheBound"), copy, "");
+    printRatio("frame from nothing/copy", time("BM_FrameFromNothing"), copy, "(target: at most 4)");
+    printRatio("level start/copy", time("BM_LevelStart"), copy, "");
+    printRatio("painting the shown field/copy", time("BM_PaintShownPlayfield"), copy, "");
+    printRatio("level start at the bound/copy", time("BM_LevelStartAtTheBound"), copy, "");
     std::printf("\n");
-    printRatio("frame/copy", frame, time("BM_BackgroundCopy"), "(target: at most 4)");
-    printRatio("engine step/frame", time("BM_EngineStep") - time("BM_FailedFrame"), frame,
-               "(target: under 0.1)");
-    printRatio("level start/frame", time("BM_LevelStart"), frame, "");
+    printRatio("tick at the bound/stock tick", time("BM_TickAtTheBound"), tick, "(target: at most 2)");
+    printRatio("tick at the bound/100 ms", time("BM_TickAtTheBound"), 0.1, "(must stay well below 1)");
+    printRatio("level check/frame", time("BM_LevelCheckAtTheBound"), time("BM_FrameFromNothing"),
+               "(\"Level prüfen\" at the size bound)");
     return 0;
 }

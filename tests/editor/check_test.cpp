@@ -46,10 +46,20 @@ INSTANTIATE_TEST_SUITE_P(Editor, LevelCheck, ::testing::ValuesIn(kChecks),
 
 using LevelCheckBox = LevelCheck;
 
-TEST_F(LevelCheckBox, AGoodLevelIsSaidToBeInOrder)
+TEST_F(LevelCheckBox, AGoodLevelIsSaidToBeInOrderAndIsPlayedThrough)
 {
     check("11111\r\n1S_T1\r\n11111\r\n");
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Der Level ist in Ordnung.")});
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Der Level ist in Ordnung.\n\n"
+                                                           "Der Level wurde in 1 Sekunde Spielzeit durchgespielt.")});
+}
+
+TEST_F(LevelCheckBox, AGapInTheBorderFollowsTheVerdictAsAHint)
+{
+    check("111111\r\n1S_0T1\r\n110111\r\n");
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Der Level ist in Ordnung.\n\nHinweise:\n\n"
+                                                           "Lücke im Rand bei Spalte 3, Zeile 3: wer hier "
+                                                           "hinausläuft, beendet das Spiel.\n\n"
+                                                           "Der Level wurde in 1 Sekunde Spielzeit durchgespielt.")});
 }
 
 TEST_F(LevelCheckBox, EveryProblemIsListedInOneBox)

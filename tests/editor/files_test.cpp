@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -84,6 +85,8 @@ const RefusedLoad kRefusedLoads[] = {
     {"StockLevel", "lev1.lev", "Level-Datei ist geschützt."},
     {"Missing", "gone.lei", "wurde nicht gefunden"},
     {"Folder", "folder.lei", "ist ein Ordner"},
+    {"Pipe", "pipe.lei", "ist keine gewöhnliche Datei"},
+    {"BeyondTheSizeBound", "big.lei", "ist zu groß für einen Level: erlaubt sind höchstens 200 Zeilen zu je 200 Zeichen"},
 };
 
 class LoadRefused : public EditorFiles, public ::testing::WithParamInterface<RefusedLoad>
@@ -95,6 +98,8 @@ TEST_P(LoadRefused, ChangesNothing)
     const RefusedLoad c = GetParam();
     write(path("lev1.lev"), kSmallLevel);
     QDir(dir.path()).mkdir(QStringLiteral("folder.lei"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.lei")).constData(), 0600), 0);
+    write(path("big.lei"), QByteArray(20, '1') + "\r\n" + QByteArray(201, '0') + "\r\n");
     write(path("mine.lei"), "11111\r\n1_0_1\r\n11111\r\n");
     loadVia(path("mine.lei"));
     choose(w.Image1);
@@ -164,6 +169,31 @@ TEST_P(SaveName, WritesTheLevelUnderTheCompletedName)
 
 INSTANTIATE_TEST_SUITE_P(EditorFiles, SaveName, ::testing::ValuesIn(kSaveNames),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The name typed is completed with ".lei" after the dialog: the question
+// about replacing a file must be about the completed name.
+TEST_F(EditorFiles, SavingOverAnExistingLevelAsksFirst)
+{
+    const QByteArray old = "1111\r\n1__1\r\n1111\r\n";
+    write(path("own1.lei"), old);
+    choose(w.Image17);
+    click(Qt::LeftButton, 1, 1);
+    dialogs.saveAnswers = {path("own1"), path("own1")};
+    dialogs.confirmAnswers = {false, true};
+
+    w.Speichern1Click();
+    EXPECT_EQ(dialogs.questions,
+              QStringList{QStringLiteral("Die Datei „own1.lei“ gibt es schon. Soll sie ersetzt werden?")});
+    EXPECT_EQ(read(path("own1.lei")), old);
+    EXPECT_TRUE(w.currentFile().isEmpty());
+    EXPECT_TRUE(w.isModified());
+
+    w.Speichern1Click();
+    EXPECT_EQ(dialogs.questions.size(), 2);
+    EXPECT_EQ(read(path("own1.lei")), w.levelText().toBytes());
+    EXPECT_EQ(w.currentFile(), path("own1.lei"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"own1.lei"});
+}
 
 TEST_F(EditorFiles, SavingAsAStockLevelIsRefused)
 {
@@ -235,6 +265,7 @@ protected:
     {
         write(path("keep.lei"), "OLD");
         dialogs.saveAnswers.push_back(path("keep.lei"));
+        dialogs.confirmAnswers.push_back(true); // replace it
     }
 };
 

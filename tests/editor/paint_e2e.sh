@@ -33,15 +33,7 @@ fail() {
   exit 1
 }
 
-# Runs a command until it succeeds, for at most about 20 seconds.
-wait_for() {
-  local tries=200
-  until "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.1
-  done
-}
+source "$(dirname "$0")/uko_session.sh"
 
 # The X server picks a free display and writes its number once it takes clients.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -57,10 +49,11 @@ uko_pid=$!
 
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^UKOS' | head -n1) || fail "no window UKOS"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
-# The client area, 784 x 562, lies below the menu bar; the playfield starts
-# 8 pixels left of it.
+# The client area, 816 x 562, lies between the menu bar and the status bar
+# of 22 pixels; the playfield starts 8 pixels left of it.
+status_bar=22
 client_x=$X
-client_y=$((Y + HEIGHT - 562))
+client_y=$((Y + HEIGHT - status_bar - 562))
 field_x=$((client_x - 8))
 field_y=$client_y
 
@@ -123,13 +116,7 @@ if [ -n "$keep_shot" ]; then cp "$work/shot.png" "${keep_shot%.png}-undo.png"; f
 
 # Ctrl+S on a level without a file opens the save dialog; the name typed
 # there gets ".lei".
-xdotool key ctrl+s
-wait_for xdotool search --onlyvisible --name 'Speichern|Save' >/dev/null 2>&1 || fail "no save dialog"
-dialog=$(xdotool search --onlyvisible --name 'Speichern|Save' | head -n1)
-# Typing waits until the dialog has the keyboard.
-wait_for bash -c "[ \"\$(xdotool getwindowfocus)\" = $dialog ]" || fail "the save dialog has no focus"
-xdotool type --delay 20 "$work/maze"
-xdotool key Return
+save_through_dialog "$work/maze"
 wait_for test -s "$work/maze.lei" || fail "maze.lei was not written"
 # A line of the new level, "1", 33 floor cells, "1", with cells changed: column character ...
 floor_line() {
@@ -169,7 +156,7 @@ fi
 
 # "Datei", then the menu's last entry "Ende".
 choose_ende() {
-  click_at $((client_x + 20)) $((Y + (HEIGHT - 562) / 2))
+  click_at $((client_x + 20)) $((Y + (client_y - Y) / 2))
   # The menu is a window of its own, with no title that xdotool reads.
   menu_open() { xdotool search --onlyvisible --classname '^UKO$' | grep -qvx "$wid"; }
   wait_for menu_open || fail "the menu did not open"

@@ -76,13 +76,29 @@ TEST_F(PlayTesting, F5StartsTheGameOnACopyOfTheLevelAndLeavesTheEditorAsItWas)
     EXPECT_TRUE(w.isWindowModified());
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
-    // The editor goes on while the game runs; the copy lives as long as the game.
+    // The game runs on its own, and its copy's folder goes when it ends.
+    EXPECT_FALSE(game.ended);
+    EXPECT_EQ(game.leftovers, QFileInfo(copy).absolutePath());
     click(Qt::MiddleButton, 2, 1);
     EXPECT_EQ(cellAt(2, 1), '1');
     EXPECT_TRUE(QFile::exists(copy));
-    programs.end(0, true);
-    EXPECT_FALSE(QFile::exists(copy));
-    EXPECT_EQ(w.playTest->running(), 0);
+    QDir(game.leftovers).removeRecursively();
+}
+
+// The game belongs to the player once started: an editor that ends neither
+// ends it nor takes its level away.
+TEST_F(PlayTesting, TheGameAndItsLevelOutliveTheEditor)
+{
+    provideGame();
+    auto window = std::make_unique<QWidget>();
+    auto *playTest = new PlayTest(window.get());
+    playTest->setGameFolder(dir.path());
+    playTest->start(w.levelText());
+    window.reset();
+
+    ASSERT_EQ(programs.started.size(), 1u);
+    EXPECT_EQ(read(programs.started[0].arguments[1]), w.levelText().toBytes());
+    QDir(programs.started[0].leftovers).removeRecursively();
 }
 
 TEST_F(PlayTesting, EachGameHasItsOwnCopy)
@@ -92,11 +108,10 @@ TEST_F(PlayTesting, EachGameHasItsOwnCopy)
     click(Qt::MiddleButton, 3, 3);
     w.playAction->trigger();
     ASSERT_EQ(programs.started.size(), 2u);
-    EXPECT_NE(programs.started[0].arguments[1], programs.started[1].arguments[1]);
+    EXPECT_NE(programs.started[0].leftovers, programs.started[1].leftovers);
     EXPECT_NE(programs.started[0].lastFile, programs.started[1].lastFile);
-    programs.end(1, true);
-    EXPECT_TRUE(QFile::exists(programs.started[0].arguments[1]));
-    EXPECT_EQ(w.playTest->running(), 1);
+    for (const auto &game : programs.started)
+        QDir(game.leftovers).removeRecursively();
 }
 
 TEST_F(PlayTesting, AMissingGameIsNamed)
@@ -112,28 +127,38 @@ TEST_F(PlayTesting, AMissingGameIsNamed)
 TEST_F(PlayTesting, AGameThatCannotStartIsReported)
 {
     provideGame();
+    programs.startsOnItsOwn = false;
     w.playAction->trigger();
     ASSERT_EQ(programs.started.size(), 1u);
-    programs.end(0, false);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("konnte nicht gestartet werden")));
-    EXPECT_FALSE(QFile::exists(programs.started[0].arguments[1]));
+    EXPECT_FALSE(QFileInfo::exists(programs.started[0].leftovers));
 }
 
 TEST_F(PlayTesting, TheRealProgramStartRunsTheGame)
 {
-    // The stand-in game writes down what it was given.
-    provideGame("#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/switch\"\ncp \"$2\" \"$(dirname \"$0\")/played.lei\"\n");
+    // The stand-in game writes down what it was given, waiting until the
+    // test lets it end.
+    provideGame("#!/bin/sh\nd=$(dirname \"$0\")\ncp \"$2\" \"$d/played.lei\"\n"
+                "printf '%s\\n%s' \"$1\" \"$2\" > \"$d/given.tmp\"\nmv \"$d/given.tmp\" \"$d/given\"\n"
+                "while [ ! -e \"$d/end\" ]; do sleep 0.05; done\n");
     toolkit::setProgramStart(nullptr);
     choose(w.Image17);
     click(Qt::LeftButton, 2, 2);
 
     w.playAction->trigger();
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.playTest->running() == 0; }, 10000));
-    EXPECT_EQ(read(path(QStringLiteral("switch"))), kSwitch.toLatin1());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path(QStringLiteral("given"))); }, 10000));
+    const QList<QByteArray> given = read(path(QStringLiteral("given"))).split('\n');
+    ASSERT_EQ(given.size(), 2);
+    EXPECT_EQ(given[0], kSwitch.toLatin1());
+    const QString copy = QString::fromLocal8Bit(given[1]);
     EXPECT_EQ(read(path(QStringLiteral("played.lei"))), w.levelText().toBytes());
     EXPECT_TRUE(dialogs.messages.isEmpty());
+    // The level stays while the game runs and goes with it.
+    EXPECT_TRUE(QFile::exists(copy));
+    write(QStringLiteral("end"), {});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(QFileInfo(copy).absolutePath()); }, 10000));
 }
 
 } // namespace

@@ -9,7 +9,8 @@
 
 // Stands in for starting a program: records each start with the bytes of the
 // file named by its last argument as they were at that moment, and ends the
-// program when the test says so.
+// program when the test says so. A program started on its own never ends
+// here: its folder of leftovers stays for the test to look at.
 class RecordingProgramStart : public toolkit::ProgramStart
 {
 public:
@@ -18,6 +19,7 @@ public:
         QStringList arguments;
         QByteArray lastFile; // the last argument's file, read at the start
         Ended ended;
+        QString leftovers; // for a program started on its own
     };
 
     RecordingProgramStart() { toolkit::setProgramStart(this); }
@@ -25,9 +27,19 @@ public:
 
     void start(const QString &program, const QStringList &arguments, Ended ended) override
     {
+        started.push_back({program, arguments, lastFile(arguments), std::move(ended), {}});
+    }
+
+    bool startOnItsOwn(const QString &program, const QStringList &arguments, const QString &leftovers) override
+    {
+        started.push_back({program, arguments, lastFile(arguments), nullptr, leftovers});
+        return startsOnItsOwn;
+    }
+
+    static QByteArray lastFile(const QStringList &arguments)
+    {
         QFile file(arguments.value(arguments.size() - 1));
-        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-        started.push_back({program, arguments, bytes, std::move(ended)});
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
     }
 
     void end(size_t i, bool ran)
@@ -39,4 +51,5 @@ public:
     }
 
     std::vector<Started> started;
+    bool startsOnItsOwn = true; // what startOnItsOwn() answers
 };

@@ -1,6 +1,7 @@
 #include "editorwindow.h"
 
 #include "imagelist.h"
+#include "levelbounds.h"
 #include "levelfiles.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -22,7 +24,9 @@ TEST_F(Window, CaptionSizeAndPlaceOnScreen)
     // "[*]" shows as "*" only while the level is changed.
     EXPECT_EQ(w.windowTitle(), QStringLiteral("UKOS[*]"));
     EXPECT_FALSE(w.isWindowModified());
-    EXPECT_EQ(w.centralWidget()->size(), QSize(784, 562));
+    // Wider than the 784 pixels the controls were laid out in, so that
+    // "Speichern" at 704 and the label at 736 stand whole.
+    EXPECT_EQ(w.centralWidget()->size(), QSize(816, 562));
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
     EXPECT_LE((w.frameGeometry().center() - screenCentre).manhattanLength(), 2);
     EXPECT_EQ(w.paintbox1->pos(), QPoint(-8, 0));
@@ -35,17 +39,18 @@ TEST_F(Window, MenuEntriesInOrder)
     QStringList titles;
     for (const QAction *m : menus)
         titles << m->text();
-    ASSERT_EQ(titles, QStringList({"Datei", "Bearbeiten", "Level"}));
+    ASSERT_EQ(titles, QStringList({"Datei", "Bearbeiten", "Werkzeug", "Level"}));
     auto entries = [](const QAction *menu) {
         QStringList out;
         for (const QAction *a : menu->menu()->actions())
             out << (a->isSeparator() ? QStringLiteral("-") : a->text());
         return out;
     };
-    EXPECT_EQ(entries(menus[0]), QStringList({"Neu", "Laden...", "Speichern", "Speichern unter....", "-",
-                                              "Text-Anzeige", "-", "Ende"}));
+    EXPECT_EQ(entries(menus[0]), QStringList({"Neu", "Laden...", "Zuletzt geöffnet", "Speichern",
+                                              "Speichern unter....", "-", "Text-Anzeige", "-", "Ende"}));
     EXPECT_EQ(entries(menus[1]), QStringList({"Rückgängig", "Wiederholen"}));
-    EXPECT_EQ(entries(menus[2]), QStringList({"Level prüfen", "Level testen"}));
+    EXPECT_EQ(entries(menus[2]), QStringList({"Stift", "Rechteck", "Linie", "Füllen"}));
+    EXPECT_EQ(entries(menus[3]), QStringList({"Level prüfen", "Level testen"}));
     EXPECT_EQ(w.Schnellspeichern1->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     EXPECT_EQ(w.undoAction->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
     EXPECT_EQ(w.redoAction->shortcuts(),
@@ -166,8 +171,10 @@ TEST_F(Window, TextViewIsAPlainMonospaceTextOnTop)
     EXPECT_EQ(view.windowTitle(), QStringLiteral("Text-Datei"));
     EXPECT_TRUE(view.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(view.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
-    EXPECT_EQ(view.size(), QSize(222, 357));
-    EXPECT_EQ(view.textView->geometry(), QRect(0, 0, 217, 321));
+    // Widened from 217 pixels until a standard line fits (see below).
+    EXPECT_EQ(view.textView->geometry(), QRect(0, 0, view.width() - 5, 321));
+    EXPECT_GE(view.width(), 222);
+    EXPECT_EQ(view.height(), 357);
     EXPECT_EQ(view.textView->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_TRUE(QFontInfo(view.textView->font()).fixedPitch());
     EXPECT_EQ(view.Button1->text(), QStringLiteral("OK"));
@@ -177,14 +184,18 @@ TEST_F(Window, TextViewIsAPlainMonospaceTextOnTop)
 TEST_F(Window, TextViewShowsTheLevelAndOkEndsItWith100)
 {
     QString shown;
+    bool scrollsSideways = true;
     int result = 0;
     QTimer::singleShot(0, w.Form2, [&] {
         shown = w.Form2->textView->toPlainText();
+        // A whole line of 35 characters shows without scrolling sideways.
+        scrollsSideways = w.Form2->textView->horizontalScrollBar()->maximum() > 0;
         QTest::mouseClick(w.Form2->Button1, Qt::LeftButton);
     });
     QObject::connect(w.Form2, &QDialog::finished, [&](int r) { result = r; });
     w.TextAnzeige1Click();
     EXPECT_EQ(result, 100);
+    EXPECT_FALSE(scrollsSideways);
     EXPECT_EQ(shown.split(QLatin1Char('\n')).value(1), QString::fromLatin1(floorLineWith({})));
     EXPECT_EQ(w.levelText(), levelfiles::newLevel());
 }
@@ -203,6 +214,19 @@ TEST_F(Window, TextTypedAndClosedByTheCloseBoxIsTheLevel)
     EXPECT_EQ(w.paintbox1->size(), QSize(80, 60));
     EXPECT_EQ(w.Figurplatz[1].x, 20);
     EXPECT_TRUE(w.Figurplatz[1].gesetzt);
+}
+
+TEST_F(Window, TextBeyondTheSizeBoundIsRefusedAndTheLevelStays)
+{
+    QTimer::singleShot(0, w.Form2, [&] {
+        w.Form2->textView->setPlainText(QStringLiteral("1111\n").repeated(toolkit::kMaxLevelLines + 1));
+        w.Form2->close();
+    });
+    w.TextAnzeige1Click();
+    EXPECT_EQ(w.levelText(), levelfiles::newLevel());
+    EXPECT_EQ(w.paintbox1->size(), QSize(700, 520));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(toolkit::levelBoundsText())) << dialogs.messages[0].toStdString();
 }
 
 TEST_F(Window, EndeClosesTheWindow)

@@ -335,14 +335,27 @@ TEST_F(PlayfieldTest, MeetingsAreReportedInFigureOrderWithHiddenAndUntestedPartn
 
 struct QuietCase {
     const char *name;
+    quint32 created; // the tick count when the engine was made
     quint32 sinceCreation;
     bool moves;
 };
 
+// The tick count wraps at 2^32 ms; an engine made just before the wrap keeps
+// its quiet period across it and moves afterwards.
+constexpr quint32 kBeforeWrap = 0xFFFFFFC0;
+constexpr quint32 kLongAfterBoot = 5000000;
+
 const QuietCase kQuietCases[] = {
-    {"AtCreation", 0, false},
-    {"After99ms", 99, false},
-    {"After100ms", 100, true},
+    {"AtCreation", kLongAfterBoot, 0, false},
+    {"After99ms", kLongAfterBoot, 99, false},
+    {"After100ms", kLongAfterBoot, 100, true},
+    {"BeforeTheWrapAtCreation", kBeforeWrap, 0, false},
+    {"BeforeTheWrapJustBeforeIt", kBeforeWrap, 63, false},
+    {"BeforeTheWrapJustAfterIt", kBeforeWrap, 64, false},
+    {"BeforeTheWrapAfter99ms", kBeforeWrap, 99, false},
+    {"BeforeTheWrapAfter100ms", kBeforeWrap, 100, true},
+    {"BeforeTheWrapADayLater", kBeforeWrap, 86400000, true},
+    {"AtTheLastTick", 0xFFFFFFFF, 100, true},
 };
 
 class QuietPeriod : public PlayfieldTest, public ::testing::WithParamInterface<QuietCase>
@@ -352,10 +365,13 @@ class QuietPeriod : public PlayfieldTest, public ::testing::WithParamInterface<Q
 TEST_P(QuietPeriod, StepsDoNothingForTheFirst100ms)
 {
     const QuietCase &c = GetParam();
+    clock.set(c.created);
+    TMove newer; // its creation starts the engine's quiet period anew
+    clock.set(c.created + 100);
     startLevel({"_0"});
     fig(1).Punkteschnappen = true;
     standAt(1, 20, 0);
-    clock.set(kCreated + c.sinceCreation);
+    clock.set(c.created + c.sinceCreation);
 
     rec(1).setX(0);
 

@@ -7,11 +7,8 @@ set -uo pipefail
 zoppel=$1
 level=$2
 
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
-done
-
 source "$(dirname "$0")/xvfb_session.sh"
+require_tools Xvfb xdotool
 start_xvfb 1024x768 || exit 1
 
 "$zoppel" /TestLevelLoadFunktionMitErweitertenFunktionen "$level" >"$work/game.log" 2>&1 &

@@ -7,6 +7,10 @@
 #include "highscorefile.h"
 #include "memo.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTimer>
 
@@ -23,6 +27,30 @@ TemporaryGameFiles::~TemporaryGameFiles()
     useSettingsFile(QString());
     HighScoreFile::useStandardPath(QString());
     toolkit::setSoundOn(true);
+}
+
+QStringList menuCaptionsThatDoNotFit(const TForm1 &form)
+{
+    QStringList found;
+    const QString family = QFontInfo(form.font()).family();
+    if (family != QStringLiteral("Liberation Sans"))
+        found << QStringLiteral("the menu is in %1").arg(family);
+    const int reach = form.RadioButton1->x() + form.RadioButton1->sizeHint().width();
+    if (reach > form.RadioButton2->x() - 4)
+        found << QStringLiteral("\"Ein Spieler\" reaches x = %1").arg(reach);
+    // Space the buttons' frames and a little air need on each side.
+    constexpr int kMargin = 6;
+    for (const QPushButton *b : {form.Button1, form.Button5, form.Button4, form.Button8, form.Button9}) {
+        const int needed = QFontMetrics(b->font()).horizontalAdvance(b->text()) + 2 * kMargin;
+        const int stretch = b->font().stretch();
+        if (needed > b->width() || (stretch != QFont::AnyStretch && stretch != QFont::Unstretched))
+            found << QStringLiteral("\"%1\" needs %2 of %3 pixels at stretch %4")
+                         .arg(b->text())
+                         .arg(needed)
+                         .arg(b->width())
+                         .arg(stretch);
+    }
+    return found;
 }
 
 GameTest::GameTest()

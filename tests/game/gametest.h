@@ -68,6 +68,12 @@ public:
         lastArguments = arguments;
         m_ended = std::move(ended);
     }
+    bool startOnItsOwn(const QString &program, const QStringList &arguments, const QString &) override
+    {
+        programs << program;
+        lastArguments = arguments;
+        return true;
+    }
     void end(bool ran)
     {
         Ended call = std::move(m_ended);
@@ -98,6 +104,12 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// The menu's captions that do not fit their controls at their places, one
+// line each: a radio button's caption running into its neighbour, a button's
+// caption closer than a few pixels to its edges, a face other than the one
+// the game asks for. Empty when everything fits.
+QStringList menuCaptionsThatDoNotFit(const TForm1 &form);
 
 // A game window with the clock, the sounds, the dialogs and the program start
 // replaced, its menu timers still (tests call their handlers), and its

@@ -38,6 +38,12 @@ TEST_F(MenuTest, WindowAndItsPictures)
     EXPECT_EQ(form->Timer4->interval(), 100);
 }
 
+TEST_F(MenuTest, EveryCaptionFitsItsControl)
+{
+    const QStringList found = menuCaptionsThatDoNotFit(*form);
+    EXPECT_TRUE(found.isEmpty()) << found.join(QStringLiteral("; ")).toStdString();
+}
+
 TEST_F(MenuTest, TheProgramStartsOnTheTitleAndAClickOnItOpensTheMenu)
 {
     EXPECT_FALSE(form->Panel2->isHidden());

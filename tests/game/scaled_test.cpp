@@ -51,4 +51,11 @@ TEST_F(ScaledGame, TheSwapButtonsGlyphIsEnlargedPixelForPixel)
     }
 }
 
+// Fonts are hinted anew at each size: a caption that fits at scale 1 may not.
+TEST_F(ScaledGame, EveryCaptionFitsItsControl)
+{
+    const QStringList found = menuCaptionsThatDoNotFit(*form);
+    EXPECT_TRUE(found.isEmpty()) << found.join(QStringLiteral("; ")).toStdString();
+}
+
 } // namespace

@@ -5,10 +5,14 @@
 #include "Ereignis.h"
 #include "Move.h"
 #include "anim.h"
+#include "levelbounds.h"
 #include "memo.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -202,6 +206,28 @@ TEST_F(SequenceTest, AnUnreadableOwnLevelIsNamedAndTheMenuStays)
     form->Button4Click();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains("nowhere.lei"));
+    EXPECT_FALSE(form->Panel1->isHidden());
+    EXPECT_FALSE(form->Timer1->isActive());
+}
+
+TEST_F(SequenceTest, AnOwnLevelBeyondTheSizeBoundIsRefusedWithTheBound)
+{
+    QTemporaryDir dir;
+    const QString big = dir.filePath(QStringLiteral("big.lei"));
+    QFile file(big);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (int i = 0; i <= toolkit::kMaxLevelLines; ++i)
+        file.write("1S_T1\r\n");
+    file.close();
+    const toolkit::Lines before = form->Memo1->lines();
+    dialogs.openAnswers = {big};
+
+    form->Button4Click();
+
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QDir::toNativeSeparators(big))) << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].contains(toolkit::levelBoundsText())) << dialogs.messages[0].toStdString();
+    EXPECT_EQ(form->Memo1->lines(), before);
     EXPECT_FALSE(form->Panel1->isHidden());
     EXPECT_FALSE(form->Timer1->isActive());
 }

@@ -171,4 +171,52 @@ TEST(KeyMap, AFreedKeyCanBeGivenToTheOtherPlayer)
     EXPECT_EQ(keys.find(Qt::Key_P), std::nullopt);
 }
 
+// Keys reach the game's steering and its recordings as the classic keys of
+// their actions: a player's own key stands for the classic one, and a
+// classic key given away, or the game's own, steers nothing.
+TEST(KeyMap, AKeyReachesTheGameAsTheClassicKeyOfItsAction)
+{
+    KeyMap keys = KeyMap::classic();
+    ASSERT_EQ(keys.assign(1, KeyMap::Action::Up, Qt::Key_I), std::nullopt);
+    ASSERT_EQ(keys.assign(2, KeyMap::Action::Up, Qt::Key_Up), std::nullopt);
+    EXPECT_EQ(keys.classicKey(Qt::Key_I), int(Qt::Key_Up));
+    EXPECT_EQ(keys.classicKey(Qt::Key_Up), int(Qt::Key_W));
+    EXPECT_EQ(keys.classicKey(Qt::Key_W), std::nullopt);
+    EXPECT_EQ(keys.classicKey(Qt::Key_Delete), int(Qt::Key_Delete));
+    EXPECT_EQ(keys.classicKey(Qt::Key_P), std::nullopt);
+}
+
+TEST(RecordedPlaySettings, EveryCombinationComesBackAsItWasRecorded)
+{
+    for (bool buffered : {false, true}) {
+        for (bool smart : {false, true}) {
+            const PlaySettings play{buffered, smart};
+            EXPECT_EQ(playSettingsOfRecording(recordedPlaySettings(play)), play) << buffered << smart;
+        }
+    }
+}
+
+TEST(RecordedPlaySettings, ARecordingWithoutThemIsTheClassicGame)
+{
+    EXPECT_EQ(playSettingsOfRecording({}), PlaySettings());
+    EXPECT_EQ(playSettingsOfRecording({{QStringLiteral("RichtungVormerken"), QStringLiteral("true")}}),
+              (PlaySettings{true, false}));
+}
+
+// A setting the game cannot read would replay the run otherwise than it was
+// played: the recording is refused, and the message names it.
+TEST(RecordedPlaySettings, AnUnknownNameOrValueIsRefusedByName)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("Zeitlupe"), QStringLiteral("true")},
+        {QStringLiteral("KlugeVerfolger"), QStringLiteral("vielleicht")},
+        {QStringLiteral("klugeverfolger"), QStringLiteral("true")},
+    };
+    for (const auto &setting : cases) {
+        QString error;
+        EXPECT_EQ(playSettingsOfRecording({setting}, &error), std::nullopt) << setting.first.toStdString();
+        EXPECT_TRUE(error.contains(setting.first)) << error.toStdString();
+    }
+}
+
 } // namespace

@@ -14,6 +14,13 @@ end_session() {
 }
 trap end_session EXIT
 
+# require_tools TOOL... ends the script as skipped (77) when a tool is missing.
+require_tools() {
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
+  done
+}
+
 # start_xvfb SIZE starts a private X server of SIZE (e.g. 1024x768) on a
 # display it picks itself, and sets DISPLAY. Returns 1 when it did not come up.
 start_xvfb() {
@@ -28,3 +35,32 @@ start_xvfb() {
   export DISPLAY=":$(head -n1 "$work/display")"
   unset QT_QPA_PLATFORM
 }
+
+# fail MESSAGE ends the script with status 1, after a screenshot into
+# $failure_shot (when set) and the lines of $program_log (when it has any).
+failure_shot=
+program_log=
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "$failure_shot" ] && [ -n "${DISPLAY:-}" ] && import -window root "$failure_shot" 2>/dev/null
+  [ -n "$program_log" ] && [ -s "$program_log" ] && sed 's/^/LOG: /' "$program_log" >&2
+  exit 1
+}
+
+# wait_for COMMAND... runs the command until it succeeds, for at most about
+# 20 seconds, or $wait_tries tenths of a second.
+wait_tries=200
+wait_for() {
+  local tries=$wait_tries
+  until "$@"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.1
+  done
+}
+
+# visible_window NAME prints the first window on the screen whose title
+# matches NAME, and fails when there is none.
+visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 | grep .; }
+# has_focus WINDOW: whether WINDOW has the keyboard.
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }

@@ -91,4 +91,23 @@ TEST(TitlePicture, IsAnOpaque800By500PictureOnGreenGround)
     EXPECT_TRUE(pixels::any(title, pixels::is(QColor(0, 222, 255))));
 }
 
+// The mice on the title are the game's: player 1's black one on the left,
+// player 2's grey one on the right, in the colours of their sprites.
+TEST(TitlePicture, ShowsTheGamesBlackAndGreyMice)
+{
+    const QImage title = imagesets::titlePicture();
+    struct Spot {
+        const char *what;
+        QPoint at;
+        QColor colour;
+    } spots[] = {
+        {"black fur", {60, 390}, QColor(0, 0, 0)},
+        {"black belly", {107, 400}, QColor(0x42, 0x42, 0x42)},
+        {"grey fur", {750, 390}, QColor(0x84, 0x84, 0x84)},
+        {"grey belly", {703, 400}, QColor(0xC6, 0xC6, 0xC6)},
+    };
+    for (const Spot &s : spots)
+        EXPECT_EQ(title.pixelColor(s.at), s.colour) << s.what;
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "levelbounds.h"
 #include "levelcheck.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,9 @@ const ReachCase kReachCases[] = {
     {"PathTileAndPiecesTwoToSix", {"1111111", "1S7_2_1", "1111111"}, {{5, 1}}},
     {"NoStart", {"1111", "1__1", "1111"}, {{1, 1}, {2, 1}}},
     {"PointsNumberedColumnByColumn", {"11111", "1S111", "1_1_1", "11111"}, {{3, 2}}},
+    // Half-way between cells the mouse touches the points on both sides.
+    {"PointBesideTheGapInTheBorder", {"1111", "1S0_", "1111"}, {}},
+    {"PointsAtTheCornersOfALongCorridor", {"1111111111", "1S0000000_", "1_11111111"}, {}},
 };
 
 class Reach : public ::testing::TestWithParam<ReachCase> {};
@@ -57,6 +61,30 @@ TEST(LevelCheck, BorderGapsAndShortLinesAreFound)
     const toolkit::Lines level({"11111", "10001", "0_0_1", "111"});
     const std::vector<Cell> expected = {{0, 2}, {3, 3}, {4, 3}};
     EXPECT_EQ(levelcheck::gapsInBorder(level), expected);
+}
+
+TEST(LevelCheck, AGapInTheBorderIsAHintNotAProblem)
+{
+    std::vector<QByteArray> lines(26, '1' + QByteArray(33, '0') + '1');
+    lines.front() = lines.back() = QByteArray(35, '1');
+    lines[1][1] = 'S';
+    lines[1][2] = '_';
+    EXPECT_TRUE(levelcheck::hints(toolkit::Lines(lines)).isEmpty());
+
+    lines.front()[11] = '0';
+    const toolkit::Lines gap(lines);
+    EXPECT_EQ(levelcheck::hints(gap),
+              QStringList{QStringLiteral("Lücke im Rand bei Spalte 12, Zeile 1: wer hier hinausläuft, beendet das Spiel.")});
+    EXPECT_TRUE(levelcheck::problems(gap).isEmpty());
+}
+
+TEST(LevelCheck, ManyGapsAreCutShort)
+{
+    // A field without any border: 16 gaps round a 5 × 5 floor.
+    const QStringList hints = levelcheck::hints(toolkit::Lines(std::vector<QByteArray>(5, "00000")));
+    ASSERT_EQ(hints.size(), 9);
+    EXPECT_TRUE(hints[0].startsWith(QStringLiteral("Lücke im Rand bei Spalte 1, Zeile 1:")));
+    EXPECT_EQ(hints[8], QStringLiteral("… und 8 weitere dieser Art."));
 }
 
 } // namespace
@@ -112,6 +140,33 @@ TEST(LevelCheck, LongListsOfOneKindAreCut)
     level[0] = "1S11";
     const QStringList found = levelcheck::problems(toolkit::Lines(level));
     EXPECT_TRUE(found.contains("… und 3 weitere dieser Art.")) << found.join('\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The largest level the programs take, full of points, with a wall down the
+// middle: the check must still say exactly which half the mouse cannot reach.
+TEST(LevelCheck, ALevelAtTheSizeBoundIsCheckedWhole)
+{
+    const int columns = toolkit::kMaxLevelColumns;
+    const int lines = toolkit::kMaxLevelLines;
+    const int middle = columns / 2;
+    std::vector<QByteArray> text(size_t(lines), QByteArray(columns, '_'));
+    for (int line = 0; line < lines; ++line) {
+        QByteArray &row = text[size_t(line)];
+        if (line == 0 || line == lines - 1)
+            row.fill('1');
+        row[0] = row[middle] = row[columns - 1] = '1';
+    }
+    text[1][1] = 'S';
+
+    const std::vector<Cell> missed = levelcheck::unreachablePoints(toolkit::Lines(text));
+
+    ASSERT_EQ(missed.size(), size_t((columns - middle - 2) * (lines - 2)));
+    EXPECT_EQ(missed.front(), (Cell{middle + 1, 1}));
+    EXPECT_EQ(missed.back(), (Cell{columns - 2, lines - 2}));
 }
 
 } // namespace

@@ -1,8 +1,14 @@
 #include "Ereignis.h"
 #include "anim.h"
 #include "builtinlevel.h"
+#include "levelbounds.h"
+
+#include <QCoreApplication>
+#include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -206,6 +212,111 @@ TEST_F(AnimTest, AFrameWithoutSpritesIsAbandonedAfterTheMovesBefore)
     EXPECT_EQ(anim1.figur(2)->x(), 0); // the frame stopped at figure 1's picture
     EXPECT_EQ(anim1.frame(), before);
     EXPECT_EQ(reports, QStringList{"Fehler beim direkt bewegen|anim1"});
+}
+
+// The frame as it would be composed from nothing, painted the plain way.
+QImage composedFromNothing(const Tanim &anim, const QImage &background, const toolkit::ImageList &sprites)
+{
+    QImage frame(anim.size(), QImage::Format_RGB32);
+    frame.fill(Qt::white);
+    QPainter painter(&frame);
+    painter.drawImage(0, 0, background);
+    for (int n = 1; n <= Tanim::kFiguren; ++n) {
+        const TFigur &f = *anim.figur(n);
+        if (f.anzeigen)
+            sprites.draw(painter, f.x(), f.y(), f.bild + f.animation);
+    }
+    for (int i = 1; i <= anim.Punktanzahl; ++i) {
+        const TPunktEintrag p = anim.GetPunkt(i);
+        sprites.draw(painter, p.x, p.y, p.Gef + anim.Punktanimation);
+    }
+    return frame;
+}
+
+// Sprites with soft edges, so that what lies below shows through and every
+// stale pixel of a square left behind would show.
+QList<QImage> softSprites()
+{
+    QList<QImage> images;
+    for (int i = 0; i < 24; ++i) {
+        QImage image(20, 20, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        if (i != 14 && i != 17) {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor::fromHsv(i * 15, 255, 200, 90 + i * 6));
+            painter.drawEllipse(2 + i % 3, 1, 16, 17);
+        }
+        images << image;
+    }
+    return images;
+}
+
+TEST_F(AnimTest, AfterRandomTicksTheKeptFrameIsTheFrameFromNothing)
+{
+    spriteSet.setImages(softSprites());
+    memo.setLines(builtinLevel());
+    anim1.go();
+    std::mt19937 random(20140);
+    auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    for (int tick = 0; tick < 300; ++tick) {
+        for (int changes = pick(0, 6); changes > 0; --changes) {
+            TFigur &f = *anim1.figur(pick(1, Tanim::kFiguren));
+            switch (pick(0, 4)) {
+            case 0: f.setX(f.x() + pick(-10, 10)); f.setY(f.y() + pick(-10, 10)); break;
+            case 1: f.setX(pick(-30, 720)); f.setY(pick(-30, 540)); break;
+            case 2: f.anzeigen = !f.anzeigen; break;
+            case 3: f.bild = pick(-2, 24); f.animation = pick(-1, 1); break;
+            default: anim1.SetGef(pick(1, anim1.Punktanzahl), pick(0, 1)); break;
+            }
+        }
+        if (pick(0, 50) == 0)
+            anim1.Punktanimation = pick(12, 14);
+        anim1.go();
+        ASSERT_EQ(anim1.frame(), composedFromNothing(anim1, display.picture(), spriteSet)) << "tick " << tick;
+    }
+    EXPECT_TRUE(reports.isEmpty());
+}
+
+// Collects what Qt prints while it lives.
+class QtMessages
+{
+public:
+    QtMessages() { s_messages.clear(); m_previous = qInstallMessageHandler(&QtMessages::collect); }
+    ~QtMessages() { qInstallMessageHandler(m_previous); }
+    const QStringList &messages() const { return s_messages; }
+
+private:
+    static void collect(QtMsgType, const QMessageLogContext &, const QString &message) { s_messages << message; }
+    static inline QStringList s_messages;
+    QtMessageHandler m_previous = nullptr;
+};
+
+TEST_F(AnimTest, AnEmptyOrOversizedPlayfieldPaintsNothingAndWarnsOfNothing)
+{
+    const std::vector<QByteArray> levels[] = {
+        {"", "_11", "S00"},
+        std::vector<QByteArray>(toolkit::kMaxLevelLines + 1, "0_0"),
+        {QByteArray(toolkit::kMaxLevelColumns + 1, '0')},
+    };
+    for (const auto &lines : levels) {
+        const QtMessages qt;
+        startLevel({"000"}); // a frame from before must not linger either
+        startLevel(lines);
+        anim1.figur(1)->anzeigen = true;
+        anim1.figur(1)->xBewegung = 10;
+        anim1.go();
+        anim1.show();
+        QCoreApplication::processEvents();
+        anim1.hide();
+        EXPECT_TRUE(anim1.size().isEmpty());
+        EXPECT_TRUE(anim1.frame().isNull());
+        EXPECT_EQ(anim1.figur(1)->x(), 10); // figures still move, unseen
+        EXPECT_EQ(qt.messages(), QStringList());
+        anim1.figur(1)->xBewegung = 0;
+        anim1.figur(1)->setX(0);
+    }
 }
 
 } // namespace

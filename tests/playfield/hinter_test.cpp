@@ -1,6 +1,7 @@
 #include "Ereignis.h"
 #include "builtinlevel.h"
 #include "hinter.h"
+#include "levelbounds.h"
 
 #include <gtest/gtest.h>
 
@@ -115,18 +116,24 @@ TEST_F(HinterTest, EmptyFirstLineGivesAPictureOfWidthZero)
     EXPECT_TRUE(reports.isEmpty());
 }
 
-TEST_F(HinterTest, HugeLevelsFailInsteadOfAllocating)
+TEST_F(HinterTest, LevelsBeyondTheSizeBoundFailInsteadOfAllocating)
 {
-    const std::vector<QByteArray> huge[] = {
+    using toolkit::kMaxLevelColumns;
+    using toolkit::kMaxLevelLines;
+    const std::vector<QByteArray> beyond[] = {
+        {QByteArray(kMaxLevelColumns + 1, '0')},
+        std::vector<QByteArray>(kMaxLevelLines + 1, "0"),
         {QByteArray(100000, '0')},
-        std::vector<QByteArray>(100000, "0"),
-        std::vector<QByteArray>(300, QByteArray(300, '0')), // each side fits, the area does not
     };
-    for (const auto &lines : huge) {
+    for (const auto &lines : beyond) {
         reports.clear();
         EXPECT_TRUE(build(lines).isNull());
         EXPECT_EQ(reports, QStringList{"Fehler beim Hintergrund erstellen|hinter1"});
     }
+    reports.clear();
+    const QImage atTheBound = build(std::vector<QByteArray>(kMaxLevelLines, QByteArray(kMaxLevelColumns, '1')));
+    EXPECT_EQ(atTheBound.size(), QSize(kMaxLevelColumns * 20, kMaxLevelLines * 20));
+    EXPECT_TRUE(reports.isEmpty());
 }
 
 TEST_F(HinterTest, MissingLinksAreReportedAndChangeNothing)

@@ -1,4 +1,4 @@
-// Paints the title picture: on green ground a brown and a white mouse hold up a
+// Paints the title picture: on green ground the game's black and grey mice hold up a
 // light-blue gift box tied with a red ribbon, the game's name on its front.
 // Everything is drawn from shapes, letters included, so the picture comes out
 // the same on any machine, whatever fonts it has.
@@ -12,7 +12,6 @@
 
 namespace {
 
-const QColor kOutline(40, 30, 30);
 const QColor kGround(0, 255, 0);
 const QColor kBoxFront(0, 222, 255);
 const QColor kBoxTop(140, 238, 255);
@@ -201,10 +200,12 @@ void drawName(QPainter &painter)
     painter.restore();
 }
 
+// The colours of the game's mice, taken from their sprites.
 struct MouseLook {
     QColor fur;
     QColor belly;
     QColor shade;
+    QColor outline;
 };
 
 // A mouse standing on its hind legs, drawn facing right around its feet at
@@ -212,7 +213,7 @@ struct MouseLook {
 // up to `paw`, given in the same coordinates.
 void drawMouse(QPainter &painter, const MouseLook &look, const QPointF &paw)
 {
-    const QPen outline(kOutline, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPen outline(look.outline, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 
     // Tail, curling out behind.
     QPainterPath tail;
@@ -220,14 +221,14 @@ void drawMouse(QPainter &painter, const MouseLook &look, const QPointF &paw)
     tail.cubicTo(-110, -10, -120, -110, -70, -110);
     tail.cubicTo(-40, -110, -45, -80, -62, -82);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kOutline, 11, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(look.outline, 11, Qt::SolidLine, Qt::RoundCap));
     painter.drawPath(tail);
     painter.setPen(QPen(kPink, 6, Qt::SolidLine, Qt::RoundCap));
     painter.drawPath(tail);
 
     // Far arm behind the body.
     const QPointF shoulder(18, -128);
-    painter.setPen(QPen(kOutline, 20, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(look.outline, 20, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(shoulder + QPointF(-12, -4), paw + QPointF(-10, -6));
     painter.setPen(QPen(look.shade, 13, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(shoulder + QPointF(-12, -4), paw + QPointF(-10, -6));
@@ -266,7 +267,8 @@ void drawMouse(QPainter &painter, const MouseLook &look, const QPointF &paw)
     painter.drawEllipse(QPointF(30, -244), 19, 19);
 
     // Face: eye, nose, whiskers, a smile.
-    painter.setBrush(kOutline);
+    // Red eyes, as on the sprites.
+    painter.setBrush(QColor(255, 0, 0));
     painter.setPen(Qt::NoPen);
     painter.drawEllipse(QPointF(46, -193), 8, 11);
     painter.setBrush(Qt::white);
@@ -274,17 +276,17 @@ void drawMouse(QPainter &painter, const MouseLook &look, const QPointF &paw)
     painter.setPen(outline);
     painter.setBrush(QColor(230, 70, 100));
     painter.drawEllipse(QPointF(96, -176), 9, 8);
-    painter.setPen(QPen(kOutline, 2, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(look.outline, 2, Qt::SolidLine, Qt::RoundCap));
     for (int i = -1; i <= 1; ++i) {
         painter.drawLine(QPointF(80, -172 + i * 6), QPointF(120, -178 + i * 14));
         painter.drawLine(QPointF(76, -170 + i * 6), QPointF(50, -176 + i * 12));
     }
-    painter.setPen(QPen(kOutline, 3, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(look.outline, 3, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     painter.drawArc(QRectF(58, -178, 26, 20), 200 * 16, 120 * 16);
 
     // Near arm in front, reaching up to the box.
-    painter.setPen(QPen(kOutline, 22, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(look.outline, 22, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(shoulder, paw);
     painter.setPen(QPen(look.fur, 14, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(shoulder, paw);
@@ -309,18 +311,20 @@ QImage paintTitle()
     drawBox(painter);
     drawName(painter);
 
-    const MouseLook brown{QColor(150, 90, 40), QColor(215, 170, 120), QColor(110, 62, 25)};
-    const MouseLook white{QColor(255, 255, 255), QColor(240, 240, 240), QColor(200, 200, 205)};
+    // Player 1's black mouse on the left, player 2's grey one on the right.
+    const MouseLook black{QColor(0, 0, 0), QColor(0x42, 0x42, 0x42), QColor(0, 0, 0), QColor(0x42, 0x42, 0x42)};
+    const MouseLook grey{QColor(0x84, 0x84, 0x84), QColor(0xC6, 0xC6, 0xC6), QColor(0x42, 0x42, 0x42),
+                         QColor(0x42, 0x42, 0x42)};
     // Each mouse holds the box up by its bottom edge.
     painter.save();
     painter.translate(95, groundY);
-    drawMouse(painter, brown, QPointF(kFront.left() + 12, kFront.bottom() + 8) - QPointF(95, groundY));
+    drawMouse(painter, black, QPointF(kFront.left() + 12, kFront.bottom() + 8) - QPointF(95, groundY));
     painter.restore();
     painter.save();
     painter.translate(715, groundY);
     painter.scale(-1, 1);
     const QPointF rightPaw(kFront.right() + 10, kFront.bottom() + 8);
-    drawMouse(painter, white, QPointF(715 - rightPaw.x(), rightPaw.y() - groundY));
+    drawMouse(painter, grey, QPointF(715 - rightPaw.x(), rightPaw.y() - groundY));
     painter.restore();
     return image;
 }

@@ -1,0 +1,24 @@
+#include "drawingtool.h"
+
+#include <QKeySequence>
+
+const DrawingToolInfo &drawingToolInfo(DrawingTool tool)
+{
+    for (const DrawingToolInfo &info : kDrawingTools)
+        if (info.tool == tool)
+            return info;
+    return kDrawingTools[0];
+}
+
+QString drawingToolName(DrawingTool tool)
+{
+    return QString::fromUtf8(drawingToolInfo(tool).name);
+}
+
+QString drawingToolTip(DrawingTool tool)
+{
+    const QString key = QKeySequence(drawingToolInfo(tool).key).toString();
+    if (tool == DrawingTool::Rectangle)
+        return QStringLiteral("%1 (%2, mit Umschalt gefüllt)").arg(drawingToolName(tool), key);
+    return QStringLiteral("%1 (%2)").arg(drawingToolName(tool), key);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <Qt>
+
+// How the left button lays the chosen tile: cell by cell as the pointer
+// goes, or as a shape between press and release, or as a fill.
+enum class DrawingTool { Pen, Rectangle, Line, Fill };
+
+struct DrawingToolInfo {
+    DrawingTool tool;
+    const char *objectName;
+    const char *name; // UTF-8, German
+    Qt::Key key;
+};
+
+// Every tool in the order of the tool row and the menu "Werkzeug".
+inline constexpr DrawingToolInfo kDrawingTools[] = {
+    {DrawingTool::Pen, "Stift", "Stift", Qt::Key_B},
+    {DrawingTool::Rectangle, "Rechteck", "Rechteck", Qt::Key_R},
+    {DrawingTool::Line, "Linie", "Linie", Qt::Key_L},
+    {DrawingTool::Fill, "Fuellen", "Füllen", Qt::Key_F},
+};
+
+const DrawingToolInfo &drawingToolInfo(DrawingTool tool);
+// The tool's name in German, "Füllen".
+QString drawingToolName(DrawingTool tool);
+// Its tooltip: the name and its key, "Rechteck (R, mit Umschalt gefüllt)".
+QString drawingToolTip(DrawingTool tool);

@@ -1,0 +1,33 @@
+#include "statustext.h"
+
+#include "cellnames.h"
+
+namespace statustext {
+
+QString cell(const toolkit::Lines &level, std::optional<QPoint> cell)
+{
+    if (!cell)
+        return {};
+    const QString where = QStringLiteral("Spalte %1, Zeile %2").arg(cell->x() + 1).arg(cell->y() + 1);
+    const std::optional<char> c = cell->x() < level.width() ? level.cell(cell->y(), cell->x()) : std::nullopt;
+    if (!c)
+        return where + QStringLiteral(": keine Zelle, die Zeile ist zu kurz");
+    return QStringLiteral("%1: %2 %3").arg(where, cellnames::shown(*c), cellnames::meaning(*c));
+}
+
+QString tool(DrawingTool tool, char writes)
+{
+    return QStringLiteral("%1: %2").arg(drawingToolName(tool), cellnames::tooltip(writes));
+}
+
+QString points(int count)
+{
+    return QStringLiteral("Käse: %1").arg(count);
+}
+
+QString modified(bool on)
+{
+    return on ? QStringLiteral("geändert") : QString();
+}
+
+} // namespace statustext

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "drawingtool.h"
+#include "lines.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <optional>
+
+// The texts of the editor's status bar, one per field, made from the level
+// and the editor's state so that they are tested without a window.
+namespace statustext {
+
+// The cell under the pointer, counted from 1 as a designer counts: "Spalte 12,
+// Zeile 1: „1“ Wand". `cell` counts from 0; nothing when the pointer is off
+// the field gives an empty text.
+QString cell(const toolkit::Lines &level, std::optional<QPoint> cell);
+
+// The chosen tool and what it lays: "Rechteck: Wand (1)".
+QString tool(DrawingTool tool, char writes);
+
+// "Käse: 84".
+QString points(int count);
+
+// "geändert" while the level has unsaved changes, else empty.
+QString modified(bool on);
+
+} // namespace statustext

@@ -1,0 +1,236 @@
+// Recorded runs, their replay, and the demo on the title: the tape hears of
+// each run, level, tick and key; the demo player presses player 1's keys.
+#include "Unit1.h"
+
+#include "Move.h"
+#include "anim.h"
+#include "cast.h"
+#include "coverpage.h"
+#include "levelgeometry.h"
+#include "demoplayer.h"
+#include "dialogs.h"
+#include "memo.h"
+#include "pauseoverlay.h"
+#include "playsteering.h"
+#include "runtape.h"
+#include "sound.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// A demo ends by itself after two minutes of play.
+constexpr int kDemoTicks = 1200;
+
+void report(const QString &text)
+{
+    const QByteArray bytes = (text + QLatin1Char('\n')).toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+void TForm1::setTape(replay::Tape *tape, const QString &recordPath)
+{
+    m_tape = tape;
+    m_recordPath = recordPath;
+    // A taped session shows no demo: its ticks belong to the run.
+    if (m_tape)
+        m_demoTimer->stop();
+}
+
+bool TForm1::isReplaying() const
+{
+    return m_tape && m_tape->isReplaying() && m_tape->isRunning();
+}
+
+void TForm1::tapeRunStarted(replay::RunKind kind)
+{
+    if (m_tape && !m_demoRunning)
+        m_tape->runStarted(kind, ZweiSpieler, FigurMove(1)->AutosetztenBuchstabe == Move::fromLetter('T'),
+                           recordedPlaySettings(m_steering->settings()));
+}
+
+void TForm1::tapeLevelStarted(const QString &name, bool stock)
+{
+    if (m_tape && !m_demoRunning)
+        m_tape->levelStarted(Memo1->lines(), name, stock);
+}
+
+void TForm1::tapeRunEnded(replay::Ending ending)
+{
+    if (!m_tape || !m_tape->isRunning())
+        return;
+    const bool replaying = m_tape->isReplaying();
+    const replay::RunEnd end = m_tape->runEnded(ending, Label2->text().toInt(), Label3->text().toInt());
+    if (replaying) {
+        // The game after the replay is the player's own again.
+        m_steering->setSettings(m_settings.play);
+        updateSound();
+        // What the run came to, for whoever started the replay from a terminal.
+        report(QStringLiteral("Wiedergabe zu Ende bei Tick %1, aufgenommen bei Tick %2.")
+                   .arg(end.tick)
+                   .arg(m_tape->recording().end.tick));
+        return;
+    }
+    QString error;
+    if (!replay::writeRecordingFile(m_recordPath, m_tape->recording(), &error))
+        toolkit::dialogs().showMessage(this, error);
+    else
+        report(QStringLiteral("Aufzeichnung zu Ende bei Tick %1.").arg(end.tick));
+}
+
+bool TForm1::beforeTick()
+{
+    if (m_tape)
+        for (int key : m_tape->beginTick())
+            FormKeyDown(key);
+    if (!m_demoRunning)
+        return true;
+    if (++m_demoTicks > kDemoTicks) {
+        stopDemo();
+        return false;
+    }
+    if (const std::optional<demo::Press> press = demo::DemoPlayer().nextPress(*anim1, *Move1))
+        FormKeyDown(demo::defaultKey(*press));
+    return true;
+}
+
+void TForm1::replayKey(int key, bool autoRepeat)
+{
+    if (key == Qt::Key_P && !autoRepeat) {
+        togglePause();
+    } else if (key == Qt::Key_Escape) {
+        Timer1->stop();
+        tapeRunEnded(replay::Ending::Aborted);
+        resetLevel();
+        Panel1->show();
+    }
+}
+
+bool TForm1::replayLevelsMatch(QString *error) const
+{
+    const replay::Recording &recording = m_tape->recording();
+    for (const replay::RecordedLevel &level : recording.levels) {
+        if (level.text)
+            continue;
+        const std::optional<toolkit::Lines> file = toolkit::readLevelFile(Programmverzeichnis + level.name, error);
+        if (!file || !replay::matchesLevel(level, *file, error))
+            return false;
+    }
+    const qsizetype switchAt = m_arguments.indexOf(level::kTestSwitch);
+    if (recording.kind != replay::RunKind::TestLevel || switchAt < 0 || switchAt + 1 >= m_arguments.size())
+        return true;
+    // Through the test switch the level comes from the file it names.
+    const std::optional<toolkit::Lines> file = toolkit::readLevelFile(m_arguments.at(switchAt + 1), error);
+    return file && replay::matchesLevel(recording.levels.front(), *file, error);
+}
+
+void TForm1::startReplay()
+{
+    const replay::Recording &recording = m_tape->recording();
+    QString error;
+    const std::optional<PlaySettings> play = playSettingsOfRecording(recording.settings, &error);
+    if (!play || !replayLevelsMatch(&error)) {
+        toolkit::dialogs().showMessage(this, error);
+        emit quitRequested();
+        return;
+    }
+    if (recording.playersSwapped)
+        BitBtn1Click();
+    m_tape->runStarted(recording.kind, recording.twoPlayers, recording.playersSwapped);
+    // The run plays under the options it was recorded with, and in silence.
+    m_steering->setSettings(*play);
+    updateSound();
+    switch (recording.kind) {
+    case replay::RunKind::Sequence:
+        (recording.twoPlayers ? RadioButton2 : RadioButton1)->setChecked(true);
+        Button1Click();
+        break;
+    case replay::RunKind::OwnLevel:
+        prepareFreshStart();
+        Memo1->setLines(*recording.levels.front().text);
+        playOwnLevel();
+        break;
+    case replay::RunKind::TestLevel:
+        TestModus = true;
+        prepareFreshStart();
+        Memo1->setLines(*recording.levels.front().text);
+        Panel1->hide();
+        Panel2->hide();
+        anim1->show();
+        Move1->los();
+        Timer1->start();
+        break;
+    }
+}
+
+void TForm1::restartDemoTimer()
+{
+    if (!m_tape && !TestModus && Panel2->isVisible())
+        m_demoTimer->start();
+}
+
+void TForm1::startDemo()
+{
+    // Nor while the help or the high-score table lies over the title.
+    if (m_tape || TestModus || !Panel2->isVisible() || m_demoRunning || !helpPage->isHidden()
+        || !highScorePage->isHidden())
+        return;
+    const std::optional<toolkit::Lines> level =
+        toolkit::readLevelFile(Programmverzeichnis + QStringLiteral("ein%1.lev").arg(m_demoLevel % 5 + 1));
+    if (!level)
+        return;
+    m_demoLevel += 1;
+    m_demoRunning = true;
+    // The demo's score is no player's: it never enters the high-score table.
+    m_stockRun = false;
+    m_demoTicks = 0;
+    updateSound();
+    // The demo player plays the classic game.
+    m_steering->setSettings(PlaySettings());
+    prepareFreshStart();
+    Memo1->setLines(*level);
+    EinzelLevel = true;
+    ZweiSpieler = false;
+    Panel2->hide();
+    anim1->show();
+    if (!m_demoOverlay)
+        m_demoOverlay = new TextOverlay(anim1, QStringLiteral("Demo"), Qt::AlignHCenter | Qt::AlignTop);
+    m_demoOverlay->raise();
+    m_demoOverlay->show();
+    Move1->los();
+    Timer1->start();
+}
+
+void TForm1::stopDemo()
+{
+    if (!m_demoRunning)
+        return;
+    Timer1->stop();
+    m_demoRunning = false;
+    m_demoOverlay->hide();
+    resetLevel();
+    // The demo leaves nothing behind for the next game: no running mouse,
+    // no lever held off, no score, no single-level mode.
+    FigurMove(1)->xBewegung = 0;
+    FigurMove(1)->yBewegung = 0;
+    for (int lever : cast::kLevers)
+        figur(lever)->temp2 = 0;
+    Label2->setText(QStringLiteral("0"));
+    Label3->setText(QStringLiteral("0"));
+    EinzelLevel = false;
+    m_steering->setSettings(m_settings.play);
+    updateSound();
+    Panel1->hide();
+    Panel2->show();
+    toolkit::sound().play(QStringLiteral("tarnwick.wav"), true);
+    restartDemoTimer();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "gamesettings.h"
+#include "recording.h"
+
+#include <QPoint>
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Playfield;
+class PlaySteering;
+
+namespace replay {
+class Tape;
+}
+
+// One level played by the game's rules without a window, tick after tick as
+// fast as the machine goes: player 1 steered by the demo player, or by the
+// keys of a recording. The run is taped, so a demo run can be kept and
+// played again.
+class HeadlessGame
+{
+public:
+    struct Level {
+        toolkit::Lines text;
+        QString name;       // a stock level's file name, or the own file's name
+        bool stock = false;
+        bool twoPlayers = false;
+    };
+
+    // `replayOf` plays that recording's keys under its play settings (ones
+    // the game cannot read play as the classic game: the window refuses such
+    // a recording before it comes here); without it the demo player plays
+    // the classic game.
+    explicit HeadlessGame(const Level &level, std::optional<replay::Recording> replayOf = {});
+    // The demo player plays under the options `play`.
+    HeadlessGame(const Level &level, const PlaySettings &play);
+    ~HeadlessGame();
+    HeadlessGame(const HeadlessGame &) = delete;
+    HeadlessGame &operator=(const HeadlessGame &) = delete;
+
+    // Plays until the level is won, player 1 leaves the field or `maxTicks`
+    // have passed (then the run counts as broken off).
+    replay::RunEnd run(qint64 maxTicks);
+
+    // The run as recorded: the demo player's keys, or the replayed recording.
+    const replay::Recording &recording() const;
+    // The cells of the points still on the field.
+    std::vector<QPoint> pointsLeft() const;
+
+private:
+    HeadlessGame(const Level &level, std::optional<replay::Recording> replayOf, const PlaySettings &play);
+    void meeting(int mover, int met);
+
+    std::unique_ptr<replay::Tape> m_tape;
+    std::unique_ptr<Playfield> m_playfield;
+    std::unique_ptr<PlaySteering> m_steering;
+    bool m_twoPlayers = false;
+    bool m_won = false;
+    qint32 m_score1 = 0;
+    qint32 m_score2 = 0;
+};
+
+// The longest demo run "Level prüfen" and the level checks allow: ten minutes of play.
+inline constexpr qint64 kDemoTickLimit = 6000;
+
+// What the demo player made of a level, in German for the designer: the play
+// time when it finished, or the points it left.
+QString demoReport(const toolkit::Lines &level);

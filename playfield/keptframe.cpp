@@ -1,0 +1,333 @@
+#include "keptframe.h"
+
+#include "imagelist.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+
+namespace playfield {
+
+namespace {
+
+// x × a / 255 for the four bytes of x at once, rounded as QPainter rounds, so
+// a frame blended here equals one QPainter would draw.
+inline quint32 byteMul(quint32 x, quint32 a)
+{
+    quint64 t = ((quint64(x) | (quint64(x) << 24)) & 0x00ff00ff00ff00ffULL) * a;
+    t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
+    t &= 0x00ff00ff00ff00ffULL;
+    return quint32(t) | quint32(t >> 24);
+}
+
+// Draws the part `area` of a premultiplied sprite placed at `at` onto an
+// opaque frame, source over destination.
+void blend(uchar *frame, qsizetype frameStride, const uchar *sprite, qsizetype spriteStride, QPoint at,
+           const QRect &area)
+{
+    const int width = area.width();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto *src = reinterpret_cast<const quint32 *>(sprite + (y - at.y()) * spriteStride) + (area.left() - at.x());
+        auto *dst = reinterpret_cast<quint32 *>(frame + y * frameStride) + area.left();
+        for (int x = 0; x < width; ++x) {
+            const quint32 s = src[x];
+            const quint32 alpha = s >> 24;
+            if (alpha == 255)
+                dst[x] = s;
+            else if (alpha != 0)
+                dst[x] = s + byteMul(dst[x], 255 - alpha);
+        }
+    }
+}
+
+void copyArea(uchar *frame, const QImage &base, const QRect &area)
+{
+    const qsizetype stride = base.bytesPerLine();
+    const size_t bytes = size_t(area.width()) * sizeof(quint32);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const qsizetype offset = y * stride + area.left() * qsizetype(sizeof(quint32));
+        std::memcpy(frame + offset, base.constBits() + offset, bytes);
+    }
+}
+
+// The background as the frame shows it: on white, at the frame's size. A
+// picture that already is exactly that is shared, not copied.
+QImage flattened(const QImage &background, QSize size)
+{
+    if (background.format() == QImage::Format_RGB32 && background.size() == size)
+        return background;
+    QImage base(size, QImage::Format_RGB32);
+    if (base.isNull())
+        return base;
+    base.fill(Qt::white);
+    if (!background.isNull()) {
+        QPainter painter(&base);
+        painter.drawImage(0, 0, background);
+    }
+    return base;
+}
+
+// The part of `bounds` that an image of `size` placed at `at` covers. Figures
+// can stand anywhere a 32-bit position allows, so this is reckoned in 64 bits.
+QRect covered(QPoint at, QSize size, const QRect &bounds)
+{
+    const qint64 left = std::max<qint64>(at.x(), bounds.left());
+    const qint64 top = std::max<qint64>(at.y(), bounds.top());
+    const qint64 right = std::min<qint64>(qint64(at.x()) + size.width() - 1, bounds.right());
+    const qint64 bottom = std::min<qint64>(qint64(at.y()) + size.height() - 1, bounds.bottom());
+    if (left > right || top > bottom)
+        return {};
+    return QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)));
+}
+
+} // namespace
+
+void KeptFrame::forget()
+{
+    m_whole = true;
+}
+
+QImage &KeptFrame::canvas(QSize size, const QColor &fill)
+{
+    m_whole = true;
+    if (size.isEmpty()) {
+        m_frame = QImage();
+        return m_frame;
+    }
+    if (m_frame.size() != size) {
+        QImage larger(size, QImage::Format_RGB32);
+        larger.fill(fill);
+        if (!m_frame.isNull() && !larger.isNull()) {
+            QPainter painter(&larger);
+            painter.drawImage(0, 0, m_frame);
+        }
+        m_frame = larger;
+    }
+    return m_frame;
+}
+
+QRegion KeptFrame::show(const FrameScene &scene, QSize size)
+{
+    takeScene(scene);
+    QRegion changed;
+    if (size.isEmpty()) {
+        // Nothing to paint: no picture, and no painter on a null one.
+        m_frame = QImage();
+        m_base = QImage();
+        m_whole = true;
+    } else if (!sameFoundation(scene, size) || pointsMoved()) {
+        changed = composeWhole(scene, size);
+    } else {
+        changed = composeChanged();
+    }
+    std::swap(m_shown, m_next);
+    return changed;
+}
+
+void KeptFrame::takeScene(const FrameScene &scene)
+{
+    auto shown = [&](const SpritePlace &place, bool keepPlace) {
+        if (scene.sprites && !scene.sprites->isBlank(place.index))
+            return place;
+        // A point keeps its place even while it shows nothing: the place
+        // tells whether the point table was set up anew.
+        return SpritePlace{-1, keepPlace ? place.at : QPoint()};
+    };
+    m_next.figures.resize(scene.figures.size());
+    std::transform(scene.figures.begin(), scene.figures.end(), m_next.figures.begin(),
+                   [&](const SpritePlace &p) { return shown(p, false); });
+    m_next.points.resize(scene.points.size());
+    std::transform(scene.points.begin(), scene.points.end(), m_next.points.begin(),
+                   [&](const SpritePlace &p) { return shown(p, true); });
+}
+
+bool KeptFrame::sameFoundation(const FrameScene &scene, QSize size) const
+{
+    return !m_whole && m_frame.size() == size && scene.background.cacheKey() == m_backgroundKey
+        && scene.sprites == m_sprites && (!m_sprites || m_sprites->revision() == m_spritesRevision)
+        && m_next.figures.size() == m_shown.figures.size() && m_next.points.size() == m_shown.points.size();
+}
+
+bool KeptFrame::pointsMoved() const
+{
+    for (size_t i = 0; i < m_next.points.size(); ++i)
+        if (m_next.points[i].at != m_shown.points[i].at)
+            return true;
+    return false;
+}
+
+QRegion KeptFrame::composeWhole(const FrameScene &scene, QSize size)
+{
+    m_whole = true;
+    m_backgroundKey = scene.background.cacheKey();
+    m_sprites = scene.sprites;
+    m_spritesRevision = m_sprites ? m_sprites->revision() : -1;
+    takeSprites();
+    m_base = flattened(scene.background, size);
+    if (m_frame.size() != size || m_frame.format() != QImage::Format_RGB32)
+        m_frame = QImage(size, QImage::Format_RGB32);
+    if (m_frame.isNull() || m_base.isNull())
+        return {};
+    std::memcpy(m_frame.bits(), m_base.constBits(), size_t(m_base.sizeInBytes()));
+
+    m_squareColumns = (size.width() + kSquare - 1) / kSquare;
+    m_squareRows = (size.height() + kSquare - 1) / kSquare;
+    m_marked.assign(size_t(m_squareColumns) * size_t(m_squareRows), 0);
+    m_changed.clear();
+    indexPoints();
+
+    for (const SpritePlace &figure : m_next.figures)
+        draw(figure, m_frame.rect());
+    for (const SpritePlace &point : m_next.points)
+        draw(point, m_frame.rect());
+    m_whole = false;
+    return QRegion(m_frame.rect());
+}
+
+void KeptFrame::indexPoints()
+{
+    // Every square lists the points that may cover it, in the points' order.
+    auto squaresOf = [this](const SpritePlace &p, auto visit) {
+        const QRect r = covered(p.at, m_spriteExtent, m_frame.rect());
+        if (r.isEmpty())
+            return;
+        for (int sy = r.top() / kSquare; sy <= r.bottom() / kSquare; ++sy)
+            for (int sx = r.left() / kSquare; sx <= r.right() / kSquare; ++sx)
+                visit(sy * m_squareColumns + sx);
+    };
+    m_pointsFrom.assign(m_marked.size() + 1, 0);
+    for (const SpritePlace &p : m_next.points)
+        squaresOf(p, [this](int square) { ++m_pointsFrom[size_t(square) + 1]; });
+    std::partial_sum(m_pointsFrom.begin(), m_pointsFrom.end(), m_pointsFrom.begin());
+    m_pointsBySquare.assign(size_t(m_pointsFrom.back()), 0);
+    std::vector<int> filled(m_pointsFrom.begin(), m_pointsFrom.end() - 1);
+    for (int i = 0; i < int(m_next.points.size()); ++i)
+        squaresOf(m_next.points[size_t(i)], [&](int square) { m_pointsBySquare[size_t(filled[size_t(square)]++)] = i; });
+}
+
+QRegion KeptFrame::composeChanged()
+{
+    markChanged(m_shown.figures, m_next.figures);
+    markChanged(m_shown.points, m_next.points);
+    // Where each figure lies, reckoned once for all the squares.
+    m_figureAreas.resize(m_next.figures.size());
+    for (size_t i = 0; i < m_next.figures.size(); ++i) {
+        const Sprite *s = sprite(m_next.figures[i].index);
+        m_figureAreas[i] = s ? covered(m_next.figures[i].at, s->size, m_frame.rect()) : QRect();
+    }
+    // Squares side by side in a row go to the widget as one rectangle.
+    std::sort(m_changed.begin(), m_changed.end());
+    QRegion changed;
+    QRect run;
+    for (int square : m_changed) {
+        recompose(square);
+        m_marked[size_t(square)] = 0;
+        const QRect area = squareArea(square);
+        if (run.isValid() && run.top() == area.top() && run.right() + 1 == area.left()) {
+            run.setRight(area.right());
+            continue;
+        }
+        if (run.isValid())
+            changed += run;
+        run = area;
+    }
+    if (run.isValid())
+        changed += run;
+    m_changed.clear();
+    return changed;
+}
+
+void KeptFrame::markChanged(const std::vector<SpritePlace> &before, const std::vector<SpritePlace> &after)
+{
+    for (size_t i = 0; i < after.size(); ++i) {
+        if (before[i] == after[i])
+            continue;
+        mark(before[i]);
+        mark(after[i]);
+    }
+}
+
+void KeptFrame::mark(const SpritePlace &place)
+{
+    const Sprite *s = sprite(place.index);
+    if (!s)
+        return;
+    const QRect r = covered(place.at, s->size, m_frame.rect());
+    if (r.isEmpty())
+        return;
+    for (int sy = r.top() / kSquare; sy <= r.bottom() / kSquare; ++sy) {
+        for (int sx = r.left() / kSquare; sx <= r.right() / kSquare; ++sx) {
+            const int square = sy * m_squareColumns + sx;
+            if (!m_marked[size_t(square)]) {
+                m_marked[size_t(square)] = 1;
+                m_changed.push_back(square);
+            }
+        }
+    }
+}
+
+void KeptFrame::recompose(int square)
+{
+    const QRect area = squareArea(square);
+    copyArea(m_frame.bits(), m_base, area);
+    for (size_t i = 0; i < m_next.figures.size(); ++i) {
+        const QRect part = m_figureAreas[i] & area;
+        if (!part.isEmpty())
+            paint(*sprite(m_next.figures[i].index), m_next.figures[i].at, part);
+    }
+    for (int k = m_pointsFrom[size_t(square)]; k < m_pointsFrom[size_t(square) + 1]; ++k)
+        draw(m_next.points[size_t(m_pointsBySquare[size_t(k)])], area);
+}
+
+QRect KeptFrame::squareArea(int square) const
+{
+    const QRect whole((square % m_squareColumns) * kSquare, (square / m_squareColumns) * kSquare, kSquare, kSquare);
+    return whole & m_frame.rect();
+}
+
+void KeptFrame::draw(const SpritePlace &place, const QRect &clip)
+{
+    const Sprite *found = sprite(place.index);
+    if (!found)
+        return;
+    const QRect area = covered(place.at, found->size, clip);
+    if (!area.isEmpty())
+        paint(*found, place.at, area);
+}
+
+void KeptFrame::paint(const Sprite &s, QPoint at, const QRect &area)
+{
+    if (s.bits) {
+        blend(m_frame.bits(), m_frame.bytesPerLine(), s.bits, s.stride, at, area);
+        return;
+    }
+    QPainter painter(&m_frame);
+    painter.drawImage(area.topLeft(), s.image, area.translated(-at));
+}
+
+void KeptFrame::takeSprites()
+{
+    m_spriteImages.clear();
+    m_spriteExtent = QSize();
+    for (int i = 0; m_sprites && i < m_sprites->count(); ++i) {
+        Sprite s;
+        s.image = m_sprites->image(i);
+        s.size = s.image.size();
+        // Premultiplied images, the sprite set's own, are blended here; any other goes through QPainter.
+        if (s.image.format() == QImage::Format_ARGB32_Premultiplied) {
+            s.bits = s.image.constBits();
+            s.stride = s.image.bytesPerLine();
+        }
+        m_spriteExtent = m_spriteExtent.expandedTo(s.size);
+        m_spriteImages.push_back(s);
+    }
+}
+
+const KeptFrame::Sprite *KeptFrame::sprite(int index) const
+{
+    return index >= 0 && size_t(index) < m_spriteImages.size() ? &m_spriteImages[size_t(index)] : nullptr;
+}
+
+} // namespace playfield

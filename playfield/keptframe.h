@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRegion>
+
+#include <span>
+#include <vector>
+
+namespace toolkit {
+class ImageList;
+}
+
+namespace playfield {
+
+// One sprite of a frame: an index into the sprite set at a pixel position.
+// An index that shows nothing (no image, or a blank one) is stored as -1.
+struct SpritePlace {
+    int index = -1;
+    QPoint at;
+    bool operator==(const SpritePlace &) const = default;
+};
+
+// What a frame shows, bottom to top: the background on white, the figures in
+// their order, then the points in theirs.
+struct FrameScene {
+    QImage background;
+    const toolkit::ImageList *sprites = nullptr;
+    std::span<const SpritePlace> figures;
+    std::span<const SpritePlace> points;
+};
+
+// The playfield's frame, kept from one tick to the next. Each `show` brings it
+// up to a scene by recomposing only the 20 × 20 squares whose sprites changed,
+// and says which part changed so the widget updates just that. The result is
+// always the frame a composition from nothing would give.
+class KeptFrame
+{
+public:
+    static constexpr int kSquare = 20;
+
+    // Brings the frame up to `scene` at `size`; returns the part that changed.
+    QRegion show(const FrameScene &scene, QSize size);
+    // The next `show` composes everything anew.
+    void forget();
+    // The frame resized to `size` for writing over it: what fits stays, new
+    // parts get `fill`. Null for an empty size. The next `show` starts anew.
+    QImage &canvas(QSize size, const QColor &fill);
+
+    const QImage &image() const { return m_frame; }
+
+private:
+    // The sprite set's images as the frame uses them, taken once per whole composition.
+    struct Sprite {
+        QImage image;
+        const uchar *bits = nullptr;
+        qsizetype stride = 0;
+        QSize size;
+    };
+    // Nothing for an index that shows nothing.
+    const Sprite *sprite(int index) const;
+
+    struct Kept {
+        std::vector<SpritePlace> figures;
+        std::vector<SpritePlace> points;
+    };
+
+    void takeScene(const FrameScene &scene);
+    bool sameFoundation(const FrameScene &scene, QSize size) const;
+    bool pointsMoved() const;
+    QRegion composeWhole(const FrameScene &scene, QSize size);
+    QRegion composeChanged();
+    void indexPoints();
+    void takeSprites();
+    void markChanged(const std::vector<SpritePlace> &before, const std::vector<SpritePlace> &after);
+    void mark(const SpritePlace &place);
+    void recompose(int square);
+    QRect squareArea(int square) const;
+    void draw(const SpritePlace &place, const QRect &clip);
+    void paint(const Sprite &sprite, QPoint at, const QRect &area);
+
+    QImage m_frame;
+    std::vector<Sprite> m_spriteImages;
+    // The background flattened on white at the frame's size: the source of every square.
+    QImage m_base;
+    qint64 m_backgroundKey = -1;
+    const toolkit::ImageList *m_sprites = nullptr;
+    int m_spritesRevision = -1;
+    QSize m_spriteExtent;
+    bool m_whole = true;
+
+    Kept m_shown; // what the frame shows now
+    Kept m_next;  // the scene being brought in
+
+    // Squares of the frame, row by row; points listed per square (offsets into m_pointsBySquare).
+    int m_squareColumns = 0;
+    int m_squareRows = 0;
+    std::vector<int> m_pointsFrom;
+    std::vector<int> m_pointsBySquare;
+    std::vector<char> m_marked;
+    std::vector<int> m_changed;
+    std::vector<QRect> m_figureAreas;
+};
+
+} // namespace playfield

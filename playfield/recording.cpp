@@ -1,0 +1,403 @@
+#include "recording.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <array>
+#include <limits>
+
+namespace replay {
+
+namespace {
+
+const QByteArray kMagic = QByteArrayLiteral("Zoppel-Aufzeichnung 1");
+const QByteArray kMagicName = QByteArrayLiteral("Zoppel-Aufzeichnung ");
+const QByteArray kTextLine = QByteArrayLiteral("| ");
+
+template <typename T>
+struct Word {
+    const char *text;
+    T value;
+};
+
+constexpr std::array<Word<RunKind>, 3> kKinds = {{
+    {"Folge", RunKind::Sequence}, {"Eigener Level", RunKind::OwnLevel}, {"Testlevel", RunKind::TestLevel}}};
+constexpr std::array<Word<Ending>, 4> kEndings = {{{"gewonnen", Ending::Won},
+                                                   {"verlassen", Ending::LeftField},
+                                                   {"abgebrochen", Ending::Aborted},
+                                                   {"beendet", Ending::Quit}}};
+constexpr std::array<Word<bool>, 2> kYesNo = {{{"ja", true}, {"nein", false}}};
+
+template <typename T, size_t N>
+std::optional<T> lookUp(const std::array<Word<T>, N> &words, const QByteArray &text)
+{
+    for (const Word<T> &w : words)
+        if (text == w.text)
+            return w.value;
+    return std::nullopt;
+}
+
+template <typename T, size_t N>
+QByteArray nameOf(const std::array<Word<T>, N> &words, T value)
+{
+    for (const Word<T> &w : words)
+        if (w.value == value)
+            return w.text;
+    return {};
+}
+
+QByteArray keyName(int key)
+{
+    return QKeySequence(QKeyCombination(Qt::Key(key))).toString(QKeySequence::PortableText).toUtf8();
+}
+
+// A key name as written by keyName(); nothing for anything else, including
+// keys with modifiers, which never reach the game's key handling.
+std::optional<int> keyFromName(const QByteArray &name)
+{
+    const QKeySequence sequence = QKeySequence::fromString(QString::fromUtf8(name), QKeySequence::PortableText);
+    if (sequence.count() != 1 || sequence[0].keyboardModifiers() != Qt::NoModifier)
+        return std::nullopt;
+    const int key = sequence[0].key();
+    if (key == Qt::Key_unknown || keyName(key) != name)
+        return std::nullopt;
+    return key;
+}
+
+// A name on one line of the file: line breaks and other control bytes would
+// end or garble the statement.
+QByteArray oneLine(const QString &name)
+{
+    QByteArray bytes = name.toUtf8();
+    for (char &c : bytes)
+        if (uchar(c) < 0x20)
+            c = '?';
+    return bytes;
+}
+
+std::optional<qint64> number(const QByteArray &text)
+{
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+bool isChecksum(const QByteArray &text)
+{
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{16}$"));
+    return hex.match(QString::fromLatin1(text)).hasMatch();
+}
+
+bool isStockName(const QString &name)
+{
+    static const QRegularExpression stock(QStringLiteral("^(ein|lev)[1-5]\\.lev$"));
+    return stock.match(name).hasMatch();
+}
+
+QString quoted(const QByteArray &text)
+{
+    return QStringLiteral("„%1“").arg(QString::fromUtf8(text));
+}
+
+} // namespace
+
+QByteArray levelChecksum(const toolkit::Lines &level)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QByteArray &line : level.all()) {
+        hash.addData(line);
+        hash.addData(QByteArrayView("\n"));
+    }
+    return hash.result().left(8).toHex();
+}
+
+QByteArray toText(const Recording &recording)
+{
+    QByteArray out = kMagic + '\n';
+    out += "Spiel: " + nameOf(kKinds, recording.kind) + '\n';
+    out += "Spieler: " + QByteArray(recording.twoPlayers ? "2" : "1") + '\n';
+    out += "Getauscht: " + nameOf(kYesNo, recording.playersSwapped) + '\n';
+    for (const auto &[name, value] : recording.settings)
+        out += "Einstellung: " + oneLine(name) + '=' + oneLine(value) + '\n';
+    for (const RecordedLevel &level : recording.levels) {
+        out += "Level: " + QByteArray(level.text ? "Text " : "Vorrat ") + level.checksum + ' ' + oneLine(level.name)
+            + '\n';
+        if (level.text)
+            for (const QByteArray &line : level.text->all())
+                out += kTextLine + line + '\n';
+    }
+    for (const RecordedKey &key : recording.keys)
+        out += "Taste: " + QByteArray::number(key.tick) + ' ' + keyName(key.key) + '\n';
+    const RunEnd &end = recording.end;
+    out += "Ende: " + QByteArray::number(end.tick) + ' ' + nameOf(kEndings, end.ending) + ' '
+        + QByteArray::number(end.score1) + ' ' + QByteArray::number(end.score2) + ' '
+        + QByteArray::number(end.points) + '\n';
+    return out;
+}
+
+namespace {
+
+// Reads the statements one line at a time; the first fault ends the reading.
+class Parser
+{
+public:
+    std::optional<Recording> parse(const QByteArray &text, QString *error);
+
+private:
+    bool statement(const QByteArray &line);
+    bool field(const QByteArray &name, const QByteArray &value);
+    bool level(const QByteArray &value);
+    bool key(const QByteArray &value);
+    bool end(const QByteArray &value);
+    bool finishLevel();
+    bool complete();
+    bool fail(const QString &why)
+    {
+        m_error = QStringLiteral("Zeile %1: %2").arg(m_line).arg(why);
+        return false;
+    }
+
+    Recording m_recording;
+    int m_line = 0;
+    QString m_error;
+    bool m_sawMagic = false;
+    bool m_sawKind = false;
+    bool m_sawPlayers = false;
+    bool m_sawEnd = false;
+    // The lines of a text level still being read.
+    std::optional<std::vector<QByteArray>> m_text;
+};
+
+std::optional<Recording> Parser::parse(const QByteArray &text, QString *error)
+{
+    bool ok = true;
+    for (const QByteArray &raw : text.split('\n')) {
+        ++m_line;
+        const QByteArray line = raw.endsWith('\r') ? raw.chopped(1) : raw;
+        if (!(ok = statement(line)))
+            break;
+    }
+    ok = ok && finishLevel() && complete();
+    if (ok)
+        return m_recording;
+    if (error)
+        *error = m_error;
+    return std::nullopt;
+}
+
+bool Parser::statement(const QByteArray &line)
+{
+    if (m_text && (line.startsWith(kTextLine) || line == "|")) {
+        m_text->push_back(line.mid(kTextLine.size()));
+        return true;
+    }
+    if (!finishLevel())
+        return false;
+    if (line.trimmed().isEmpty() || line.startsWith('#'))
+        return true;
+    if (!m_sawMagic) {
+        m_sawMagic = line == kMagic;
+        if (!m_sawMagic && line.startsWith(kMagicName))
+            return fail(QStringLiteral("diese Fassung der Aufzeichnung kann das Spiel nicht lesen."));
+        return m_sawMagic || fail(QStringLiteral("das ist keine Zoppel-Aufzeichnung."));
+    }
+    if (m_sawEnd)
+        return fail(QStringLiteral("nach „Ende“ darf nichts mehr stehen."));
+    const qsizetype colon = line.indexOf(": ");
+    if (colon <= 0)
+        return fail(QStringLiteral("unverständliche Angabe %1.").arg(quoted(line.left(40))));
+    return field(line.left(colon), line.mid(colon + 2).trimmed());
+}
+
+bool Parser::field(const QByteArray &name, const QByteArray &value)
+{
+    if (name == "Spiel") {
+        const auto kind = lookUp(kKinds, value);
+        m_sawKind = bool(kind);
+        m_recording.kind = kind.value_or(RunKind::Sequence);
+        return m_sawKind || fail(QStringLiteral("unbekannte Spielart %1.").arg(quoted(value)));
+    }
+    if (name == "Spieler") {
+        m_sawPlayers = value == "1" || value == "2";
+        m_recording.twoPlayers = value == "2";
+        return m_sawPlayers || fail(QStringLiteral("„Spieler“ muss 1 oder 2 sein."));
+    }
+    if (name == "Getauscht") {
+        const auto swapped = lookUp(kYesNo, value);
+        m_recording.playersSwapped = swapped.value_or(false);
+        return swapped || fail(QStringLiteral("„Getauscht“ muss „ja“ oder „nein“ sein."));
+    }
+    if (name == "Einstellung") {
+        const qsizetype equals = value.indexOf('=');
+        if (equals <= 0)
+            return fail(QStringLiteral("eine Einstellung braucht die Form Name=Wert."));
+        m_recording.settings.emplace_back(QString::fromUtf8(value.left(equals)),
+                                          QString::fromUtf8(value.mid(equals + 1)));
+        return true;
+    }
+    if (name == "Level")
+        return level(value);
+    if (name == "Taste")
+        return key(value);
+    if (name == "Ende")
+        return end(value);
+    return fail(QStringLiteral("unbekannte Angabe %1.").arg(quoted(name)));
+}
+
+bool Parser::level(const QByteArray &value)
+{
+    const QList<QByteArray> words = value.split(' ');
+    if (words.size() < 3 || (words[0] != "Vorrat" && words[0] != "Text"))
+        return fail(QStringLiteral("ein Level braucht „Vorrat“ oder „Text“, die Prüfsumme und den Namen."));
+    if (!isChecksum(words[1]))
+        return fail(QStringLiteral("die Prüfsumme %1 hat nicht 16 Hex-Ziffern.").arg(quoted(words[1])));
+    RecordedLevel level;
+    level.checksum = words[1];
+    level.name = QString::fromUtf8(value.mid(words[0].size() + words[1].size() + 2));
+    if (words[0] == "Vorrat" && !isStockName(level.name))
+        return fail(QStringLiteral("%1 ist kein Level des Spiels.").arg(quoted(level.name.toUtf8())));
+    if (words[0] == "Text")
+        m_text.emplace();
+    m_recording.levels.push_back(level);
+    return true;
+}
+
+bool Parser::finishLevel()
+{
+    if (!m_text)
+        return true;
+    const toolkit::Lines lines(std::move(*m_text));
+    m_text.reset();
+    RecordedLevel &level = m_recording.levels.back();
+    if (lines.count() == 0)
+        return fail(QStringLiteral("dem Level %1 fehlt sein Text.").arg(quoted(level.name.toUtf8())));
+    if (levelChecksum(lines) != level.checksum)
+        return fail(QStringLiteral("der Text des Levels %1 passt nicht zu seiner Prüfsumme.")
+                        .arg(quoted(level.name.toUtf8())));
+    level.text = lines;
+    return true;
+}
+
+bool Parser::key(const QByteArray &value)
+{
+    const QList<QByteArray> words = value.split(' ');
+    const std::optional<qint64> tick = words.size() == 2 ? number(words[0]) : std::nullopt;
+    if (!tick || *tick < 1)
+        return fail(QStringLiteral("eine Taste braucht ihren Tick (ab 1) und ihren Namen."));
+    if (!m_recording.keys.empty() && *tick < m_recording.keys.back().tick)
+        return fail(QStringLiteral("die Ticks der Tasten gehen rückwärts."));
+    const std::optional<int> key = keyFromName(words[1]);
+    if (!key)
+        return fail(QStringLiteral("die Taste %1 ist unbekannt.").arg(quoted(words[1])));
+    m_recording.keys.push_back({*tick, *key});
+    return true;
+}
+
+bool Parser::end(const QByteArray &value)
+{
+    const QList<QByteArray> words = value.split(' ');
+    std::array<std::optional<qint64>, 4> numbers;
+    const std::optional<Ending> ending = words.size() == 5 ? lookUp(kEndings, words[1]) : std::nullopt;
+    if (ending)
+        for (size_t i = 0; i < numbers.size(); ++i)
+            numbers[i] = number(words[qsizetype(i == 0 ? 0 : i + 1)]);
+    for (const auto &n : numbers)
+        if (!n || *n < std::numeric_limits<qint32>::min() || *n > std::numeric_limits<qint32>::max())
+            return fail(QStringLiteral("„Ende“ braucht Tick, Ausgang, beide Punktestände und die Käsezahl."));
+    if (*numbers[0] < 0 || *numbers[3] < 0)
+        return fail(QStringLiteral("Tick und Käsezahl am Ende können nicht negativ sein."));
+    if (!m_recording.keys.empty() && *numbers[0] < m_recording.keys.back().tick)
+        return fail(QStringLiteral("das Ende liegt vor der letzten Taste."));
+    m_recording.end = {*numbers[0], *ending, qint32(*numbers[1]), qint32(*numbers[2]), qint32(*numbers[3])};
+    m_sawEnd = true;
+    return true;
+}
+
+bool Parser::complete()
+{
+    ++m_line;
+    if (!m_sawMagic)
+        return fail(QStringLiteral("das ist keine Zoppel-Aufzeichnung."));
+    if (!m_sawKind || !m_sawPlayers)
+        return fail(QStringLiteral("„Spiel“ oder „Spieler“ fehlt."));
+    const size_t levels = m_recording.levels.size();
+    const bool sequence = m_recording.kind == RunKind::Sequence;
+    if (levels == 0 || levels > (sequence ? 5u : 1u))
+        return fail(sequence ? QStringLiteral("die Folge braucht einen bis fünf Level.")
+                             : QStringLiteral("ein eigener Level oder Testlevel braucht genau einen Level."));
+    const bool stock = !m_recording.levels.front().text;
+    if (sequence != stock)
+        return fail(sequence ? QStringLiteral("die Folge spielt nur Level des Spiels.")
+                             : QStringLiteral("ein eigener Level oder Testlevel braucht seinen Text."));
+    return m_sawEnd || fail(QStringLiteral("„Ende“ fehlt: die Aufzeichnung ist unvollständig."));
+}
+
+QString shownName(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+std::optional<Recording> parseRecording(const QByteArray &text, QString *error)
+{
+    return Parser().parse(text, error);
+}
+
+std::optional<Recording> readRecordingFile(const QString &path, QString *error)
+{
+    auto fail = [&](const QString &message) {
+        if (error)
+            *error = message;
+        return std::nullopt;
+    };
+    const QFileInfo info(path);
+    if (!info.exists())
+        return fail(QStringLiteral("Die Aufzeichnung „%1“ wurde nicht gefunden.").arg(shownName(path)));
+    QFile file(path);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("Die Aufzeichnung „%1“ kann nicht gelesen werden.").arg(shownName(path)));
+    // One byte past the bound: the file may have grown since we asked its size.
+    const QByteArray bytes = file.read(kMaxRecordingFileSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        return fail(QStringLiteral("Die Aufzeichnung „%1“ kann nicht gelesen werden.").arg(shownName(path)));
+    if (bytes.size() > kMaxRecordingFileSize)
+        return fail(QStringLiteral("Die Aufzeichnung „%1“ ist zu groß.").arg(shownName(path)));
+    QString why;
+    std::optional<Recording> recording = parseRecording(bytes, &why);
+    if (!recording)
+        return fail(QStringLiteral("Die Aufzeichnung „%1“ ist beschädigt.\n%2").arg(shownName(path), why));
+    return recording;
+}
+
+bool writeRecordingFile(const QString &path, const Recording &recording, QString *error)
+{
+    QSaveFile file(path);
+    const QByteArray bytes = toText(recording);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()
+        || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("Die Aufzeichnung „%1“ kann nicht geschrieben werden.").arg(shownName(path));
+        return false;
+    }
+    return true;
+}
+
+bool matchesLevel(const RecordedLevel &recorded, const toolkit::Lines &level, QString *error)
+{
+    if (levelChecksum(level) == recorded.checksum)
+        return true;
+    if (error)
+        *error = QStringLiteral("Die Aufzeichnung passt nicht zum Level „%1“: er wurde seit der Aufnahme "
+                                "geändert (Prüfsumme %2 statt %3).")
+                     .arg(shownName(recorded.name), QString::fromLatin1(levelChecksum(level)),
+                          QString::fromLatin1(recorded.checksum));
+    return false;
+}
+
+} // namespace replay

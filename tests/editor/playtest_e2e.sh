@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# "Level testen" (F5) under a window manager at scale 2: the game comes up
+# without its marker window "Spiel" ever showing, runs on when the editor
+# ends, and its temporary copy of the level goes only when the game ends.
+#   playtest_e2e.sh UKO [screenshot.png]
+# UKO's folder must hold the game, Zoppel.
+set -uo pipefail
+uko=$(realpath "$1")
+keep_shot=${2:+$(realpath -m "$2")}
+zoppel="$(dirname "$uko")/Zoppel"
+
+for tool in Xvfb xdotool xprop openbox import; do
+  command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
+done
+[ -x "$zoppel" ] || { echo "no game beside the editor"; exit 77; }
+
+source "$(dirname "$(realpath "$0")")/../game/xvfb_session.sh"
+uko_pid=
+wm_pid=
+stop_all() {
+  [ -n "$uko_pid" ] && kill "$uko_pid" 2>/dev/null
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+  end_session
+}
+trap stop_all EXIT
+# Room for both programs at twice their size.
+start_xvfb 1600x1200 || exit 1
+openbox >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+failure_shot=$keep_shot
+program_log="$work/uko.log"
+# A window mapped while the window manager is still starting may never show.
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_tries=600 wait_for wm_ready || { cat "$work/openbox.log"; fail "the window manager did not start"; }
+
+alive() { kill -0 "$1" 2>/dev/null; }
+level_copy() { ls "$work"/tmp/UKO-Test-*/Testlevel.lei 2>/dev/null | head -n1; }
+
+mkdir "$work/tmp"
+export HOME="$work" TMPDIR="$work/tmp"
+cd "$work" || exit 1
+"$uko" --scale 2 >"$work/uko.log" 2>&1 &
+uko_pid=$!
+# A program's first start on a busy machine can be slow.
+wait_tries=600 wait_for visible_window '^UKOS' >/dev/null || fail "no window UKOS"
+wid=$(visible_window '^UKOS')
+xdotool windowactivate --sync "$wid" 2>/dev/null
+wait_for has_focus "$wid" || fail "the editor has no focus"
+
+xdotool key F5
+# The game's windows come up one after the other; the marker must never be
+# among those on the screen.
+game=
+for _ in $(seq 300); do
+  [ -z "$(xdotool search --onlyvisible --name '^Spiel$' 2>/dev/null)" ] || fail "the window \"Spiel\" shows"
+  game=$(xdotool search --onlyvisible --name '^Valdorien$' 2>/dev/null | head -n1)
+  [ -n "$game" ] && break
+  sleep 0.1
+done
+[ -n "$game" ] || fail "F5 started no game"
+for _ in $(seq 20); do
+  [ -z "$(xdotool search --onlyvisible --name '^Spiel$' 2>/dev/null)" ] || fail "the window \"Spiel\" shows"
+  sleep 0.1
+done
+[ -n "$keep_shot" ] && import -window root "$keep_shot"
+game_pid=$(xdotool getwindowpid "$game") || fail "the game window names no process"
+copy=$(level_copy)
+[ -n "$copy" ] || fail "no temporary copy of the level"
+
+# The editor is asked to close, as its window's close box would, through the
+# window manager's Alt+F4; nothing is changed, so nothing is asked. (The game
+# stays on top of it, so its menu cannot be clicked.)
+xdotool windowactivate --sync "$wid" 2>/dev/null
+wait_for has_focus "$wid" || fail "the editor has no focus"
+xdotool key alt+F4
+wait_for bash -c "! kill -0 $uko_pid 2>/dev/null" || fail "the editor did not end"
+uko_pid=
+
+sleep 1
+alive "$game_pid" || fail "the game ended with the editor"
+[ -f "$copy" ] || fail "the game's level went with the editor"
+
+kill "$game_pid"
+wait_for bash -c "! kill -0 $game_pid 2>/dev/null" || fail "the game did not end"
+game_pid=
+wait_for bash -c "[ ! -e '$(dirname "$copy")' ]" || fail "the level's temporary folder stayed after the game"
+echo "playtest_e2e: the game outlived the editor, without a stray window, and took its level along"

@@ -1,0 +1,99 @@
+#include "recentfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A list kept in a settings file of its own in a fresh folder, beside level
+// files that exist.
+class Recent : public ::testing::Test
+{
+protected:
+    QString level(int n) const { return dir.filePath(QStringLiteral("level%1.lei").arg(n)); }
+    QString makeLevel(int n) const
+    {
+        QFile file(level(n));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        return level(n);
+    }
+    QStringList levels(std::initializer_list<int> numbers) const
+    {
+        QStringList out;
+        for (int n : numbers)
+            out << level(n);
+        return out;
+    }
+
+    QTemporaryDir dir;
+    QSettings settings{dir.filePath(QStringLiteral("Zoppel.conf")), QSettings::IniFormat};
+    RecentFiles recent{settings};
+};
+
+TEST_F(Recent, NewestFirstAndEachFileOnce)
+{
+    recent.add(level(1));
+    recent.add(level(2));
+    recent.add(level(3));
+    recent.add(level(1));
+    EXPECT_EQ(recent.files(), levels({1, 3, 2}));
+    // The same file by another spelling of its path is still one entry.
+    recent.add(dir.path() + QStringLiteral("/./sub/../level3.lei"));
+    EXPECT_EQ(recent.files(), levels({3, 1, 2}));
+}
+
+TEST_F(Recent, KeepsTheLastEight)
+{
+    for (int n = 1; n <= 9; ++n)
+        recent.add(level(n));
+    EXPECT_EQ(recent.files(), levels({9, 8, 7, 6, 5, 4, 3, 2}));
+}
+
+TEST_F(Recent, SurvivesARestartInTheGroupOfTheEditor)
+{
+    recent.add(level(1));
+    recent.add(level(2));
+    const QSettings reread(settings.fileName(), QSettings::IniFormat);
+    EXPECT_EQ(reread.value(QStringLiteral("UKO/recentFiles")).toStringList(), levels({2, 1}));
+}
+
+TEST_F(Recent, AVanishedFileIsNamedAndDropped)
+{
+    recent.add(makeLevel(1));
+    recent.add(level(2)); // never written
+    recent.add(makeLevel(3));
+
+    EXPECT_EQ(recent.dropIfVanished(level(3)), std::nullopt);
+    const std::optional<QString> message = recent.dropIfVanished(level(2));
+    ASSERT_TRUE(message);
+    EXPECT_EQ(*message, QStringLiteral("Die Datei „%1“ gibt es nicht mehr. Sie wird aus der Liste „Zuletzt "
+                                       "geöffnet“ genommen.")
+                            .arg(QDir::toNativeSeparators(level(2))));
+    EXPECT_EQ(recent.files(), levels({3, 1}));
+}
+
+TEST_F(Recent, DamagedSettingsGiveAShortCleanList)
+{
+    settings.setValue(QStringLiteral("UKO/recentFiles"), QStringLiteral("not a list"));
+    EXPECT_TRUE(recent.files().isEmpty());
+
+    QStringList tooMany;
+    for (int n = 1; n <= 12; ++n)
+        tooMany << level(n) << QString() << QStringLiteral("level.lei") << level(n);
+    settings.setValue(QStringLiteral("UKO/recentFiles"), tooMany);
+    EXPECT_EQ(recent.files(), levels({1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST(RecentFiles, MenuTextNumbersTheEntryAndKeepsAmpersands)
+{
+    EXPECT_EQ(RecentFiles::menuText(0, QStringLiteral("/home/anna/level/maze.lei")),
+              QStringLiteral("&1 maze.lei (/home/anna/level)"));
+    EXPECT_EQ(RecentFiles::menuText(7, QStringLiteral("/tmp/Tom & Jerry/a&b.lei")),
+              QStringLiteral("&8 a&&b.lei (/tmp/Tom && Jerry)"));
+}
+
+} // namespace

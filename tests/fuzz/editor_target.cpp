@@ -1,0 +1,161 @@
+// Fuzz target "editor": the editor's real main window, offscreen, loads the
+// bytes as a level file and is painted on at random with every tool and
+// mouse button, with undo and redo, the refresh, "Level prüfen", saving and
+// loading again. Undoing back to the load must give the loaded text, and
+// every level the editor saves must load again byte for byte.
+#include "fuzzsupport.h"
+
+#include "UKO_U.h"
+#include "editoranim.h"
+#include "manualclock.h"
+#include "scripteddialogs.h"
+#include "toolimage.h"
+
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+constexpr int kActions = 60;
+constexpr std::array<Qt::MouseButton, 3> kButtons{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The editor window with the mouse as the target holds it: every button
+// it pressed is released before the window goes, or Qt's test input would
+// carry it over to the next input.
+class Editor
+{
+public:
+    Editor()
+    {
+        w.Timer1->stop();
+        w.show();
+        w.Aktualisieren();
+        for (ToolImage *tool : w.findChildren<ToolImage *>())
+            if (tool != w.Image9)
+                m_tools.push_back(tool);
+    }
+    ~Editor()
+    {
+        for (const Qt::MouseButton b : kButtons)
+            if (m_held & b)
+                QTest::mouseRelease(w.paintbox1, b, {}, QPoint(1, 1));
+    }
+
+    bool load(const QString &path)
+    {
+        fuzz::dialogs().messages.clear();
+        fuzz::dialogs().openAnswers.push_back(path);
+        w.Laden1Click();
+        return fuzz::dialogs().messages.isEmpty() && w.currentFile() == path;
+    }
+
+    bool saveAs(const QString &path)
+    {
+        fuzz::dialogs().messages.clear();
+        fuzz::dialogs().saveAnswers.push_back(path);
+        // The file of the previous input is there: "Ja" to replacing it.
+        fuzz::dialogs().confirmAnswers.push_back(true);
+        w.Speichern1Click();
+        fuzz::dialogs().confirmAnswers.clear();
+        return fuzz::dialogs().messages.isEmpty();
+    }
+
+    // One thing a designer does; undo never goes back past `floor`, the
+    // history index of the load.
+    void act(fuzz::Choices &choices, int floor)
+    {
+        switch (choices.below(10)) {
+        case 0: QTest::mouseClick(m_tools[size_t(choices.below(int(m_tools.size())))], Qt::LeftButton); break;
+        case 1: if (w.undoStack->index() > floor) w.undo(); break;
+        case 2: w.redo(); break;
+        case 3: w.Button1Click(); break;
+        case 4: w.checkLevel(); break;
+        default: mouse(choices); break;
+        }
+        fuzz::clock().advance(quint32(choices.below(400)));
+    }
+
+    TUKOS w;
+
+private:
+    void mouse(fuzz::Choices &choices)
+    {
+        const QPoint at(choices.below(w.paintbox1->width() + 20) - 10, choices.below(w.paintbox1->height() + 20) - 10);
+        const Qt::MouseButton b = kButtons[size_t(choices.below(int(kButtons.size())))];
+        if (choices.chance(40)) {
+            QTest::mouseMove(w.paintbox1, at);
+        } else if (m_held & b) {
+            m_held &= ~Qt::MouseButtons(b);
+            QTest::mouseRelease(w.paintbox1, b, {}, at);
+        } else {
+            m_held |= b;
+            QTest::mousePress(w.paintbox1, b, {}, at);
+        }
+    }
+
+    std::vector<ToolImage *> m_tools;
+    Qt::MouseButtons m_held;
+};
+
+// A saved level reads back as the text the editor held, and loading and
+// saving it again writes the same bytes.
+void checkSaveAndReload(Editor &editor)
+{
+    const toolkit::Lines held = editor.w.levelText();
+    const QString first = fuzz::workFile(QStringLiteral("gespeichert.lei"));
+    const QString second = fuzz::workFile(QStringLiteral("nochmal.lei"));
+    if (!editor.saveAs(first))
+        return;
+    QString error;
+    const std::optional<toolkit::Lines> read = toolkit::readLevelFile(first, &error);
+    FUZZ_CHECK(read.has_value(), QStringLiteral("a saved level does not load again: ") + error);
+    FUZZ_CHECK(*read == held, QStringLiteral("a saved level loads as another text"));
+
+    Editor again;
+    FUZZ_CHECK(again.load(first), QStringLiteral("the editor refuses a level it saved"));
+    FUZZ_CHECK(again.w.levelText() == held, QStringLiteral("the editor loads its own level changed"));
+    FUZZ_CHECK(again.saveAs(second), QStringLiteral("a reloaded level cannot be saved"));
+    FUZZ_CHECK(fileBytes(first) == fileBytes(second), QStringLiteral("saving a reloaded level changes its bytes"));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes = fuzz::bytesOf(data, size);
+    fuzz::Choices choices(bytes);
+    const QString path = fuzz::writeInput(QStringLiteral("level.lei"), bytes);
+
+    Editor editor;
+    if (!editor.load(path)) {
+        FUZZ_CHECK(!fuzz::dialogs().messages.isEmpty(), QStringLiteral("a level was refused without a message"));
+        return 0;
+    }
+    const toolkit::Lines loaded = editor.w.levelText();
+    FUZZ_CHECK(loaded == toolkit::Lines::fromBytes(bytes), QStringLiteral("the editor loads another text than the file's"));
+    const int loadIndex = editor.w.undoStack->index();
+
+    for (int i = 0; i < kActions; ++i)
+        editor.act(choices, loadIndex);
+    checkSaveAndReload(editor);
+
+    while (editor.w.undoStack->index() > loadIndex)
+        editor.w.undo();
+    while (editor.w.undoStack->index() < loadIndex && editor.w.undoStack->canRedo())
+        editor.w.redo();
+    FUZZ_CHECK(editor.w.levelText() == loaded, QStringLiteral("undo back to the load gives another text"));
+    fuzz::dialogs().openAnswers.clear();
+    fuzz::dialogs().saveAnswers.clear();
+    return 0;
+}

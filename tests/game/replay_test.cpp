@@ -1,0 +1,315 @@
+// Runs recorded in the game's window and played back there, the replay's
+// keyboard, and the demo on the title.
+#include "gametest.h"
+
+#include "Move.h"
+#include "anim.h"
+#include "coverpage.h"
+#include "demoplayer.h"
+#include "gamesettings.h"
+#include "levelgeometry.h"
+#include "pauseoverlay.h"
+#include "recording.h"
+#include "runtape.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <algorithm>
+
+namespace {
+
+class TapedGame : public GameTest
+{
+protected:
+    ~TapedGame() override { form.reset(); }
+
+    // A game window on a fresh tape, made in the order the program makes
+    // them: the tape first, so the engine starts on the tape's clock.
+    void makeTapedForm(std::unique_ptr<replay::Tape> tape, const QString &level)
+    {
+        makeTapedWindow(std::move(tape), {level::kTestSwitch, level});
+    }
+
+    void makeTapedWindow(std::unique_ptr<replay::Tape> tape, const QStringList &arguments)
+    {
+        form.reset();
+        m_tape = std::move(tape);
+        makeForm(arguments);
+        form->setTape(m_tape.get(), recordPath());
+        quit = false;
+        QObject::connect(form.get(), &TForm1::quitRequested, [this] { quit = true; });
+        form->Timer2Timer();
+    }
+
+    // Plays until the program would end, pressing before each tick what the
+    // demo player would, through the game's key handling.
+    void playWithDemoKeys(int limit = 500)
+    {
+        for (int i = 0; i < limit && !quit; ++i) {
+            if (const auto press = demo::DemoPlayer().nextPress(*form->anim1, *form->Move1))
+                form->FormKeyDown(demo::defaultKey(*press));
+            form->Timer1Timer();
+        }
+    }
+
+    void tickUntilQuit(int limit = 500)
+    {
+        for (int i = 0; i < limit && !quit; ++i)
+            form->Timer1Timer();
+    }
+
+    QString recordPath() const { return dir.filePath(QStringLiteral("lauf.txt")); }
+
+    // A key pressed on the playfield, through the window's key handling.
+    void pressKey(int key)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(form->anim1, &event);
+    }
+
+    // The settings the next window reads at its start.
+    void saveSettingsFile(const GameSettings &settings)
+    {
+        QSettings store(files.settingsPath(), QSettings::IniFormat);
+        ASSERT_EQ(saveSettings(store, settings), std::nullopt);
+    }
+
+    replay::Recording readRecording()
+    {
+        QString error;
+        const std::optional<replay::Recording> recorded = replay::readRecordingFile(recordPath(), &error);
+        EXPECT_TRUE(recorded) << error.toStdString();
+        return recorded.value_or(replay::Recording{});
+    }
+
+    replay::Recording recordLeverLevel()
+    {
+        makeTapedForm(std::make_unique<replay::Tape>(), fixture(QStringLiteral("replay_lever.lei")));
+        playWithDemoKeys();
+        EXPECT_TRUE(quit) << "the demo keys did not win the level";
+        QString error;
+        const std::optional<replay::Recording> recorded = replay::readRecordingFile(recordPath(), &error);
+        EXPECT_TRUE(recorded) << error.toStdString();
+        return recorded.value_or(replay::Recording{});
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<replay::Tape> m_tape;
+    bool quit = false;
+};
+
+TEST_F(TapedGame, ATestLevelRunReplaysToTheSameTickScoreAndPoints)
+{
+    const replay::Recording recorded = recordLeverLevel();
+    EXPECT_EQ(recorded.kind, replay::RunKind::TestLevel);
+    EXPECT_EQ(recorded.end.ending, replay::Ending::Won);
+    EXPECT_EQ(recorded.end.points, 2);
+    // The cat caught the mouse once on the way: the level was not simply walked.
+    EXPECT_EQ(recorded.end.score1, 20 - 100);
+    ASSERT_FALSE(recorded.keys.empty());
+
+    makeTapedForm(std::make_unique<replay::Tape>(recorded), fixture(QStringLiteral("replay_lever.lei")));
+    tickUntilQuit();
+    ASSERT_TRUE(quit) << "the replay did not end the program";
+    EXPECT_EQ(m_tape->end(), recorded.end);
+}
+
+TEST_F(TapedGame, ARecordingOfAChangedLevelIsRefused)
+{
+    const replay::Recording recorded = recordLeverLevel();
+    const QString changed = dir.filePath(QStringLiteral("geaendert.lei"));
+    QFile file(changed);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("11111111111\r\n1_0W0S00X_1\r\n11111011111\r\n11111111111\r\n");
+    file.close();
+
+    makeTapedForm(std::make_unique<replay::Tape>(recorded), changed);
+    EXPECT_TRUE(quit);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.front().startsWith(QStringLiteral("Die Aufzeichnung passt nicht zum Level")))
+        << dialogs.messages.front().toStdString();
+    EXPECT_FALSE(form->Timer1->isActive());
+}
+
+TEST_F(TapedGame, DuringAReplayOnlyEscapeAndPReachTheGame)
+{
+    const replay::Recording recorded = recordLeverLevel();
+    makeTapedForm(std::make_unique<replay::Tape>(recorded), fixture(QStringLiteral("replay_lever.lei")));
+    form->show();
+    form->Timer1Timer();
+    auto press = [&](int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(form->anim1, &event);
+    };
+    const qint32 motion = r(1).xBewegung;
+    press(Qt::Key_Down);
+    press(Qt::Key_Delete);
+    EXPECT_EQ(r(1).xBewegung, motion);
+    EXPECT_EQ(r(1).yBewegung, 0);
+
+    press(Qt::Key_P);
+    EXPECT_TRUE(form->isPaused());
+    press(Qt::Key_P);
+    EXPECT_FALSE(form->isPaused());
+
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_TRUE(form->Panel1->isVisible());
+    EXPECT_EQ(m_tape->end().ending, replay::Ending::Aborted);
+    EXPECT_FALSE(form->isReplaying());
+}
+
+// Recorded with turns kept and player 1's Right on L, replayed by a player
+// with the classic settings and keys: the recording keeps the option and the
+// classic key, so the replay takes the early turn all the same.
+TEST_F(TapedGame, ARunWithTurnsKeptAndOwnKeysReplaysUnderTheClassicSettings)
+{
+    GameSettings own;
+    own.play.bufferedTurns = true;
+    ASSERT_EQ(own.keys.assign(1, KeyMap::Action::Right, Qt::Key_L), std::nullopt);
+    saveSettingsFile(own);
+    makeTapedForm(std::make_unique<replay::Tape>(), fixture(QStringLiteral("early_turn.lei")));
+    pressKey(Qt::Key_L);
+    // Up three cells before the way up at column 15 opens.
+    ASSERT_TRUE(tickUntil([&] { return f(1).x() >= 12 * 20; }, 100));
+    pressKey(Qt::Key_Up);
+    tickUntilQuit();
+    ASSERT_TRUE(quit) << "the kept turn did not win the level";
+    const replay::Recording recorded = readRecording();
+    const std::pair<QString, QString> kept(QStringLiteral("RichtungVormerken"), QStringLiteral("true"));
+    EXPECT_NE(std::find(recorded.settings.begin(), recorded.settings.end(), kept), recorded.settings.end());
+    ASSERT_FALSE(recorded.keys.empty());
+    EXPECT_EQ(recorded.keys.front().key, int(Qt::Key_Right));
+
+    saveSettingsFile(GameSettings());
+    makeTapedForm(std::make_unique<replay::Tape>(recorded), fixture(QStringLiteral("early_turn.lei")));
+    tickUntilQuit();
+    ASSERT_TRUE(quit) << "the replay did not take the kept turn";
+    EXPECT_EQ(m_tape->end(), recorded.end);
+    EXPECT_FALSE(form->settings().play.bufferedTurns) << "the player's own settings stay as they are";
+}
+
+TEST_F(TapedGame, ARecordingWithASettingTheGameDoesNotKnowIsRefused)
+{
+    replay::Recording recorded = recordLeverLevel();
+    recorded.settings.emplace_back(QStringLiteral("Zeitlupe"), QStringLiteral("true"));
+    makeTapedForm(std::make_unique<replay::Tape>(recorded), fixture(QStringLiteral("replay_lever.lei")));
+    EXPECT_TRUE(quit);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.front().contains(QStringLiteral("„Zeitlupe“"))) << dialogs.messages.front().toStdString();
+    EXPECT_FALSE(form->Timer1->isActive());
+}
+
+// A run of the five stock levels, recorded and played back: the replay plays
+// in silence, asks for no name for the high-score table, and the first-run
+// help does not come up when it returns to the menu.
+TEST_F(TapedGame, AReplayOfTheStockLevelsIsSilentEntersNoScoreAndBringsNoHelp)
+{
+    makeTapedWindow(std::make_unique<replay::Tape>(), {});
+    dialogs.textAnswers = {QStringLiteral("Anna")};
+    form->Button1Click();
+    for (int i = 0; i < 500 && m_tape->isRunning(); ++i) {
+        if (const auto press = demo::DemoPlayer().nextPress(*form->anim1, *form->Move1))
+            form->FormKeyDown(demo::defaultKey(*press));
+        form->Timer1Timer();
+    }
+    ASSERT_EQ(m_tape->end().ending, replay::Ending::Won);
+    ASSERT_EQ(dialogs.textProposals.size(), 1) << "the recorded run enters the table";
+    const replay::Recording recorded = readRecording();
+
+    QSettings(files.settingsPath(), QSettings::IniFormat).remove(QStringLiteral("Spiel/HilfeGezeigt"));
+    sound.played.clear();
+    makeTapedWindow(std::make_unique<replay::Tape>(recorded), {});
+    for (int i = 0; i < 500 && !m_tape->isFinished(); ++i)
+        form->Timer1Timer();
+    EXPECT_EQ(m_tape->end(), recorded.end);
+    EXPECT_EQ(dialogs.textProposals.size(), 1) << "the replay asked for a name";
+    EXPECT_FALSE(form->Panel1->isHidden());
+    EXPECT_TRUE(form->helpPage->isHidden());
+    sound.played.removeAll(QStringLiteral("stop"));
+    EXPECT_TRUE(sound.played.isEmpty()) << sound.played.join(QLatin1Char(',')).toStdString();
+}
+
+class Demo : public GameTest
+{
+protected:
+    void SetUp() override
+    {
+        // A stock level of one long corridor, so the demo takes its time.
+        QFile level(dir.filePath(QStringLiteral("ein1.lev")));
+        ASSERT_TRUE(level.open(QIODevice::WriteOnly));
+        level.write("111111111111\r\n1S0000000__1\r\n111111111111\r\n");
+        level.close();
+        form->Programmverzeichnis = dir.path() + QLatin1Char('/');
+        form->show();
+    }
+
+    TextOverlay *overlay() const
+    {
+        for (auto *child : form->anim1->findChildren<TextOverlay *>())
+            if (child->shownText() == QStringLiteral("Demo"))
+                return child;
+        return nullptr;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(Demo, StartsAfterTheTitleWasLeftAloneAndPlaysWithoutSound)
+{
+    EXPECT_TRUE(form->demoTimer()->isActive());
+    EXPECT_EQ(form->demoTimer()->interval(), 20000);
+    sound.played.clear();
+    // The title's wait, shortened.
+    form->demoTimer()->start(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->isDemoRunning(); }, 2000));
+    EXPECT_TRUE(form->Panel2->isHidden());
+    ASSERT_TRUE(overlay());
+    EXPECT_TRUE(overlay()->isVisible());
+
+    tick(5);
+    EXPECT_EQ(f(1).x(), 20 + 5 * 10) << "the demo player runs for the points";
+    EXPECT_EQ(sound.played, QStringList{QStringLiteral("stop")}) << "the demo is silent";
+
+    // Its level won, the demo returns to the title without a word.
+    ASSERT_TRUE(tickUntil([&] { return !form->isDemoRunning(); }, 30));
+    EXPECT_FALSE(form->Panel2->isHidden());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    EXPECT_EQ(sound.played.last(), QStringLiteral("tarnwick.wav (loop)"));
+}
+
+TEST_F(Demo, AnyKeyReturnsToTheTitleAndLeavesNothingBehind)
+{
+    form->startDemo();
+    ASSERT_TRUE(form->isDemoRunning());
+    tick(3);
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("0"));
+    sound.played.clear();
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.get(), &event);
+    EXPECT_FALSE(form->isDemoRunning());
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_FALSE(form->Panel2->isHidden());
+    EXPECT_FALSE(overlay()->isVisible());
+    EXPECT_EQ(r(1).xBewegung, 0) << "the next game starts with a standing mouse";
+    EXPECT_EQ(r(1).yBewegung, 0);
+    EXPECT_EQ(sound.played, QStringList{QStringLiteral("tarnwick.wav (loop)")});
+    EXPECT_TRUE(form->demoTimer()->isActive()) << "the title waits for the next demo";
+}
+
+TEST_F(Demo, NeverStartsOnceTheTitleIsLeft)
+{
+    form->Image6Click();
+    EXPECT_FALSE(form->demoTimer()->isActive());
+    form->startDemo();
+    EXPECT_FALSE(form->isDemoRunning());
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+#include "imagelist.h"
+#include "keptframe.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+using playfield::KeptFrame;
+using playfield::SpritePlace;
+
+// A sprite with a soft edge: opaque middle, half-transparent ring, clear corners.
+QImage softSprite(QColor colour)
+{
+    QImage sprite(20, 20, QImage::Format_ARGB32);
+    sprite.fill(Qt::transparent);
+    QPainter painter(&sprite);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    colour.setAlpha(120);
+    painter.setBrush(colour);
+    painter.drawEllipse(1, 1, 18, 18);
+    colour.setAlpha(255);
+    painter.setBrush(colour);
+    painter.drawEllipse(5, 5, 10, 10);
+    return sprite;
+}
+
+class KeptFrameTest : public ::testing::Test
+{
+protected:
+    KeptFrameTest()
+    {
+        sprites.setImages({softSprite(Qt::red), softSprite(Qt::blue), transparent()});
+        background = QImage(kSize, QImage::Format_RGB32);
+        QPainter painter(&background);
+        painter.fillRect(background.rect(), QColor(30, 140, 60));
+        painter.fillRect(QRect(0, 0, 100, 60), QColor(200, 200, 40));
+    }
+
+    static QImage transparent()
+    {
+        QImage image(20, 20, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        return image;
+    }
+
+    QRegion show()
+    {
+        return frame.show({background, &sprites, figures, points}, kSize);
+    }
+
+    static constexpr QSize kSize{200, 120};
+    toolkit::ImageList sprites;
+    QImage background;
+    std::array<SpritePlace, 3> figures{};
+    std::array<SpritePlace, 2> points{{{0, {20, 20}}, {0, {140, 80}}}};
+    KeptFrame frame;
+};
+
+TEST_F(KeptFrameTest, BlendsLikeQPainter)
+{
+    figures = {{{0, {13, 7}}, {1, {25, 12}}, {1, {190, 110}}}}; // overlapping, and cut by the edge
+    show();
+
+    QImage expected(kSize, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    painter.drawImage(0, 0, background);
+    for (const SpritePlace &p : figures)
+        sprites.draw(painter, p.at.x(), p.at.y(), p.index);
+    for (const SpritePlace &p : points)
+        sprites.draw(painter, p.at.x(), p.at.y(), p.index);
+    painter.end();
+    EXPECT_EQ(frame.image(), expected);
+}
+
+struct ChangeCase {
+    const char *name;
+    SpritePlace figureAfter;
+    std::array<int, 2> pointIndexesAfter;
+    QRegion changed;
+};
+
+void PrintTo(const ChangeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const ChangeCase kChangeCases[] = {
+    {"Unchanged", {1, {40, 40}}, {0, 0}, QRegion()},
+    {"MovedWithinAndIntoTheNextSquare", {1, {50, 40}}, {0, 0}, QRegion(40, 40, 40, 20)},
+    {"MovedOffTheGrid", {1, {45, 55}}, {0, 0}, QRegion(40, 40, 40, 40)},
+    {"HiddenLeavesItsSquare", {-1, {40, 40}}, {0, 0}, QRegion(40, 40, 20, 20)},
+    {"TurnedToABlankImage", {2, {40, 40}}, {0, 0}, QRegion(40, 40, 20, 20)},
+    {"PointCollected", {1, {40, 40}}, {0, 2}, QRegion(140, 80, 20, 20)},
+    {"LeftTheFrame", {1, {-30, 40}}, {0, 0}, QRegion(40, 40, 20, 20)},
+};
+
+class FrameChange : public KeptFrameTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(FrameChange, OnlyTheSquaresThatChangedAreRecomposed)
+{
+    figures[0] = {1, {40, 40}};
+    EXPECT_EQ(show(), QRegion(QRect(QPoint(), kSize))); // the first frame is all new
+    figures[0] = GetParam().figureAfter;
+    points[0].index = GetParam().pointIndexesAfter[0];
+    points[1].index = GetParam().pointIndexesAfter[1];
+    EXPECT_EQ(show(), GetParam().changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(KeptFrame, FrameChange, ::testing::ValuesIn(kChangeCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(KeptFrameTest, ANewFoundationComposesTheWholeFrame)
+{
+    show();
+    const QRegion whole(QRect(QPoint(), kSize));
+    background = background.copy(); // a rebuilt maze picture
+    EXPECT_EQ(show(), whole);
+    sprites.add(softSprite(Qt::green));
+    EXPECT_EQ(show(), whole);
+    points[1].at = {160, 80}; // a new point table
+    EXPECT_EQ(show(), whole);
+    frame.forget();
+    EXPECT_EQ(show(), whole);
+    EXPECT_EQ(show(), QRegion());
+}
+
+TEST_F(KeptFrameTest, AnEmptySizePaintsNothing)
+{
+    show();
+    EXPECT_EQ(frame.show({background, &sprites, figures, points}, QSize(0, 120)), QRegion());
+    EXPECT_TRUE(frame.image().isNull());
+}
+
+} // namespace

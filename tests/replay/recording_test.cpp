@@ -1,0 +1,191 @@
+#include "recording.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace replay;
+
+namespace {
+
+toolkit::Lines smallLevel()
+{
+    return toolkit::Lines({"11111", "1S_01", "11111"});
+}
+
+Recording ownLevelRun()
+{
+    Recording r;
+    r.kind = RunKind::OwnLevel;
+    r.twoPlayers = true;
+    r.playersSwapped = true;
+    r.settings = {{QStringLiteral("RichtungVormerken"), QStringLiteral("true")}};
+    r.levels = {{QStringLiteral("mein level.lei"), levelChecksum(smallLevel()), smallLevel()}};
+    r.keys = {{1, Qt::Key_Right}, {1, Qt::Key_Delete}, {7, Qt::Key_W}, {12, Qt::Key_Up}};
+    r.end = {15, Ending::Won, 10, -90, 1};
+    return r;
+}
+
+const QByteArray kSequence = "Zoppel-Aufzeichnung 1\n"
+                             "Spiel: Folge\n"
+                             "Spieler: 1\n"
+                             "Getauscht: nein\n"
+                             "Level: Vorrat 0123456789abcdef ein1.lev\n"
+                             "Taste: 3 Right\n"
+                             "Ende: 9 abgebrochen 0 0 0\n";
+
+} // namespace
+
+TEST(Recording, RoundTripsThroughItsText)
+{
+    const Recording original = ownLevelRun();
+    const std::optional<Recording> read = parseRecording(toText(original));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, original);
+    EXPECT_TRUE(toText(original).contains("Taste: 12 Up\n"));
+    EXPECT_TRUE(toText(original).contains("| 1S_01\n"));
+}
+
+TEST(Recording, ChecksumFollowsEveryByteOfTheLevel)
+{
+    toolkit::Lines changed = smallLevel();
+    changed.set(1, "1S_00");
+    EXPECT_EQ(levelChecksum(smallLevel()).size(), 16);
+    EXPECT_NE(levelChecksum(changed), levelChecksum(smallLevel()));
+    // The break after the last line is no part of play.
+    toolkit::Lines unended = smallLevel();
+    unended.setEndsWithBreak(false);
+    EXPECT_EQ(levelChecksum(unended), levelChecksum(smallLevel()));
+}
+
+TEST(Recording, ReadsCommentsBlankLinesAndWindowsLineEnds)
+{
+    QByteArray text = "# made by hand\n\n" + kSequence;
+    text.replace("\n", "\r\n");
+    const std::optional<Recording> read = parseRecording(text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->levels.front().name, QStringLiteral("ein1.lev"));
+    EXPECT_FALSE(read->levels.front().text);
+    EXPECT_EQ(read->keys, (std::vector<RecordedKey>{{3, Qt::Key_Right}}));
+    EXPECT_EQ(read->end, (RunEnd{9, Ending::Aborted, 0, 0, 0}));
+}
+
+struct Damage {
+    const char *name;
+    QByteArray from;
+    QByteArray to;
+    const char *message; // part of the German error
+};
+
+class DamagedRecording : public ::testing::TestWithParam<Damage>
+{
+};
+
+TEST_P(DamagedRecording, IsRefusedWithTheLineAndTheReason)
+{
+    QByteArray text = kSequence;
+    text.replace(GetParam().from, GetParam().to);
+    ASSERT_NE(text, kSequence) << "the damage must change the text";
+    QString error;
+    EXPECT_FALSE(parseRecording(text, &error));
+    EXPECT_TRUE(error.contains(QString::fromUtf8(GetParam().message))) << error.toStdString();
+}
+
+const Damage kDamages[] = {
+    {"NoMagic", "Zoppel-Aufzeichnung 1\n", "", "Zeile 1: das ist keine Zoppel-Aufzeichnung"},
+    {"LaterVersion", "Aufzeichnung 1", "Aufzeichnung 2", "diese Fassung"},
+    {"UnknownKind", "Spiel: Folge", "Spiel: Turnier", "unbekannte Spielart „Turnier“"},
+    {"ThreePlayers", "Spieler: 1", "Spieler: 3", "Zeile 3: „Spieler“ muss 1 oder 2 sein"},
+    {"UnknownKey", "3 Right", "3 Rechtsrum", "die Taste „Rechtsrum“ ist unbekannt"},
+    {"KeyWithModifier", "3 Right", "3 Ctrl+Right", "ist unbekannt"},
+    {"TickZero", "Taste: 3", "Taste: 0", "ab 1"},
+    {"TicksBackwards", "Ende:", "Taste: 2 Left\nEnde:", "rückwärts"},
+    {"EndBeforeLastKey", "Ende: 9", "Ende: 2", "vor der letzten Taste"},
+    {"ShortChecksum", "0123456789abcdef", "0123", "16 Hex-Ziffern"},
+    {"NotAStockLevel", "ein1.lev", "../../etc/passwd", "kein Level des Spiels"},
+    {"NoEnd", "Ende: 9 abgebrochen 0 0 0\n", "", "unvollständig"},
+    {"AfterTheEnd", "0 0 0\n", "0 0 0\nTaste: 10 Up\n", "nach „Ende“"},
+    {"UnknownEnding", "abgebrochen", "verloren", "„Ende“ braucht"},
+    {"ScoreTooLarge", "abgebrochen 0", "abgebrochen 99999999999", "„Ende“ braucht"},
+    {"UnknownStatement", "Getauscht: nein", "Tempo: schnell", "unbekannte Angabe „Tempo“"},
+    {"NoLevel", "Level: Vorrat 0123456789abcdef ein1.lev\n", "", "einen bis fünf Level"},
+    {"SequenceWithOwnText", "Level: Vorrat 0123456789abcdef ein1.lev\n",
+     "Level: Text 0123456789abcdef x.lei\n| 1\n", "passt nicht zu seiner Prüfsumme"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Recording, DamagedRecording, ::testing::ValuesIn(kDamages),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Recording, TextLevelMustMatchItsChecksumAndKind)
+{
+    QByteArray text = toText(ownLevelRun());
+    QString error;
+    QByteArray edited = text;
+    edited.replace("| 1S_01", "| 1S__1");
+    EXPECT_FALSE(parseRecording(edited, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("„mein level.lei“ passt nicht zu seiner Prüfsumme"))) << error.toStdString();
+
+    // An own level is played from its text, never from the game's folder.
+    Recording own = ownLevelRun();
+    own.levels = {{QStringLiteral("ein1.lev"), QByteArray("0123456789abcdef"), std::nullopt}};
+    EXPECT_FALSE(parseRecording(toText(own), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("braucht seinen Text"))) << error.toStdString();
+}
+
+TEST(Recording, RefusesAChangedLevel)
+{
+    const RecordedLevel recorded = ownLevelRun().levels.front();
+    EXPECT_TRUE(matchesLevel(recorded, smallLevel()));
+    toolkit::Lines changed = smallLevel();
+    changed.set(1, "1S_0_");
+    QString error;
+    EXPECT_FALSE(matchesLevel(recorded, changed, &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Die Aufzeichnung passt nicht zum Level „mein level.lei“")))
+        << error.toStdString();
+}
+
+TEST(RecordingFile, WritesAndReadsBackAndNamesTheFileInErrors)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lauf.txt"));
+    ASSERT_TRUE(writeRecordingFile(path, ownLevelRun()));
+    const std::optional<Recording> read = readRecordingFile(path);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, ownLevelRun());
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("Taste: 20 Up\n");
+    file.close();
+    QString error;
+    EXPECT_FALSE(readRecordingFile(path, &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Die Aufzeichnung „%1“ ist beschädigt.").arg(QDir::toNativeSeparators(path))))
+        << error.toStdString();
+
+    EXPECT_FALSE(readRecordingFile(dir.filePath(QStringLiteral("fehlt.txt")), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("wurde nicht gefunden")));
+    EXPECT_FALSE(readRecordingFile(dir.path(), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("kann nicht gelesen werden")));
+}
+
+TEST(RecordingFile, RefusesAHugeFileAndKeepsAnOldFileWhenWritingFails)
+{
+    QTemporaryDir dir;
+    const QString huge = dir.filePath(QStringLiteral("riesig.txt"));
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.resize(kMaxRecordingFileSize + 1);
+    file.close();
+    QString error;
+    EXPECT_FALSE(readRecordingFile(huge, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("ist zu groß")));
+
+    // A folder of that name cannot be replaced by a file.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ordner")));
+    EXPECT_FALSE(writeRecordingFile(dir.filePath(QStringLiteral("ordner")), ownLevelRun(), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("kann nicht geschrieben werden")));
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("ordner"))).isDir());
+}

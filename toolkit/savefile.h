@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace toolkit {
+
+// Writes `bytes` to the file `path` so that a failure leaves the old file
+// whole: through a temporary file beside it that replaces it only when
+// everything was written. Returns false when the file could not be written,
+// with why in `reason`: German sentences, empty when the system said nothing
+// more.
+//
+// A folder that refuses new files still lets a writable file in it be saved:
+// the file is then written in place, and if that fails part way the old text
+// is written back.
+bool saveFile(const QString &path, const QByteArray &bytes, QString *reason = nullptr);
+
+// Why writing `path` failed with the system's error number `error`, as one
+// German sentence; empty when there is nothing more to say than that it failed.
+QString writeFailureReason(const QString &path, int error);
+
+} // namespace toolkit
