@@ -4,7 +4,8 @@
 # mouse runs right, Up is pressed cells before the junction, and the game must
 # turn there, take the point and end by itself with status 0. The same keys
 # with the classic settings stop the mouse against the wall, and the game
-# runs on.
+# runs on. The won run is recorded, and its replay under the classic settings
+# must take the kept turn too and end at the recorded tick.
 #   e2e_early_turn.sh ZOPPEL LEVEL [screenshot.png]
 set -uo pipefail
 zoppel=$1
@@ -18,14 +19,19 @@ done
 source "$(dirname "$0")/xvfb_session.sh"
 start_xvfb 1024x768 || exit 1
 
-# play SETTINGS SHOT: plays the level with the settings file's text; the
-# game's exit status (or "running" if it is still going after 15 seconds)
-# lands in $work/result.
-play() {
+# settings TEXT: the settings file the next game reads.
+settings() {
   rm -rf "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
   mkdir -p "$XDG_CONFIG_HOME/Zoppel"
   printf '%s\n' "$1" >"$XDG_CONFIG_HOME/Zoppel/Zoppel.conf"
-  "$zoppel" /TestLevelLoadFunktionMitErweitertenFunktionen "$level" >"$work/game.log" 2>&1 &
+}
+
+# play SETTINGS SHOT [SWITCH...]: plays the level with the settings file's
+# text and the further switches; the game's exit status (or "running" if it
+# is still going after 15 seconds) lands in $work/result.
+play() {
+  settings "$1"
+  "$zoppel" "${@:3}" /TestLevelLoadFunktionMitErweitertenFunktionen "$level" >"$work/game.log" 2>&1 &
   game_pid=$!
   local window
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Valdorien$' | head -n1)
@@ -55,10 +61,27 @@ play() {
 }
 
 shot=${keep_shot:-$work/shot.png}
-play $'[Spiel]\nRichtungVormerken=true' "$shot" || exit 1
+play $'[Spiel]\nRichtungVormerken=true' "$shot" --record "$work/run.txt" || exit 1
 buffered=$(cat "$work/result")
 echo "with RichtungVormerken=true: $buffered"
 [ "$buffered" = 0 ] || { cat "$work/game.log"; exit 1; }
+grep -q '^Einstellung: RichtungVormerken=true$' "$work/run.txt" || { echo "the option was not recorded"; exit 1; }
+recorded=$(sed -n 's/^Ende: \([0-9]*\) gewonnen .*/\1/p' "$work/run.txt")
+
+# The replay, with the classic settings in the file: it ends by itself.
+settings '[Spiel]'
+"$zoppel" --replay "$work/run.txt" /TestLevelLoadFunktionMitErweitertenFunktionen "$level" >"$work/game.log" 2>&1 &
+game_pid=$!
+for _ in $(seq 150); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 "$game_pid" 2>/dev/null && { echo "the replay did not take the kept turn"; exit 1; }
+wait "$game_pid" || { echo "the replay ended with status $?"; cat "$work/game.log"; exit 1; }
+game_pid=
+replayed=$(sed -n 's/^Wiedergabe zu Ende bei Tick \([0-9]*\),.*/\1/p' "$work/game.log")
+echo "recorded end at tick $recorded, replayed end at tick $replayed"
+[ -n "$recorded" ] && [ "$recorded" = "$replayed" ] || exit 1
 
 play '[Spiel]' "" || exit 1
 classic=$(cat "$work/result")
