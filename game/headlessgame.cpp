@@ -31,9 +31,9 @@ HeadlessGame::HeadlessGame(const Level &level, std::optional<replay::Recording> 
     m_playfield = std::make_unique<Playfield>(new Tanim);
     m_playfield->setUp(SetupFor::Game);
     m_steering = std::make_unique<PlaySteering>(*m_playfield->Move1, *m_playfield->anim1);
-    const std::optional<PlaySettings> recorded =
-        m_tape->isReplaying() ? playSettingsOfRecording(m_tape->recording().settings) : std::nullopt;
-    m_steering->setSettings(m_tape->isReplaying() ? recorded.value_or(PlaySettings()) : play);
+    m_steering->setSettings(m_tape->isReplaying()
+                                ? playSettingsOfRecording(m_tape->recording().settings).value_or(PlaySettings())
+                                : play);
     TEreignis &hub = *m_playfield->Ereignis1;
     const Playfield *field = m_playfield.get();
     auto number = [field](const TFigur *f) {
