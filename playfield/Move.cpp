@@ -245,6 +245,20 @@ void steerByAxisSteps(const Step &step, qint32 x, qint32 y, qint32 s, bool horiz
     axisStep(step, moving, wrapped(from < target ? from + s : from - s));
 }
 
+// A step made on the figure itself: written back when walled, else followed by
+// the figure collision test. True when it was made.
+bool directStep(const Step &step, Tanim &anim, TFigur &f, Axis axis, qint64 by)
+{
+    const qint64 from = coordinate(f, axis);
+    write(f, axis, wrapped(from + by));
+    if (blockedNow(anim, f)) {
+        write(f, axis, qint32(from));
+        return false;
+    }
+    collisionTest(step);
+    return true;
+}
+
 // Steering mode 2: one step straight on the figure, trying the longer axis first
 // and the other one when that is walled. On a tie in x it goes left, in y down.
 void steerDirectly(const Step &step, qint32 x, qint32 y, qint32 s, bool horizontalFirst)
@@ -258,12 +272,8 @@ void steerDirectly(const Step &step, qint32 x, qint32 y, qint32 s, bool horizont
         const Axis axis = horizontal ? Axis::X : Axis::Y;
         const qint64 from = coordinate(*f, axis);
         const bool forward = horizontal ? from < x : !(from > y);
-        write(*f, axis, wrapped(forward ? from + s : from - s));
-        if (!blockedNow(*anim, *f)) {
-            collisionTest(step);
+        if (directStep(step, *anim, *f, axis, forward ? s : -qint64(s)))
             return;
-        }
-        write(*f, axis, qint32(from));
     }
 }
 
@@ -421,6 +431,18 @@ void TMoveFigur::xyintelmove(qint32 x, qint32 y)
         steerByAxisSteps(step, x, y, Geschwindigkeit, dy < dx);
     else if (Intelligenz == 2)
         steerDirectly(step, x, y, Geschwindigkeit, dy < dx);
+}
+
+bool TMoveFigur::stepDirectly(qint32 dx, qint32 dy)
+{
+    if (inQuietPeriod() || (dx == 0 && dy == 0))
+        return false;
+    Tanim *anim = readyAnimator();
+    TFigur *f = anim ? anim->figur(m_nummer) : nullptr;
+    if (!f)
+        return false;
+    const Axis axis = dx != 0 ? Axis::X : Axis::Y;
+    return directStep({this, m_alive, m_nummer}, *anim, *f, axis, dx != 0 ? dx : dy);
 }
 
 void TMoveFigur::Autosetzen()
