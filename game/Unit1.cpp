@@ -4,6 +4,7 @@
 #include "Move.h"
 #include "anim.h"
 #include "builtinlevel.h"
+#include "highscorekeeper.h"
 #include "hinter.h"
 #include "imagecontrol.h"
 #include "imagelist.h"
@@ -12,6 +13,7 @@
 #include "pauseoverlay.h"
 #include "recording.h"
 #include "playfield.h"
+#include "playsteering.h"
 #include "screenscale.h"
 #include "sound.h"
 #include "standardsetup.h"
@@ -109,6 +111,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     createMenuPanel();
     createTitlePanel();
     FormCreate();
+    createOptions();
 
     // Every key reaches FormKeyDown before the focused control sees it.
     qApp->installEventFilter(this);
@@ -275,44 +278,57 @@ int TForm1::nummer(const TFigur *f) const
     return 0;
 }
 
+bool TForm1::keyPressed(const QKeyEvent &keyEvent)
+{
+    const int key = steeringKey(keyEvent);
+    // Any key ends the demo; a replay listens to Escape and P only.
+    if (m_demoRunning) {
+        stopDemo();
+        return true;
+    }
+    if (isReplaying()) {
+        replayKey(key, keyEvent.isAutoRepeat());
+        return true;
+    }
+    restartDemoTimer();
+    if (optionKey(key))
+        return true;
+    // "P" belongs to neither player; held down, it would pause and go on
+    // by turns.
+    if (key == Qt::Key_P) {
+        if (!keyEvent.isAutoRepeat())
+            togglePause();
+        return true;
+    }
+    // A paused level takes no steering: nothing changes until it goes on.
+    // The keys the players chose steer, and reach the game as the classic
+    // keys of their actions.
+    const std::optional<int> steering = m_settings.keys.classicKey(key);
+    if (!m_pausiert && steering)
+        FormKeyDown(*steering);
+    // The arrow keys steer player 1 and would otherwise also move the
+    // focus or the radio buttons' choice; every other key goes on to the
+    // focused control.
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto *w = qobject_cast<QWidget *>(watched);
         if (!w || w->window() != this)
             return false;
-        const auto *keyEvent = static_cast<QKeyEvent *>(event);
-        const int key = steeringKey(*keyEvent);
-        // Any key ends the demo; a replay listens to Escape and P only.
-        if (m_demoRunning) {
-            stopDemo();
-            return true;
-        }
-        if (isReplaying()) {
-            replayKey(key, keyEvent->isAutoRepeat());
-            return true;
-        }
-        restartDemoTimer();
-        // "P" belongs to neither player; held down, it would pause and go on
-        // by turns.
-        if (key == Qt::Key_P) {
-            if (!keyEvent->isAutoRepeat())
-                togglePause();
-            return true;
-        }
-        // A paused level takes no steering: nothing changes until it goes on.
-        if (!m_pausiert)
-            FormKeyDown(key);
-        // The arrow keys steer player 1 and would otherwise also move the
-        // focus or the radio buttons' choice; every other key goes on to the
-        // focused control.
-        return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up
-            || key == Qt::Key_Down;
+        return keyPressed(*static_cast<QKeyEvent *>(event));
     }
     // A deactivation that arrives after the window has got the focus back
     // (a message box answered quickly) is no loss of the focus.
     if (watched == this && event->type() == QEvent::WindowDeactivate && !isActiveWindow()) {
         pauseIfRunning();
+        return false;
+    }
+    // Sent whenever the menu is shown, even while the window itself is not.
+    if (watched == Panel1 && event->type() == QEvent::ShowToParent) {
+        menuShown();
         return false;
     }
     if (event->type() == QEvent::MouseButtonPress) {

@@ -1,21 +1,26 @@
 #pragma once
 
 #include "gamerules.h"
+#include "gamesettings.h"
 #include "levelsequence.h"
 
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
+class CoverPage;
+class HighScoreKeeper;
 class PauseOverlay;
+class TextOverlay;
+class PlaySteering;
 namespace replay {
 class Tape;
 enum class Ending;
 enum class RunKind;
 } // namespace replay
-namespace toolkit {
-class Sound;
-}
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -75,6 +80,21 @@ public:
     // Pauses a running level; the window lost the focus.
     void pauseIfRunning();
     bool isPaused() const { return m_pausiert; }
+
+    // Beyond the classic menu: the settings, the sound switch (M), the help
+    // (F1) and the high-score table.
+    const GameSettings &settings() const { return m_settings; }
+    // Takes new settings: the play options, the keys, the blinking and the sound.
+    void applySettings(const GameSettings &settings);
+    void editSettings();
+    void showHighScores();
+    // Pauses a running level and shows "Steuerung und Regeln".
+    void showHelp();
+    void toggleSound();
+    QPushButton *settingsButton = nullptr;
+    QPushButton *highScoresButton = nullptr;
+    CoverPage *helpPage = nullptr;
+    CoverPage *highScorePage = nullptr;
 
     // Recording and replay: `tape` (not owned, made before this window so
     // that the engine is created on its clock) records the next run into
@@ -181,6 +201,22 @@ private:
     bool nameWinnerAndLoadNext(levelsequence::AfterWin next);
     int nummer(const TFigur *f) const;
     void editorClosed();
+
+    // A key pressed in the window: the demo, a replay, the pages, the pause
+    // and the players' steering each take what is theirs. True when taken.
+    bool keyPressed(const QKeyEvent &keyEvent);
+    void createOptions();
+    // A level runs, or stands paused.
+    bool inGame() const;
+    // F1, M, and any key while a page lies over the window; true when taken.
+    bool optionKey(int key);
+    // The menu has appeared: the first time ever, the help comes up with it.
+    void menuShown();
+    // A run of the stock levels has ended with `levels` finished: its scores
+    // may enter the high-score table.
+    void runEnded(int levels);
+    // The player's sound switch, silent while the demo or a replay plays.
+    void updateSound();
     // Takes the pause back without starting the tick: the level is left.
     void forgetPause();
     // The own level in Memo1 is played: its mode from its text.
@@ -203,11 +239,10 @@ private:
     QString m_recordPath;
     QTimer *m_demoTimer = nullptr;
     // "Demo" over the playfield, made when the first demo starts.
-    PauseOverlay *m_demoOverlay = nullptr;
+    TextOverlay *m_demoOverlay = nullptr;
     bool m_demoRunning = false;
     int m_demoLevel = 0;
     int m_demoTicks = 0;
-    toolkit::Sound *m_soundBeforeDemo = nullptr;
 
     QStringList m_arguments;
     bool m_centred = false;
@@ -219,4 +254,12 @@ private:
     bool m_pausiert = false;
     // The abort question is up: its answer alone decides whether the tick runs again.
     bool m_frageOffen = false;
+
+    GameSettings m_settings;
+    std::unique_ptr<PlaySteering> m_steering;
+    std::unique_ptr<HighScoreKeeper> m_highScores;
+    TextOverlay *m_soundNotice = nullptr;
+    QTimer *m_soundNoticeTimer = nullptr;
+    // A run of the stock levels is under way, whose end may enter the table.
+    bool m_stockRun = false;
 };

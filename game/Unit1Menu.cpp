@@ -10,6 +10,7 @@
 #include "levelgeometry.h"
 #include "levelsequence.h"
 #include "memo.h"
+#include "playsteering.h"
 #include "programstart.h"
 #include "runtape.h"
 
@@ -49,6 +50,9 @@ void TForm1::BitBtn1Click()
 
 void TForm1::Timer4Timer()
 {
+    // With the blinking switched off the buttons stay lit.
+    if (!settings().blinkingMenu)
+        return;
     // One cycle of five ticks: the four buttons flip one after the other,
     // top to bottom, then one tick passes without change.
     switch (Tag) {
@@ -68,6 +72,7 @@ void TForm1::prepareFreshStart()
     anim1->start = false;
     Label3->setText(QStringLiteral("0"));
     Label2->setText(QStringLiteral("0"));
+    m_steering->levelStarted();
 }
 
 void TForm1::Button1Click()
@@ -77,6 +82,8 @@ void TForm1::Button1Click()
     Panel2->hide();
     Levelnummer = 1;
     EinzelLevel = false;
+    // A replayed run is no new score.
+    m_stockRun = !TestModus && !(m_tape && m_tape->isReplaying());
     Panel1->hide();
     ZweiSpieler = !RadioButton1->isChecked();
     // In test mode the test level is played again.
@@ -96,6 +103,7 @@ void TForm1::Button4Click()
     if (datei.isEmpty())
         return;
     prepareFreshStart();
+    m_stockRun = false;
     // The stock levels are not to be played as own levels; the comparison is
     // exact, so ".LEV" passes.
     if (level::isProtectedFile(datei)) {
@@ -179,6 +187,7 @@ void TForm1::Button9Click()
             Timer1->start();
         return;
     }
+    m_stockRun = false;
     tapeRunEnded(replay::Ending::Aborted);
     resetLevel();
     Panel1->show();

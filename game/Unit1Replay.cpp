@@ -5,11 +5,13 @@
 #include "Move.h"
 #include "anim.h"
 #include "cast.h"
+#include "coverpage.h"
 #include "levelgeometry.h"
 #include "demoplayer.h"
 #include "dialogs.h"
 #include "memo.h"
 #include "pauseoverlay.h"
+#include "playsteering.h"
 #include "runtape.h"
 #include "sound.h"
 
@@ -22,20 +24,6 @@
 #include <cstdio>
 
 namespace {
-
-// The demo plays without a sound.
-class SilentSound : public toolkit::Sound
-{
-public:
-    void play(const QString &, bool) override {}
-    void stop() override {}
-};
-
-SilentSound &silence()
-{
-    static SilentSound sound;
-    return sound;
-}
 
 // A demo ends by itself after two minutes of play.
 constexpr int kDemoTicks = 1200;
@@ -66,7 +54,8 @@ bool TForm1::isReplaying() const
 void TForm1::tapeRunStarted(replay::RunKind kind)
 {
     if (m_tape && !m_demoRunning)
-        m_tape->runStarted(kind, ZweiSpieler, FigurMove(1)->AutosetztenBuchstabe == Move::fromLetter('T'));
+        m_tape->runStarted(kind, ZweiSpieler, FigurMove(1)->AutosetztenBuchstabe == Move::fromLetter('T'),
+                           recordedPlaySettings(m_steering->settings()));
 }
 
 void TForm1::tapeLevelStarted(const QString &name, bool stock)
@@ -82,6 +71,9 @@ void TForm1::tapeRunEnded(replay::Ending ending)
     const bool replaying = m_tape->isReplaying();
     const replay::RunEnd end = m_tape->runEnded(ending, Label2->text().toInt(), Label3->text().toInt());
     if (replaying) {
+        // The game after the replay is the player's own again.
+        m_steering->setSettings(m_settings.play);
+        updateSound();
         // What the run came to, for whoever started the replay from a terminal.
         report(QStringLiteral("Wiedergabe zu Ende bei Tick %1, aufgenommen bei Tick %2.")
                    .arg(end.tick)
@@ -145,7 +137,8 @@ void TForm1::startReplay()
 {
     const replay::Recording &recording = m_tape->recording();
     QString error;
-    if (!replayLevelsMatch(&error)) {
+    const std::optional<PlaySettings> play = playSettingsOfRecording(recording.settings, &error);
+    if (!play || !replayLevelsMatch(&error)) {
         toolkit::dialogs().showMessage(this, error);
         emit quitRequested();
         return;
@@ -153,6 +146,9 @@ void TForm1::startReplay()
     if (recording.playersSwapped)
         BitBtn1Click();
     m_tape->runStarted(recording.kind, recording.twoPlayers, recording.playersSwapped);
+    // The run plays under the options it was recorded with, and in silence.
+    m_steering->setSettings(*play);
+    updateSound();
     switch (recording.kind) {
     case replay::RunKind::Sequence:
         (recording.twoPlayers ? RadioButton2 : RadioButton1)->setChecked(true);
@@ -184,7 +180,9 @@ void TForm1::restartDemoTimer()
 
 void TForm1::startDemo()
 {
-    if (m_tape || TestModus || !Panel2->isVisible() || m_demoRunning)
+    // Nor while the help or the high-score table lies over the title.
+    if (m_tape || TestModus || !Panel2->isVisible() || m_demoRunning || !helpPage->isHidden()
+        || !highScorePage->isHidden())
         return;
     const std::optional<toolkit::Lines> level =
         toolkit::readLevelFile(Programmverzeichnis + QStringLiteral("ein%1.lev").arg(m_demoLevel % 5 + 1));
@@ -192,10 +190,12 @@ void TForm1::startDemo()
         return;
     m_demoLevel += 1;
     m_demoRunning = true;
+    // The demo's score is no player's: it never enters the high-score table.
+    m_stockRun = false;
     m_demoTicks = 0;
-    toolkit::sound().stop();
-    m_soundBeforeDemo = &toolkit::sound();
-    toolkit::setSound(&silence());
+    updateSound();
+    // The demo player plays the classic game.
+    m_steering->setSettings(PlaySettings());
     prepareFreshStart();
     Memo1->setLines(*level);
     EinzelLevel = true;
@@ -203,7 +203,7 @@ void TForm1::startDemo()
     Panel2->hide();
     anim1->show();
     if (!m_demoOverlay)
-        m_demoOverlay = new PauseOverlay(anim1, QStringLiteral("Demo"), Qt::AlignHCenter | Qt::AlignTop);
+        m_demoOverlay = new TextOverlay(anim1, QStringLiteral("Demo"), Qt::AlignHCenter | Qt::AlignTop);
     m_demoOverlay->raise();
     m_demoOverlay->show();
     Move1->los();
@@ -227,7 +227,8 @@ void TForm1::stopDemo()
     Label2->setText(QStringLiteral("0"));
     Label3->setText(QStringLiteral("0"));
     EinzelLevel = false;
-    toolkit::setSound(m_soundBeforeDemo);
+    m_steering->setSettings(m_settings.play);
+    updateSound();
     Panel1->hide();
     Panel2->show();
     toolkit::sound().play(QStringLiteral("tarnwick.wav"), true);

@@ -7,6 +7,7 @@
 #include "dialogs.h"
 #include "gamerules.h"
 #include "levelsequence.h"
+#include "playsteering.h"
 #include "memo.h"
 #include "runtape.h"
 #include "sound.h"
@@ -80,6 +81,8 @@ void TForm1::Ereignis1Alle_Punkte_gesammelt(TMoveFigur *)
         Panel1->show();
         Timer1->stop();
         toolkit::dialogs().showMessage(this, levelsequence::kWonAlone);
+        // Player 1 left the field during a run of the stock levels.
+        runEnded(Levelnummer - 1);
     } else {
         // Sets the new level up from inside the engine step that ended the old one.
         Move1->los();
@@ -91,6 +94,8 @@ bool TForm1::nameWinnerAndLoadNext(levelsequence::AfterWin next)
 {
     Timer1->stop();
     toolkit::sound().play(gamerules::kWonSound, false);
+    // The field shows the last point gone before the message comes up.
+    anim1->go();
     QCoreApplication::processEvents();
     toolkit::dialogs().showMessage(this, levelsequence::winnerText(ZweiSpieler, Punkte1, Punkte2));
     toolkit::sound().play(gamerules::kAfterWinnerSound, true);
@@ -100,6 +105,7 @@ bool TForm1::nameWinnerAndLoadNext(levelsequence::AfterWin next)
         toolkit::dialogs().showMessage(this, levelsequence::kAllDone);
         Panel1->show();
         resetLevel();
+        runEnded(Levelnummer - 1);
         return false;
     }
     // A next level that cannot be read leaves the finished one on screen
@@ -114,6 +120,7 @@ void TForm1::resetLevel()
 {
     // A level that is left or set up anew never starts paused.
     forgetPause();
+    m_steering->levelStarted();
     Punkte1 = 0;
     Punkte2 = 0;
     anim1->start = false;

@@ -5,8 +5,8 @@
 #include "Move.h"
 #include "anim.h"
 #include "dialogs.h"
+#include "playsteering.h"
 #include "runtape.h"
-#include "tickplay.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -16,7 +16,7 @@ void TForm1::Timer1Timer()
     if (!beforeTick())
         return;
     // Only player 1 can leave the field, through a gap in the outer wall.
-    if (tickplay::leftField(*anim1)) {
+    if (m_steering->leftField()) {
         Timer1->stop();
         EinzelLevel = true;
         QCoreApplication::processEvents();
@@ -25,10 +25,10 @@ void TForm1::Timer1Timer()
         Ereignis1Alle_Punkte_gesammelt(nullptr);
     }
 
-    tickplay::moveChasers(*Move1, *anim1, ZweiSpieler);
+    m_steering->moveChasers(ZweiSpieler);
 
     if (anim1->start && Levelnummer <= 20)
-        Move1->los();
+        m_steering->engineStep();
 }
 
 void TForm1::FormKeyDown(int key)
@@ -37,5 +37,5 @@ void TForm1::FormKeyDown(int key)
         return;
     if (m_tape)
         m_tape->keyReached(key);
-    tickplay::keyDown(*Move1, *anim1, key);
+    m_steering->keyDown(key);
 }

@@ -9,11 +9,21 @@
 #include "levelsequence.h"
 #include "memo.h"
 #include "playfield.h"
+#include "playsteering.h"
 #include "runtape.h"
 #include "tickcount.h"
-#include "tickplay.h"
 
 HeadlessGame::HeadlessGame(const Level &level, std::optional<replay::Recording> replayOf)
+    : HeadlessGame(level, std::move(replayOf), PlaySettings())
+{
+}
+
+HeadlessGame::HeadlessGame(const Level &level, const PlaySettings &play)
+    : HeadlessGame(level, std::nullopt, play)
+{
+}
+
+HeadlessGame::HeadlessGame(const Level &level, std::optional<replay::Recording> replayOf, const PlaySettings &play)
     : m_twoPlayers(level.twoPlayers)
 {
     // The tape first: the engine starts on its clock.
@@ -21,6 +31,10 @@ HeadlessGame::HeadlessGame(const Level &level, std::optional<replay::Recording> 
     m_playfield = std::make_unique<Playfield>(new Tanim);
     m_playfield->setUp(SetupFor::Game);
     m_playfield->anim1->setDrawing(false);
+    m_steering = std::make_unique<PlaySteering>(*m_playfield->Move1, *m_playfield->anim1);
+    m_steering->setSettings(m_tape->isReplaying()
+                                ? playSettingsOfRecording(m_tape->recording().settings).value_or(PlaySettings())
+                                : play);
     TEreignis &hub = *m_playfield->Ereignis1;
     const Playfield *field = m_playfield.get();
     auto number = [field](const TFigur *f) {
@@ -38,7 +52,8 @@ HeadlessGame::HeadlessGame(const Level &level, std::optional<replay::Recording> 
 
     // A stock level is played as the first of the sequence, any other as the
     // command line's test level.
-    m_tape->runStarted(level.stock ? replay::RunKind::Sequence : replay::RunKind::TestLevel, level.twoPlayers, false);
+    m_tape->runStarted(level.stock ? replay::RunKind::Sequence : replay::RunKind::TestLevel, level.twoPlayers, false,
+                       recordedPlaySettings(m_steering->settings()));
     m_playfield->Memo1->setLines(level.text);
     m_tape->levelStarted(level.text, level.name, level.stock);
     m_playfield->startLevel();
@@ -61,22 +76,22 @@ void HeadlessGame::meeting(int mover, int met)
 replay::RunEnd HeadlessGame::run(qint64 maxTicks)
 {
     TMove &move = *m_playfield->Move1;
-    Tanim &anim = *m_playfield->anim1;
+    const Tanim &anim = *m_playfield->anim1;
     demo::DemoPlayer player;
     for (qint64 tick = 0; tick < maxTicks && !m_won; ++tick) {
         // The demo player presses between two ticks, as a person does.
         if (!m_tape->isReplaying())
             if (const std::optional<demo::Press> press = player.nextPress(anim, move)) {
                 m_tape->keyReached(demo::defaultKey(*press));
-                tickplay::keyDown(move, anim, demo::defaultKey(*press));
+                m_steering->keyDown(demo::defaultKey(*press));
             }
         for (int key : m_tape->beginTick())
-            tickplay::keyDown(move, anim, key);
-        if (tickplay::leftField(anim))
+            m_steering->keyDown(key);
+        if (m_steering->leftField())
             return m_tape->runEnded(replay::Ending::LeftField, m_score1, m_score2);
-        tickplay::moveChasers(move, anim, m_twoPlayers);
+        m_steering->moveChasers(m_twoPlayers);
         if (anim.start)
-            move.los();
+            m_steering->engineStep();
     }
     return m_tape->runEnded(m_won ? replay::Ending::Won : replay::Ending::Aborted, m_score1, m_score2);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamesettings.h"
 #include "recording.h"
 
 #include <QPoint>
@@ -11,6 +12,7 @@
 #include <vector>
 
 class Playfield;
+class PlaySteering;
 
 namespace replay {
 class Tape;
@@ -30,8 +32,13 @@ public:
         bool twoPlayers = false;
     };
 
-    // `replayOf` plays that recording's keys; without it the demo player plays.
+    // `replayOf` plays that recording's keys under its play settings (ones
+    // the game cannot read play as the classic game: the window refuses such
+    // a recording before it comes here); without it the demo player plays
+    // the classic game.
     explicit HeadlessGame(const Level &level, std::optional<replay::Recording> replayOf = {});
+    // The demo player plays under the options `play`.
+    HeadlessGame(const Level &level, const PlaySettings &play);
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame &) = delete;
     HeadlessGame &operator=(const HeadlessGame &) = delete;
@@ -46,10 +53,12 @@ public:
     std::vector<QPoint> pointsLeft() const;
 
 private:
+    HeadlessGame(const Level &level, std::optional<replay::Recording> replayOf, const PlaySettings &play);
     void meeting(int mover, int met);
 
     std::unique_ptr<replay::Tape> m_tape;
     std::unique_ptr<Playfield> m_playfield;
+    std::unique_ptr<PlaySteering> m_steering;
     bool m_twoPlayers = false;
     bool m_won = false;
     qint32 m_score1 = 0;

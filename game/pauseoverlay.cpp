@@ -3,9 +3,9 @@
 #include <QEvent>
 #include <QPainter>
 
-PauseOverlay::PauseOverlay(QWidget *playfield, const QString &words, Qt::Alignment alignment)
+TextOverlay::TextOverlay(QWidget *playfield, const QString &shown, Qt::Alignment alignment)
     : QWidget(playfield)
-    , m_words(words)
+    , m_shown(shown)
     , m_alignment(alignment)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -16,18 +16,24 @@ PauseOverlay::PauseOverlay(QWidget *playfield, const QString &words, Qt::Alignme
     hide();
 }
 
-bool PauseOverlay::eventFilter(QObject *watched, QEvent *event)
+bool TextOverlay::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parent() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
     return false;
 }
 
-void PauseOverlay::paintEvent(QPaintEvent *)
+void TextOverlay::paintEvent(QPaintEvent *)
 {
     const QWidget *playfield = parentWidget();
     QPainter painter(this);
     painter.setFont(playfield->font());
     painter.setPen(playfield->palette().color(QPalette::WindowText));
-    painter.drawText(rect(), int(m_alignment), m_words);
+    painter.drawText(rect(), int(m_alignment), m_shown);
+}
+
+void TextOverlay::setShownText(const QString &shown)
+{
+    m_shown = shown;
+    update();
 }

@@ -45,7 +45,10 @@ QString help()
                "Tasten:\n"
                "  Spieler 1       Pfeiltasten, Entf hält an\n"
                "  Spieler 2       W A S D, Q hält an\n"
-               "  P               Pause, noch einmal P: weiter\n")
+               "  P               Pause, noch einmal P: weiter\n"
+               "  M               Ton aus und wieder an\n"
+               "  F1              Steuerung und Regeln\n"
+               "  Die Tasten der Spieler lassen sich unter „Einstellungen“ ändern.\n")
         .arg(level::kTestSwitch, toolkit::sharedOptionsHelp());
 }
 

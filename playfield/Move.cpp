@@ -109,20 +109,34 @@ void raiseEvent(Slot TEreignis::*slot, Args... args)
         ausloesen(hub->*slot, args...);
 }
 
+// The first figure from `from` on that `f` meets, or 0; a figure the
+// animator does not have ends the search, as it ends the meetings. Only a
+// handler changes the figures, so one scan between two events is enough.
+int nextFigureMet(Tanim &anim, const TFigur &f, qint32 grose, int from)
+{
+    for (int k = from; k <= TMove::kFiguren; ++k) {
+        const TFigur *other = anim.figur(k);
+        if (!other)
+            return 0;
+        if (other != &f && Move::overlaps(f.x(), f.y(), other->x(), other->y(), kKollisionsRand, grose))
+            return k;
+    }
+    return 0;
+}
+
 // Raises OnFigurenKollision once for every other figure that the step's
 // figure now meets, in figure order, looking at both anew after each handler.
 void collisionTest(const Step &step)
 {
     for (int k = 1; k <= TMove::kFiguren; ++k) {
         TFigur *f = figureOf(step.nummer);
-        TFigur *other = figureOf(k);
         const qint32 grose = currentGrose();
-        if (step.gone() || !f || !other || grose < 1)
+        if (step.gone() || !f || grose < 1)
             return;
-        if (other == f)
-            continue;
-        if (!Move::overlaps(f->x(), f->y(), other->x(), other->y(), kKollisionsRand, grose))
-            continue;
+        k = nextFigureMet(*engineState().anim, *f, grose, k);
+        if (k == 0)
+            return;
+        TFigur *other = figureOf(k);
         // Without a hub nobody hears of meetings, so the test ends at the first.
         if (!engineState().ereignis)
             return;
@@ -144,6 +158,19 @@ bool allCollected(const Tanim &anim)
     return collected >= anim.Punktanzahl;
 }
 
+// The first uncollected point from `from` to `last` that the figure covers,
+// or 0. Only a handler changes the table, so between two events one scan
+// with the state read once gives what reading it anew for each point would.
+int nextPointUnder(const Tanim &anim, const TFigur &f, qint32 grose, int from, int last)
+{
+    for (int i = from; i <= last; ++i) {
+        const TPunktEintrag punkt = anim.GetPunkt(i);
+        if (punkt.Gef == 0 && Move::overlaps(f.x(), f.y(), punkt.x, punkt.y, kPunktRand, grose))
+            return i;
+    }
+    return 0;
+}
+
 // Marks every uncollected point under the figure. The count is read once: a
 // handler that starts another level leaves the rest of the table to be looked
 // at as it now stands.
@@ -159,9 +186,9 @@ void collectPoints(const Step &step, Axis axis)
         const qint32 grose = currentGrose();
         if (step.gone() || !anim || !f || grose < 1)
             return;
-        const TPunktEintrag punkt = anim->GetPunkt(i);
-        if (punkt.Gef != 0 || !Move::overlaps(f->x(), f->y(), punkt.x, punkt.y, kPunktRand, grose))
-            continue;
+        i = nextPointUnder(*anim, *f, grose, i, n);
+        if (i == 0)
+            return;
 
         anim->SetGef(i, 1);
         raiseEvent(&TEreignis::OnPunkt_gesammelt, f, i);
@@ -218,6 +245,20 @@ void steerByAxisSteps(const Step &step, qint32 x, qint32 y, qint32 s, bool horiz
     axisStep(step, moving, wrapped(from < target ? from + s : from - s));
 }
 
+// A step made on the figure itself: written back when walled, else followed by
+// the figure collision test. True when it was made.
+bool directStep(const Step &step, Tanim &anim, TFigur &f, Axis axis, qint64 by)
+{
+    const qint64 from = coordinate(f, axis);
+    write(f, axis, wrapped(from + by));
+    if (blockedNow(anim, f)) {
+        write(f, axis, qint32(from));
+        return false;
+    }
+    collisionTest(step);
+    return true;
+}
+
 // Steering mode 2: one step straight on the figure, trying the longer axis first
 // and the other one when that is walled. On a tie in x it goes left, in y down.
 void steerDirectly(const Step &step, qint32 x, qint32 y, qint32 s, bool horizontalFirst)
@@ -231,12 +272,8 @@ void steerDirectly(const Step &step, qint32 x, qint32 y, qint32 s, bool horizont
         const Axis axis = horizontal ? Axis::X : Axis::Y;
         const qint64 from = coordinate(*f, axis);
         const bool forward = horizontal ? from < x : !(from > y);
-        write(*f, axis, wrapped(forward ? from + s : from - s));
-        if (!blockedNow(*anim, *f)) {
-            collisionTest(step);
+        if (directStep(step, *anim, *f, axis, forward ? s : -qint64(s)))
             return;
-        }
-        write(*f, axis, qint32(from));
     }
 }
 
@@ -394,6 +431,18 @@ void TMoveFigur::xyintelmove(qint32 x, qint32 y)
         steerByAxisSteps(step, x, y, Geschwindigkeit, dy < dx);
     else if (Intelligenz == 2)
         steerDirectly(step, x, y, Geschwindigkeit, dy < dx);
+}
+
+bool TMoveFigur::stepDirectly(qint32 dx, qint32 dy)
+{
+    if (inQuietPeriod() || (dx == 0 && dy == 0))
+        return false;
+    Tanim *anim = readyAnimator();
+    TFigur *f = anim ? anim->figur(m_nummer) : nullptr;
+    if (!f)
+        return false;
+    const Axis axis = dx != 0 ? Axis::X : Axis::Y;
+    return directStep({this, m_alive, m_nummer}, *anim, *f, axis, dx != 0 ? dx : dy);
 }
 
 void TMoveFigur::Autosetzen()

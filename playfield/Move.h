@@ -64,6 +64,8 @@ public:
     // outside a running game.
     static TKollAb standardWalls();
 
+    bool operator==(const TKollAb &) const = default;
+
 private:
     std::array<bool, 26> m_buch{};
     std::array<bool, 10> m_zahl{};
@@ -88,6 +90,11 @@ public:
     void xyintelmove(qint32 x, qint32 y);
     // Puts the figure back on its start cell.
     void Autosetzen();
+    // One step of the figure itself along one axis, by dx when it is not 0,
+    // else by dy, made as a steering step of mode 2 makes it: refused and
+    // written back when the wall test blocks, followed by the figure collision
+    // test when it was made. Nothing in the quiet period. True when it was made.
+    bool stepDirectly(qint32 dx, qint32 dy);
 
     int Nummer() const { return m_nummer; }
 

@@ -142,8 +142,10 @@ void Tanim::composeFrame()
         const playfield::FrameScene scene{Hintergrund->anzeigeImage->picture(), ImageList, m_figurePlaces,
                                           m_pointPlaces};
         const QRegion changed = m_kept.show(scene, size());
+        // A frame is due now: painting at once spares posting an update
+        // request and waking the event loop for it on every tick.
         if (!changed.isEmpty())
-            update(changed);
+            repaint(changed);
     } catch (...) {
         meldeFehler(Ereigniskomponente, Fehlermeldung::DirektBewegen, *this);
     }

@@ -23,23 +23,54 @@ inline quint32 byteMul(quint32 x, quint32 a)
 }
 
 // Draws the part `area` of a premultiplied sprite placed at `at` onto an
-// opaque frame, source over destination.
-void blend(uchar *frame, qsizetype frameStride, const uchar *sprite, qsizetype spriteStride, QPoint at,
-           const QRect &area)
+// opaque frame, source over destination. Each row only over the sprite's
+// visible span in it; a span with no see-through pixel is copied as it is.
+void blend(uchar *frame, qsizetype frameStride, const KeptFrame::SpriteBits &s, QPoint at, const QRect &area)
 {
-    const int width = area.width();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto *src = reinterpret_cast<const quint32 *>(sprite + (y - at.y()) * spriteStride) + (area.left() - at.x());
-        auto *dst = reinterpret_cast<quint32 *>(frame + y * frameStride) + area.left();
+        const KeptFrame::RowSpan &span = s.rows[size_t(y - at.y())];
+        const int from = std::max(area.left(), at.x() + span.from);
+        const int to = std::min(area.right(), at.x() + span.to);
+        if (from > to)
+            continue;
+        const auto *src = reinterpret_cast<const quint32 *>(s.bits + (y - at.y()) * s.stride) + (from - at.x());
+        auto *dst = reinterpret_cast<quint32 *>(frame + y * frameStride) + from;
+        const int width = to - from + 1;
+        if (span.opaque) {
+            std::memcpy(dst, src, size_t(width) * sizeof(quint32));
+            continue;
+        }
         for (int x = 0; x < width; ++x) {
-            const quint32 s = src[x];
-            const quint32 alpha = s >> 24;
+            const quint32 p = src[x];
+            const quint32 alpha = p >> 24;
             if (alpha == 255)
-                dst[x] = s;
+                dst[x] = p;
             else if (alpha != 0)
-                dst[x] = s + byteMul(dst[x], 255 - alpha);
+                dst[x] = p + byteMul(dst[x], 255 - alpha);
         }
     }
+}
+
+// Where each row of a premultiplied image shows anything, and whether all of
+// that is opaque.
+std::vector<KeptFrame::RowSpan> rowSpans(const QImage &image)
+{
+    std::vector<KeptFrame::RowSpan> rows(size_t(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const quint32 *>(image.constScanLine(y));
+        KeptFrame::RowSpan &span = rows[size_t(y)];
+        span = {image.width(), -1, true};
+        for (int x = 0; x < image.width(); ++x) {
+            const quint32 alpha = line[x] >> 24;
+            if (alpha == 0)
+                continue;
+            span.from = std::min(span.from, x);
+            span.to = x;
+        }
+        for (int x = span.from; x <= span.to; ++x)
+            span.opaque = span.opaque && (line[x] >> 24) == 255;
+    }
+    return rows;
 }
 
 void copyArea(uchar *frame, const QImage &base, const QRect &area)
@@ -217,25 +248,24 @@ QRegion KeptFrame::composeChanged()
         const Sprite *s = sprite(m_next.figures[i].index);
         m_figureAreas[i] = s ? covered(m_next.figures[i].at, s->size, m_frame.rect()) : QRect();
     }
-    // Squares side by side in a row go to the widget as one rectangle.
+    // Squares side by side in a row go to the widget as one rectangle. In
+    // square order the rectangles come sorted by rows, then columns, and never
+    // overlap: the form a region takes as it is, without merging them one by one.
     std::sort(m_changed.begin(), m_changed.end());
-    QRegion changed;
-    QRect run;
+    m_runs.clear();
     for (int square : m_changed) {
         recompose(square);
         m_marked[size_t(square)] = 0;
         const QRect area = squareArea(square);
-        if (run.isValid() && run.top() == area.top() && run.right() + 1 == area.left()) {
-            run.setRight(area.right());
-            continue;
-        }
-        if (run.isValid())
-            changed += run;
-        run = area;
+        QRect *run = m_runs.empty() ? nullptr : &m_runs.back();
+        if (run && run->top() == area.top() && run->right() + 1 == area.left())
+            run->setRight(area.right());
+        else
+            m_runs.push_back(area);
     }
-    if (run.isValid())
-        changed += run;
     m_changed.clear();
+    QRegion changed;
+    changed.setRects(m_runs.data(), int(m_runs.size()));
     return changed;
 }
 
@@ -273,9 +303,12 @@ void KeptFrame::recompose(int square)
     const QRect area = squareArea(square);
     copyArea(m_frame.bits(), m_base, area);
     for (size_t i = 0; i < m_next.figures.size(); ++i) {
-        const QRect part = m_figureAreas[i] & area;
-        if (!part.isEmpty())
-            paint(*sprite(m_next.figures[i].index), m_next.figures[i].at, part);
+        const QRect &figure = m_figureAreas[i];
+        // Most figures are far from the square: a cheap test first.
+        if (figure.isEmpty() || figure.left() > area.right() || figure.right() < area.left()
+            || figure.top() > area.bottom() || figure.bottom() < area.top())
+            continue;
+        paint(*sprite(m_next.figures[i].index), m_next.figures[i].at, figure & area);
     }
     for (int k = m_pointsFrom[size_t(square)]; k < m_pointsFrom[size_t(square) + 1]; ++k)
         draw(m_next.points[size_t(m_pointsBySquare[size_t(k)])], area);
@@ -299,8 +332,8 @@ void KeptFrame::draw(const SpritePlace &place, const QRect &clip)
 
 void KeptFrame::paint(const Sprite &s, QPoint at, const QRect &area)
 {
-    if (s.bits) {
-        blend(m_frame.bits(), m_frame.bytesPerLine(), s.bits, s.stride, at, area);
+    if (s.bits.bits) {
+        blend(m_frame.bits(), m_frame.bytesPerLine(), s.bits, at, area);
         return;
     }
     QPainter painter(&m_frame);
@@ -317,8 +350,9 @@ void KeptFrame::takeSprites()
         s.size = s.image.size();
         // Premultiplied images, the sprite set's own, are blended here; any other goes through QPainter.
         if (s.image.format() == QImage::Format_ARGB32_Premultiplied) {
-            s.bits = s.image.constBits();
-            s.stride = s.image.bytesPerLine();
+            s.bits.bits = s.image.constBits();
+            s.bits.stride = s.image.bytesPerLine();
+            s.bits.rows = rowSpans(s.image);
         }
         m_spriteExtent = m_spriteExtent.expandedTo(s.size);
         m_spriteImages.push_back(s);

@@ -49,12 +49,24 @@ public:
 
     const QImage &image() const { return m_frame; }
 
+    // The visible columns of one row of a sprite, and whether all are opaque.
+    struct RowSpan {
+        int from = 0;
+        int to = -1;
+        bool opaque = false;
+    };
+    // A premultiplied sprite's pixels as the frame blends them.
+    struct SpriteBits {
+        const uchar *bits = nullptr;
+        qsizetype stride = 0;
+        std::vector<RowSpan> rows;
+    };
+
 private:
     // The sprite set's images as the frame uses them, taken once per whole composition.
     struct Sprite {
         QImage image;
-        const uchar *bits = nullptr;
-        qsizetype stride = 0;
+        SpriteBits bits; // empty for a sprite QPainter draws
         QSize size;
     };
     // Nothing for an index that shows nothing.
@@ -100,6 +112,7 @@ private:
     std::vector<char> m_marked;
     std::vector<int> m_changed;
     std::vector<QRect> m_figureAreas;
+    std::vector<QRect> m_runs; // the changed part, row by row
 };
 
 } // namespace playfield

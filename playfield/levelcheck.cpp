@@ -234,13 +234,18 @@ std::vector<Cell> unreachablePoints(const toolkit::Lines &level)
     return missed;
 }
 
-QStringList problems(const toolkit::Lines &level)
+namespace {
+
+QByteArray wholeText(const toolkit::Lines &level)
 {
-    QStringList out;
     QByteArray text;
     for (const QByteArray &line : level.all())
         text += line;
+    return text;
+}
 
+void addLetterProblems(QStringList &out, const QByteArray &text)
+{
     const char start = cast::figure(1)->letter;
     if (!text.contains(start))
         out << QStringLiteral("Es gibt keinen Start „%1“ für Spieler 1.").arg(QLatin1Char(start));
@@ -252,7 +257,10 @@ QStringList problems(const toolkit::Lines &level)
                        .arg(QLatin1Char(letter))
                        .arg(n);
     }
+}
 
+void addLineProblems(QStringList &out, const toolkit::Lines &level)
+{
     QStringList lengths;
     const int width = level.width();
     for (int r = 1; r < level.count(); ++r)
@@ -274,7 +282,10 @@ QStringList problems(const toolkit::Lines &level)
                                  .arg(shown(line[k]));
     }
     addListed(out, strangers);
+}
 
+void addDoorProblems(QStringList &out, const QByteArray &text)
+{
     for (const cast::Figure &door : cast::kFigures) {
         if (!cast::isDoor(door.number))
             continue;
@@ -282,17 +293,34 @@ QStringList problems(const toolkit::Lines &level)
         if (text.contains(door.letter) && !text.contains(lever))
             out << QStringLiteral("Die Tür „%1“ hat keinen Hebel „%2“.").arg(QLatin1Char(door.letter)).arg(QLatin1Char(lever));
     }
+}
 
+void addPointProblems(QStringList &out, const toolkit::Lines &level, const QByteArray &text)
+{
     if (pointCells(level).empty()) {
         out << QStringLiteral("Es gibt keinen Käse „_“: der Level kann nie gewonnen werden.");
-    } else if (text.contains(start)) {
-        QStringList missed;
-        for (const Cell &cell : unreachablePoints(level))
-            missed << QStringLiteral("Spieler 1 kann den Käse in Zeile %1, Spalte %2 nicht erreichen.")
-                          .arg(cell.line + 1)
-                          .arg(cell.column + 1);
-        addListed(out, missed);
+        return;
     }
+    if (!text.contains(cast::figure(1)->letter))
+        return;
+    QStringList missed;
+    for (const Cell &cell : unreachablePoints(level))
+        missed << QStringLiteral("Spieler 1 kann den Käse in Zeile %1, Spalte %2 nicht erreichen.")
+                      .arg(cell.line + 1)
+                      .arg(cell.column + 1);
+    addListed(out, missed);
+}
+
+} // namespace
+
+QStringList problems(const toolkit::Lines &level)
+{
+    const QByteArray text = wholeText(level);
+    QStringList out;
+    addLetterProblems(out, text);
+    addLineProblems(out, level);
+    addDoorProblems(out, text);
+    addPointProblems(out, level, text);
     return out;
 }
 

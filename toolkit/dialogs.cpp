@@ -3,7 +3,10 @@
 #include "replaceable.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -61,6 +64,18 @@ public:
         return QFileDialog::getSaveFileName(parent, QString(), proposal, filter, nullptr,
                                             QFileDialog::DontConfirmOverwrite);
     }
+
+    std::optional<QString> askText(QWidget *parent, const QString &question, const QString &proposal) override
+    {
+        bool ok = false;
+        const QString text = QInputDialog::getText(parent, QApplication::applicationName(), question,
+                                                   QLineEdit::Normal, proposal, &ok);
+        if (!ok)
+            return std::nullopt;
+        return text;
+    }
+
+    bool runDialog(QDialog &dialog) override { return dialog.exec() == QDialog::Accepted; }
 };
 
 Replaceable<Dialogs, WidgetDialogs> &service()

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
+class QDialog;
 class QWidget;
 
 namespace toolkit {
@@ -28,6 +32,10 @@ public:
     // still complete the name, asks about the name it really writes.
     virtual QString openFileName(QWidget *parent, const QString &filter) = 0;
     virtual QString saveFileName(QWidget *parent, const QString &filter, const QString &proposal) = 0;
+    // A line of text asked for, with `proposal` offered; nothing when cancelled.
+    virtual std::optional<QString> askText(QWidget *parent, const QString &question, const QString &proposal) = 0;
+    // Shows a dialog of the program's own modally; true when it was closed with OK.
+    virtual bool runDialog(QDialog &dialog) = 0;
 };
 
 // The dialogs in use: the real ones unless a test has put its own in place.

@@ -102,11 +102,44 @@ Replaceable<Sound, EffectSound> &service()
     return service;
 }
 
+// Passes every call on to the sound in use while the switch is on.
+class SwitchedSound final : public Sound
+{
+public:
+    void play(const QString &fileName, bool loop) override
+    {
+        if (on)
+            service().current().play(fileName, loop);
+    }
+
+    void stop() override { service().current().stop(); }
+
+    bool on = true;
+};
+
+SwitchedSound &switched()
+{
+    static SwitchedSound sound;
+    return sound;
+}
+
 } // namespace
 
 Sound &sound()
 {
-    return service().current();
+    return switched();
+}
+
+void setSoundOn(bool on)
+{
+    if (!on && switched().on)
+        service().current().stop();
+    switched().on = on;
+}
+
+bool soundOn()
+{
+    return switched().on;
 }
 
 void setSound(Sound *replacement)

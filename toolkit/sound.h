@@ -18,8 +18,13 @@ public:
     virtual void stop() = 0;
 };
 
-// The sound in use: the real one unless a test has put its own in place.
+// The sound in use: the real one unless a test has put its own in place,
+// behind the player's sound switch.
 Sound &sound();
+// The player's sound switch. Off, nothing is played and the sound playing
+// stops; on again, the next sound started is heard.
+void setSoundOn(bool on);
+bool soundOn();
 // Puts `replacement` in place (not owned); nullptr brings back the real sound.
 void setSound(Sound *replacement);
 

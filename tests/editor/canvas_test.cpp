@@ -71,8 +71,9 @@ TEST_P(PlacingAFigure, KeepsOnePlaceAndUndoesByteForByte)
 
     EXPECT_EQ(text(), c.expected);
     EXPECT_EQ(canvas.places()[1].gesetzt, c.placeAfter.has_value());
-    if (c.placeAfter)
+    if (c.placeAfter) {
         EXPECT_EQ(canvas.places()[1], (FigurePlace{c.placeAfter->x() * 20, c.placeAfter->y() * 20, true}));
+    }
     EXPECT_EQ(change.placesBefore, before);
     EXPECT_EQ(change.placesAfter, canvas.places());
     // The change reports every cell it wrote, the new one last.

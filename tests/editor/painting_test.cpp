@@ -44,8 +44,9 @@ TEST_P(PlacingTwice, LeavesOneFigureAndFloorBehind)
     EXPECT_EQ(shownAt(c.second.x(), c.second.y()), kBlackMouse);
     // Only the lines of the two cells changed.
     for (int line = 0; line < before.count(); ++line)
-        if (line != c.first.y() && line != c.second.y())
+        if (line != c.first.y() && line != c.second.y()) {
             EXPECT_EQ(w.levelText().at(line), before.at(line)) << "line " << line;
+        }
     EXPECT_EQ(w.Figurplatz[1].x, c.second.x() * 20);
     EXPECT_EQ(w.Figurplatz[1].y, c.second.y() * 20);
     EXPECT_TRUE(w.Figurplatz[1].gesetzt);
@@ -338,8 +339,9 @@ TEST_F(MissingCells, AFigureWhoseOldCellIsGoneIsStillPlaced)
     click(Qt::LeftButton, 3, 8);
     EXPECT_EQ(cellAt(3, 8), 'S');
     for (int line = 0; line < shrunk.count(); ++line)
-        if (line != 8)
+        if (line != 8) {
             EXPECT_EQ(w.levelText().at(line), shrunk.at(line)) << "line " << line;
+        }
 }
 
 } // namespace

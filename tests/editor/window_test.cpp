@@ -119,10 +119,12 @@ TEST_F(Window, PalettesHoldTheirToolsAndPictures)
         const bool tile = *e.hint == '\0';
         EXPECT_EQ(image->stretch(), tile);
         EXPECT_EQ(image->picture().size(), tile ? QSize(25, 25) : QSize(20, 20));
-        if (!tile && !e.opaque)
+        if (!tile && !e.opaque) {
             EXPECT_EQ(image->picture().pixelColor(0, 19), QColor(0, 255, 0));
-        if (e.centre.isValid())
+        }
+        if (e.centre.isValid()) {
             EXPECT_EQ(image->picture().pixelColor(10, 10), e.centre);
+        }
     }
 }
 

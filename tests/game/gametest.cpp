@@ -3,13 +3,31 @@
 #include "Ereignis.h"
 #include "Move.h"
 #include "anim.h"
+#include "gamesettings.h"
+#include "highscorefile.h"
 #include "memo.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTimer>
+
+TemporaryGameFiles::TemporaryGameFiles()
+{
+    useSettingsFile(settingsPath());
+    HighScoreFile::useStandardPath(highScorePath());
+    QSettings store(settingsPath(), QSettings::IniFormat);
+    saveHelpShown(store);
+}
+
+TemporaryGameFiles::~TemporaryGameFiles()
+{
+    useSettingsFile(QString());
+    HighScoreFile::useStandardPath(QString());
+    toolkit::setSoundOn(true);
+}
 
 QStringList menuCaptionsThatDoNotFit(const TForm1 &form)
 {
@@ -22,7 +40,8 @@ QStringList menuCaptionsThatDoNotFit(const TForm1 &form)
         found << QStringLiteral("\"Ein Spieler\" reaches x = %1").arg(reach);
     // Space the buttons' frames and a little air need on each side.
     constexpr int kMargin = 6;
-    for (const QPushButton *b : {form.Button1, form.Button5, form.Button4, form.Button8, form.Button9}) {
+    for (const QPushButton *b : {form.Button1, form.Button5, form.Button4, form.Button8, form.Button9,
+                                 form.settingsButton, form.highScoresButton}) {
         const int needed = QFontMetrics(b->font()).horizontalAdvance(b->text()) + 2 * kMargin;
         const int stretch = b->font().stretch();
         if (needed > b->width() || (stretch != QFont::AnyStretch && stretch != QFont::Unstretched))

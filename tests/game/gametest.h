@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -88,6 +89,22 @@ private:
     Ended m_ended;
 };
 
+// The game's settings and high-score table in a temporary folder, never the
+// player's own; the help has come up once already, so it stays away unless
+// a test asks for it.
+class TemporaryGameFiles
+{
+public:
+    TemporaryGameFiles();
+    ~TemporaryGameFiles();
+
+    QString settingsPath() const { return m_dir.filePath(QStringLiteral("Zoppel.conf")); }
+    QString highScorePath() const { return m_dir.filePath(QStringLiteral("bestenliste.json")); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
 // The menu's captions that do not fit their controls at their places, one
 // line each: a radio button's caption running into its neighbour, a button's
 // caption closer than a few pixels to its edges, a face other than the one
@@ -122,6 +139,7 @@ protected:
     TMoveFigur &r(int n) { return *form->FigurMove(n); }
     void setze(int n, int x, int y);
 
+    TemporaryGameFiles files;
     ManualClock clock{10000};
     WatchedDialogs dialogs;
     RecordingSound sound;

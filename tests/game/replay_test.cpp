@@ -4,7 +4,9 @@
 
 #include "Move.h"
 #include "anim.h"
+#include "coverpage.h"
 #include "demoplayer.h"
+#include "gamesettings.h"
 #include "levelgeometry.h"
 #include "pauseoverlay.h"
 #include "recording.h"
@@ -14,9 +16,12 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,9 +34,14 @@ protected:
     // them: the tape first, so the engine starts on the tape's clock.
     void makeTapedForm(std::unique_ptr<replay::Tape> tape, const QString &level)
     {
+        makeTapedWindow(std::move(tape), {level::kTestSwitch, level});
+    }
+
+    void makeTapedWindow(std::unique_ptr<replay::Tape> tape, const QStringList &arguments)
+    {
         form.reset();
         m_tape = std::move(tape);
-        makeForm({level::kTestSwitch, level});
+        makeForm(arguments);
         form->setTape(m_tape.get(), recordPath());
         quit = false;
         QObject::connect(form.get(), &TForm1::quitRequested, [this] { quit = true; });
@@ -56,6 +66,28 @@ protected:
     }
 
     QString recordPath() const { return dir.filePath(QStringLiteral("lauf.txt")); }
+
+    // A key pressed on the playfield, through the window's key handling.
+    void pressKey(int key)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(form->anim1, &event);
+    }
+
+    // The settings the next window reads at its start.
+    void saveSettingsFile(const GameSettings &settings)
+    {
+        QSettings store(files.settingsPath(), QSettings::IniFormat);
+        ASSERT_EQ(saveSettings(store, settings), std::nullopt);
+    }
+
+    replay::Recording readRecording()
+    {
+        QString error;
+        const std::optional<replay::Recording> recorded = replay::readRecordingFile(recordPath(), &error);
+        EXPECT_TRUE(recorded) << error.toStdString();
+        return recorded.value_or(replay::Recording{});
+    }
 
     replay::Recording recordLeverLevel()
     {
@@ -134,6 +166,77 @@ TEST_F(TapedGame, DuringAReplayOnlyEscapeAndPReachTheGame)
     EXPECT_FALSE(form->isReplaying());
 }
 
+// Recorded with turns kept and player 1's Right on L, replayed by a player
+// with the classic settings and keys: the recording keeps the option and the
+// classic key, so the replay takes the early turn all the same.
+TEST_F(TapedGame, ARunWithTurnsKeptAndOwnKeysReplaysUnderTheClassicSettings)
+{
+    GameSettings own;
+    own.play.bufferedTurns = true;
+    ASSERT_EQ(own.keys.assign(1, KeyMap::Action::Right, Qt::Key_L), std::nullopt);
+    saveSettingsFile(own);
+    makeTapedForm(std::make_unique<replay::Tape>(), fixture(QStringLiteral("early_turn.lei")));
+    pressKey(Qt::Key_L);
+    // Up three cells before the way up at column 15 opens.
+    ASSERT_TRUE(tickUntil([&] { return f(1).x() >= 12 * 20; }, 100));
+    pressKey(Qt::Key_Up);
+    tickUntilQuit();
+    ASSERT_TRUE(quit) << "the kept turn did not win the level";
+    const replay::Recording recorded = readRecording();
+    const std::pair<QString, QString> kept(QStringLiteral("RichtungVormerken"), QStringLiteral("true"));
+    EXPECT_NE(std::find(recorded.settings.begin(), recorded.settings.end(), kept), recorded.settings.end());
+    ASSERT_FALSE(recorded.keys.empty());
+    EXPECT_EQ(recorded.keys.front().key, int(Qt::Key_Right));
+
+    saveSettingsFile(GameSettings());
+    makeTapedForm(std::make_unique<replay::Tape>(recorded), fixture(QStringLiteral("early_turn.lei")));
+    tickUntilQuit();
+    ASSERT_TRUE(quit) << "the replay did not take the kept turn";
+    EXPECT_EQ(m_tape->end(), recorded.end);
+    EXPECT_FALSE(form->settings().play.bufferedTurns) << "the player's own settings stay as they are";
+}
+
+TEST_F(TapedGame, ARecordingWithASettingTheGameDoesNotKnowIsRefused)
+{
+    replay::Recording recorded = recordLeverLevel();
+    recorded.settings.emplace_back(QStringLiteral("Zeitlupe"), QStringLiteral("true"));
+    makeTapedForm(std::make_unique<replay::Tape>(recorded), fixture(QStringLiteral("replay_lever.lei")));
+    EXPECT_TRUE(quit);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.front().contains(QStringLiteral("„Zeitlupe“"))) << dialogs.messages.front().toStdString();
+    EXPECT_FALSE(form->Timer1->isActive());
+}
+
+// A run of the five stock levels, recorded and played back: the replay plays
+// in silence, asks for no name for the high-score table, and the first-run
+// help does not come up when it returns to the menu.
+TEST_F(TapedGame, AReplayOfTheStockLevelsIsSilentEntersNoScoreAndBringsNoHelp)
+{
+    makeTapedWindow(std::make_unique<replay::Tape>(), {});
+    dialogs.textAnswers = {QStringLiteral("Anna")};
+    form->Button1Click();
+    for (int i = 0; i < 500 && m_tape->isRunning(); ++i) {
+        if (const auto press = demo::DemoPlayer().nextPress(*form->anim1, *form->Move1))
+            form->FormKeyDown(demo::defaultKey(*press));
+        form->Timer1Timer();
+    }
+    ASSERT_EQ(m_tape->end().ending, replay::Ending::Won);
+    ASSERT_EQ(dialogs.textProposals.size(), 1) << "the recorded run enters the table";
+    const replay::Recording recorded = readRecording();
+
+    QSettings(files.settingsPath(), QSettings::IniFormat).remove(QStringLiteral("Spiel/HilfeGezeigt"));
+    sound.played.clear();
+    makeTapedWindow(std::make_unique<replay::Tape>(recorded), {});
+    for (int i = 0; i < 500 && !m_tape->isFinished(); ++i)
+        form->Timer1Timer();
+    EXPECT_EQ(m_tape->end(), recorded.end);
+    EXPECT_EQ(dialogs.textProposals.size(), 1) << "the replay asked for a name";
+    EXPECT_FALSE(form->Panel1->isHidden());
+    EXPECT_TRUE(form->helpPage->isHidden());
+    sound.played.removeAll(QStringLiteral("stop"));
+    EXPECT_TRUE(sound.played.isEmpty()) << sound.played.join(QLatin1Char(',')).toStdString();
+}
+
 class Demo : public GameTest
 {
 protected:
@@ -148,10 +251,10 @@ protected:
         form->show();
     }
 
-    PauseOverlay *overlay() const
+    TextOverlay *overlay() const
     {
-        for (auto *child : form->anim1->findChildren<PauseOverlay *>())
-            if (child->words() == QStringLiteral("Demo"))
+        for (auto *child : form->anim1->findChildren<TextOverlay *>())
+            if (child->shownText() == QStringLiteral("Demo"))
                 return child;
         return nullptr;
     }

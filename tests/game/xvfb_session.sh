@@ -2,6 +2,9 @@
 # the game (`game_pid`) and the X server (`xvfb_pid`) they started, and removes
 # the folder, whenever the script exits.
 work=$(mktemp -d)
+# The programs keep their settings and high scores in the work folder, never
+# in the configuration of the person running the tests.
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 xvfb_pid=
 game_pid=
 end_session() {

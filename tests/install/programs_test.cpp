@@ -57,10 +57,12 @@ TEST_P(Program, AnswersWithoutAWindow)
     for (const QString &text : c.err)
         EXPECT_TRUE(err.contains(text)) << "missing: " << text.toStdString() << "\nin: " << err.toStdString();
     // Help goes to standard output only, a refusal to standard error only.
-    if (c.out.isEmpty())
+    if (c.out.isEmpty()) {
         EXPECT_TRUE(out.isEmpty()) << out.toStdString();
-    if (c.err.isEmpty())
+    }
+    if (c.err.isEmpty()) {
         EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, Program, ::testing::ValuesIn(kCases),

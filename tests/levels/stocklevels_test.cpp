@@ -57,19 +57,22 @@ TEST_P(StockLevelTest, CarriesTheStartLettersOfItsMode)
     EXPECT_EQ(count('T'), GetParam().twoPlayers ? 1 : 0);
     for (char letter : QByteArray("UVWXYZABCD"))
         EXPECT_LE(count(letter), 1) << letter;
-    if (count('X') || count('Y'))
+    if (count('X') || count('Y')) {
         EXPECT_EQ(count('W'), 1) << "blue doors need the blue lever";
-    if (count('A') || count('B'))
+    }
+    if (count('A') || count('B')) {
         EXPECT_EQ(count('Z'), 1) << "yellow doors need the yellow lever";
+    }
     EXPECT_GT(count('_'), 0);
 }
 
 TEST_P(StockLevelTest, EveryPointCanBeCollectedByPlayerOne)
 {
     const std::vector<levelcheck::Cell> missed = levelcheck::unreachablePoints(level);
-    if (!missed.empty())
+    if (!missed.empty()) {
         FAIL() << "the first point player 1 cannot reach is at column " << missed.front().column
                << ", line " << missed.front().line << " (" << missed.size() << " in all)";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stock, StockLevelTest, ::testing::ValuesIn(kStockLevels),

@@ -57,8 +57,9 @@ TEST(Cast, ChasersAreTheFiguresThatSteerAndPunish)
 TEST(LevelGeometry, CharacterClasses)
 {
     for (char c : QByteArrayLiteral("0123456789_AZaz")) {
-        if (c)
+        if (c) {
             EXPECT_TRUE(level::inAlphabet(c)) << c;
+        }
     }
     for (char c : {' ', '-', '\r', char(0xe4)})
         EXPECT_FALSE(level::inAlphabet(c)) << int(uchar(c));

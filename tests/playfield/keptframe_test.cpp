@@ -109,7 +109,8 @@ TEST_P(FrameChange, OnlyTheSquaresThatChangedAreRecomposed)
     figures[0] = GetParam().figureAfter;
     points[0].index = GetParam().pointIndexesAfter[0];
     points[1].index = GetParam().pointIndexesAfter[1];
-    EXPECT_EQ(show(), GetParam().changed);
+    // The same pixels, however the region splits them into rectangles.
+    EXPECT_EQ(show().xored(GetParam().changed), QRegion());
 }
 
 INSTANTIATE_TEST_SUITE_P(KeptFrame, FrameChange, ::testing::ValuesIn(kChangeCases),

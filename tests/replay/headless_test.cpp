@@ -81,6 +81,71 @@ TEST(HeadlessRun, KeysAtOtherTicksEndOtherwise)
     EXPECT_NE(player.run(500), recorded);
 }
 
+// A corridor with one way up, at column 15, to the level's only point.
+const std::vector<QByteArray> kSideWay = {
+    "11111111111111111",
+    "111111111111111_1",
+    "1S000000000000001",
+    "11111111111111111",
+};
+
+struct RecordedOptions {
+    const char *name;
+    std::vector<std::pair<QString, QString>> settings;
+    replay::Ending ending;
+};
+
+void PrintTo(const RecordedOptions &options, std::ostream *os)
+{
+    *os << options.name;
+}
+
+class EarlyTurnReplay : public ::testing::TestWithParam<RecordedOptions>
+{
+};
+
+// Right at once, Up three cells before the way up: the run wins only when
+// its recording keeps turns for later; one without settings is the classic
+// game, whose mouse stops at the wall.
+TEST_P(EarlyTurnReplay, PlaysUnderTheRecordedSettings)
+{
+    const toolkit::Lines level(kSideWay);
+    replay::Recording recording;
+    recording.kind = replay::RunKind::TestLevel;
+    recording.settings = GetParam().settings;
+    recording.levels = {{QStringLiteral("eigen.lei"), replay::levelChecksum(level), level}};
+    recording.keys = {{1, Qt::Key_Right}, {20, Qt::Key_Up}};
+    recording.end.tick = 200;
+    QString error;
+    const std::optional<replay::Recording> read = replay::parseRecording(replay::toText(recording), &error);
+    ASSERT_TRUE(read) << error.toStdString();
+    HeadlessGame game(own(kSideWay), *read);
+    EXPECT_EQ(game.run(200).ending, GetParam().ending);
+}
+
+const RecordedOptions kRecordedOptions[] = {
+    {"WithoutSettings", {}, replay::Ending::Aborted},
+    {"TurnsKept", {{QStringLiteral("RichtungVormerken"), QStringLiteral("true")}}, replay::Ending::Won},
+    {"TurnsNotKept", {{QStringLiteral("RichtungVormerken"), QStringLiteral("false")}}, replay::Ending::Aborted},
+};
+
+INSTANTIATE_TEST_SUITE_P(Headless, EarlyTurnReplay, ::testing::ValuesIn(kRecordedOptions),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The demo player's run under the options keeps them, and replays to the same end.
+TEST(HeadlessRun, ARunUnderTheOptionsKeepsThemAndPlaysBackToTheSameEnd)
+{
+    const PlaySettings options{true, true};
+    HeadlessGame recorder(own(kLeverAndCat), options);
+    const replay::RunEnd recorded = recorder.run(500);
+    ASSERT_EQ(recorded.ending, replay::Ending::Won);
+    const std::optional<replay::Recording> text = replay::parseRecording(replay::toText(recorder.recording()));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(playSettingsOfRecording(text->settings), options);
+    HeadlessGame player(own(kLeverAndCat), *text);
+    EXPECT_EQ(player.run(500), recorded);
+}
+
 TEST(HeadlessRun, ReportsThePlayTimeOrThePointsLeft)
 {
     EXPECT_EQ(demoReport(toolkit::Lines({"1111111", "1S0000_", "1111111"})),

@@ -53,3 +53,18 @@ QString ScriptedDialogs::saveFileName(QWidget *, const QString &filter, const QS
     saveProposals << proposal;
     return takeFront(saveAnswers, QString());
 }
+
+std::optional<QString> ScriptedDialogs::askText(QWidget *, const QString &question, const QString &proposal)
+{
+    questions << question;
+    textProposals << proposal;
+    const QString answer = takeFront(textAnswers, QString());
+    if (answer.isNull())
+        return std::nullopt;
+    return answer;
+}
+
+bool ScriptedDialogs::runDialog(QDialog &dialog)
+{
+    return onDialog ? onDialog(dialog) : false;
+}

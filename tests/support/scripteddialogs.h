@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 // Dialogs that answer from queues filled by the test and record what was
 // shown. A dialog asked with an empty queue is cancelled (or answered "No";
@@ -20,14 +21,22 @@ public:
     Answer askYesNoCancel(QWidget *parent, const QString &text) override;
     QString openFileName(QWidget *parent, const QString &filter) override;
     QString saveFileName(QWidget *parent, const QString &filter, const QString &proposal) override;
+    std::optional<QString> askText(QWidget *parent, const QString &question, const QString &proposal) override;
+    // Runs `onDialog` on the dialog while it would be shown; without it the
+    // dialog is cancelled.
+    bool runDialog(QDialog &dialog) override;
 
     std::deque<bool> confirmAnswers;
     std::deque<Answer> yesNoCancelAnswers;
     std::deque<QString> openAnswers;
     std::deque<QString> saveAnswers;
+    // Answers to askText; an empty queue or a null string cancels.
+    std::deque<QString> textAnswers;
+    std::function<bool(QDialog &)> onDialog;
 
     QStringList messages;
     QStringList questions; // both kinds of question, in the order asked
     QStringList filters;
     QStringList saveProposals;
+    QStringList textProposals;
 };

@@ -1,0 +1,156 @@
+// The settings, the sound switch, the help and the high-score table: what the
+// game offers beyond its classic menu, each with a page or a key of its own.
+#include "Unit1.h"
+
+#include "anim.h"
+#include "coverpage.h"
+#include "dialogs.h"
+#include "gamesettings.h"
+#include "helptext.h"
+#include "highscorekeeper.h"
+#include "highscorepage.h"
+#include "pauseoverlay.h"
+#include "playsteering.h"
+#include "runtape.h"
+#include "settingsdialog.h"
+#include "sound.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+
+namespace {
+
+// "Ton aus" and "Ton an" stay this long over the field.
+constexpr int kSoundNoticeMs = 1000;
+
+} // namespace
+
+void TForm1::createOptions()
+{
+    const int x = Button8->x() - 13;
+    settingsButton = new QPushButton(QStringLiteral("Einstellungen"), Panel1);
+    settingsButton->setGeometry(x, Button8->y() + 32, 101, 25);
+    highScoresButton = new QPushButton(QStringLiteral("Bestenliste"), Panel1);
+    highScoresButton->setGeometry(x, Button8->y() + 64, 101, 25);
+    connect(settingsButton, &QPushButton::clicked, this, &TForm1::editSettings);
+    connect(highScoresButton, &QPushButton::clicked, this, &TForm1::showHighScores);
+
+    helpPage = new CoverPage(this, help::kTitle);
+    highScorePage = new CoverPage(this, QStringLiteral("Bestenliste"));
+    highScorePage->body()->setTextFormat(Qt::RichText);
+    m_soundNotice = new TextOverlay(anim1, QString());
+    m_soundNoticeTimer = new QTimer(this);
+    m_soundNoticeTimer->setSingleShot(true);
+    m_soundNoticeTimer->setInterval(kSoundNoticeMs);
+    connect(m_soundNoticeTimer, &QTimer::timeout, m_soundNotice, &QWidget::hide);
+    m_steering = std::make_unique<PlaySteering>(*Move1, *anim1);
+    m_highScores = std::make_unique<HighScoreKeeper>(this, HighScoreFile::standardPath());
+    // The help comes up by itself the first time the menu shows.
+    Panel1->installEventFilter(this);
+
+    const std::unique_ptr<QSettings> store = openSettings();
+    const LoadedSettings loaded = loadSettings(*store);
+    applySettings(loaded.settings);
+    if (!loaded.problems.isEmpty()) {
+        const QString text = QStringLiteral("In den Einstellungen „%1“ war nicht alles brauchbar:\n%2")
+                                 .arg(store->fileName(), loaded.problems.join(QLatin1Char('\n')));
+        QTimer::singleShot(0, this, [this, text] { toolkit::dialogs().showMessage(this, text); });
+    }
+}
+
+void TForm1::applySettings(const GameSettings &settings)
+{
+    m_settings = settings;
+    m_steering->setSettings(settings.play);
+    updateSound();
+    if (!settings.blinkingMenu)
+        for (QPushButton *b : {Button1, Button5, Button4, Button8})
+            b->setEnabled(true);
+}
+
+void TForm1::editSettings()
+{
+    SettingsDialog dialog(m_settings, this);
+    if (!toolkit::dialogs().runDialog(dialog))
+        return;
+    applySettings(dialog.settings());
+    if (const std::optional<QString> error = saveSettings(*openSettings(), m_settings))
+        toolkit::dialogs().showMessage(this, *error);
+}
+
+void TForm1::showHighScores()
+{
+    highScorePage->body()->setText(highScoreHtml(m_highScores->scores()));
+    highScorePage->open();
+}
+
+void TForm1::showHelp()
+{
+    pauseIfRunning();
+    helpPage->body()->setText(help::text(m_settings.keys));
+    helpPage->open();
+}
+
+bool TForm1::inGame() const
+{
+    return Timer1->isActive() || m_pausiert;
+}
+
+void TForm1::toggleSound()
+{
+    m_settings.sound = !m_settings.sound;
+    updateSound();
+    if (const std::optional<QString> error = saveSettings(*openSettings(), m_settings))
+        toolkit::dialogs().showMessage(this, *error);
+    m_soundNotice->setShownText(m_settings.sound ? QStringLiteral("Ton an") : QStringLiteral("Ton aus"));
+    m_soundNotice->raise();
+    m_soundNotice->show();
+    m_soundNoticeTimer->start();
+}
+
+bool TForm1::optionKey(int key)
+{
+    // A page over the window takes every key: any key turns it away.
+    if (!helpPage->isHidden() || !highScorePage->isHidden()) {
+        helpPage->dismiss();
+        highScorePage->dismiss();
+        return true;
+    }
+    if (key == Qt::Key_F1) {
+        showHelp();
+        return true;
+    }
+    if (key == Qt::Key_M && inGame()) {
+        toggleSound();
+        return true;
+    }
+    return false;
+}
+
+void TForm1::updateSound()
+{
+    toolkit::setSoundOn(m_settings.sound && !m_demoRunning && !isReplaying());
+}
+
+void TForm1::menuShown()
+{
+    // Never over a test level, the editor's test included, nor after a replay.
+    if (TestModus || m_demoRunning || (m_tape && m_tape->isReplaying()))
+        return;
+    const std::unique_ptr<QSettings> store = openSettings();
+    if (helpShown(*store))
+        return;
+    saveHelpShown(*store);
+    showHelp();
+}
+
+void TForm1::runEnded(int levels)
+{
+    if (!m_stockRun)
+        return;
+    m_stockRun = false;
+    m_highScores->enterRun({ZweiSpieler, Label2->text().toInt(), Label3->text().toInt(), levels});
+}

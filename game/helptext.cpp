@@ -1,0 +1,38 @@
+#include "helptext.h"
+
+#include <QStringList>
+
+namespace help {
+
+namespace {
+
+QString playerKeys(const KeyMap &keys, int player, const QString &mouse)
+{
+    QStringList parts;
+    for (KeyMap::Action action : KeyMap::kAllActions)
+        parts << QStringLiteral("%1 %2").arg(actionName(action), keyName(keys.key(player, action)));
+    return QStringLiteral("Spieler %1 (%2): %3").arg(player).arg(mouse, parts.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+QString text(const KeyMap &keys)
+{
+    const QStringList lines = {
+        playerKeys(keys, 1, QStringLiteral("schwarze Maus")),
+        playerKeys(keys, 2, QStringLiteral("graue Maus")),
+        QStringLiteral("P: Pause, noch einmal P: weiter. M: Ton aus und an. F1: diese Hilfe."),
+        QString(),
+        QStringLiteral("Eine Maus läuft in ihre Richtung, bis eine Wand sie aufhält oder eine andere Taste sie "
+                       "lenkt. Jeder Käse bringt 10 Punkte; ist der letzte gesammelt, ist der Level geschafft."),
+        QStringLiteral("Fängt dich eine Katze, kostet das 100 Punkte, die Schlange 200, das Gespenst 260; läufst "
+                       "du selbst in das Gespenst, sind es 100. Die gefangene Maus und ihr Jäger kehren an ihren "
+                       "Start zurück."),
+        QStringLiteral("Ein Hebel öffnet und schließt die Türen seiner Farbe, höchstens einmal in der Sekunde. "
+                       "Durch geschlossene Türen kommt nur das Gespenst."),
+        QStringLiteral("Hat die Außenwand eine Lücke, kann die schwarze Maus dort hinaus: Das beendet das Spiel."),
+    };
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace help

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "keymap.h"
+
+#include <QString>
+
+// "Steuerung und Regeln": the keys as they are set now and the rules of the
+// game in a few sentences, shown by F1.
+namespace help {
+
+inline const QString kTitle = QStringLiteral("Steuerung und Regeln");
+
+// The text below the title, as plain lines.
+QString text(const KeyMap &keys);
+
+} // namespace help

@@ -1,0 +1,32 @@
+#include "highscorepage.h"
+
+namespace {
+
+QString modeTable(const HighScores &scores, HighScores::Mode mode, const QString &heading)
+{
+    QString html = QStringLiteral("<h3>%1</h3>").arg(heading);
+    const std::vector<HighScores::Entry> &entries = scores.entries(mode);
+    if (entries.empty())
+        return html + QStringLiteral("<p>Noch keine Einträge.</p>");
+    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\"><tr><th>Platz</th><th align=\"left\">Name</th>"
+                           "<th align=\"right\">Punkte</th><th align=\"right\">Level</th><th>Datum</th></tr>");
+    int place = 0;
+    for (const HighScores::Entry &e : entries)
+        html += QStringLiteral("<tr><td align=\"right\">%1.</td><td>%2</td><td align=\"right\">%3</td>"
+                               "<td align=\"right\">%4</td><td>%5</td></tr>")
+                    .arg(++place)
+                    .arg(e.name.toHtmlEscaped())
+                    .arg(e.score)
+                    .arg(e.levels)
+                    .arg(e.date.toString(QStringLiteral("dd.MM.yyyy")));
+    return html + QStringLiteral("</table>");
+}
+
+} // namespace
+
+QString highScoreHtml(const HighScores &scores)
+{
+    return QStringLiteral("<table width=\"100%\"><tr><td valign=\"top\">%1</td><td valign=\"top\">%2</td></tr></table>")
+        .arg(modeTable(scores, HighScores::Mode::OnePlayer, QStringLiteral("Ein Spieler")),
+             modeTable(scores, HighScores::Mode::TwoPlayers, QStringLiteral("Zwei Spieler")));
+}

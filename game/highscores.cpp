@@ -1,0 +1,110 @@
+#include "highscores.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+constexpr int kFormatVersion = 1;
+// A name longer than this is cut: the table has a line for each entry.
+constexpr int kMaxNameLength = 40;
+
+QString listName(HighScores::Mode mode)
+{
+    return mode == HighScores::Mode::OnePlayer ? QStringLiteral("einSpieler") : QStringLiteral("zweiSpieler");
+}
+
+QJsonObject toObject(const HighScores::Entry &e)
+{
+    return {{QStringLiteral("name"), e.name},
+            {QStringLiteral("punkte"), e.score},
+            {QStringLiteral("level"), e.levels},
+            {QStringLiteral("datum"), e.date.toString(Qt::ISODate)}};
+}
+
+bool isWholeNumber(const QJsonValue &v)
+{
+    return v.isDouble() && v.toDouble() == double(qint64(v.toDouble())) && std::abs(v.toDouble()) < 2147483648.0;
+}
+
+std::optional<HighScores::Entry> fromObject(const QJsonValue &value)
+{
+    const QJsonObject o = value.toObject();
+    const QJsonValue name = o.value(QStringLiteral("name"));
+    const QJsonValue score = o.value(QStringLiteral("punkte"));
+    const QJsonValue levels = o.value(QStringLiteral("level"));
+    const QDate date = QDate::fromString(o.value(QStringLiteral("datum")).toString(), Qt::ISODate);
+    if (!value.isObject() || !name.isString() || !isWholeNumber(score) || !isWholeNumber(levels)
+        || levels.toInt() < 0 || !date.isValid())
+        return std::nullopt;
+    return HighScores::Entry{name.toString().left(kMaxNameLength), score.toInt(), levels.toInt(), date};
+}
+
+} // namespace
+
+std::optional<int> HighScores::placeFor(Mode mode, qint32 score) const
+{
+    const std::vector<Entry> &list = entries(mode);
+    int place = 0;
+    while (place < int(list.size()) && list[size_t(place)].score >= score)
+        ++place;
+    if (place >= kPlaces)
+        return std::nullopt;
+    return place;
+}
+
+std::optional<int> HighScores::add(Mode mode, Entry entry)
+{
+    const std::optional<int> place = placeFor(mode, entry.score);
+    if (!place)
+        return std::nullopt;
+    std::vector<Entry> &list = m_lists[size_t(mode)];
+    entry.name = entry.name.left(kMaxNameLength);
+    list.insert(list.begin() + *place, std::move(entry));
+    if (int(list.size()) > kPlaces)
+        list.resize(size_t(kPlaces));
+    return place;
+}
+
+QByteArray HighScores::toJson() const
+{
+    QJsonObject root{{QStringLiteral("version"), kFormatVersion}};
+    for (Mode mode : {Mode::OnePlayer, Mode::TwoPlayers}) {
+        QJsonArray list;
+        for (const Entry &e : entries(mode))
+            list.append(toObject(e));
+        root.insert(listName(mode), list);
+    }
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+std::optional<HighScores> HighScores::fromJson(const QByteArray &json, QString *error)
+{
+    auto fail = [error](const QString &why) -> std::optional<HighScores> {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject())
+        return fail(QStringLiteral("Sie ist keine lesbare Bestenliste."));
+    const QJsonObject root = document.object();
+    if (root.value(QStringLiteral("version")).toInt() != kFormatVersion)
+        return fail(QStringLiteral("Sie hat eine unbekannte Fassung."));
+    HighScores scores;
+    for (Mode mode : {Mode::OnePlayer, Mode::TwoPlayers}) {
+        const QJsonValue list = root.value(listName(mode));
+        if (!list.isArray() || list.toArray().size() > kPlaces)
+            return fail(QStringLiteral("Die Liste „%1“ fehlt oder ist zu lang.").arg(listName(mode)));
+        for (const QJsonValue &value : list.toArray()) {
+            const std::optional<Entry> entry = fromObject(value);
+            std::vector<Entry> &entries = scores.m_lists[size_t(mode)];
+            if (!entry || (!entries.empty() && entries.back().score < entry->score))
+                return fail(QStringLiteral("Ein Eintrag der Liste „%1“ ist beschädigt.").arg(listName(mode)));
+            entries.push_back(*entry);
+        }
+    }
+    return scores;
+}

@@ -1,0 +1,161 @@
+#include "playsteering.h"
+
+#include "Move.h"
+#include "anim.h"
+#include "cast.h"
+#include "doorways.h"
+#include "levelgeometry.h"
+
+namespace {
+
+// A mouse's walking frame runs through three pictures on the side it faces.
+void nextFrame(TFigur &f)
+{
+    f.animation = f.animation - f.temp1 + 1;
+    if (f.animation > 2)
+        f.animation = 0;
+    f.animation += f.temp1;
+}
+
+} // namespace
+
+PlaySteering::PlaySteering(TMove &move, Tanim &anim)
+    : m_move(&move)
+    , m_anim(&anim)
+{
+}
+
+Motion PlaySteering::motionOf(KeyMap::Action action)
+{
+    switch (action) {
+    case KeyMap::Action::Up:
+        return {0, -level::kPlayerStep};
+    case KeyMap::Action::Down:
+        return {0, level::kPlayerStep};
+    case KeyMap::Action::Left:
+        return {-level::kPlayerStep, 0};
+    case KeyMap::Action::Right:
+        return {level::kPlayerStep, 0};
+    case KeyMap::Action::Stop:
+        break;
+    }
+    return {};
+}
+
+void PlaySteering::keyDown(int key)
+{
+    if (!m_move || !m_anim)
+        return;
+    static const KeyMap classic = KeyMap::classic();
+    const std::optional<KeyMap::Binding> binding = classic.find(key);
+    for (int player : {1, 2}) {
+        if (!m_anim->figur(player)->anzeigen)
+            continue;
+        if (binding && binding->player == player)
+            turn(player, motionOf(binding->action));
+        updateFacing(player);
+    }
+}
+
+void PlaySteering::turn(int player, Motion motion)
+{
+    TMoveFigur &record = *m_move->FigurMove(player);
+    if (!m_settings.bufferedTurns) {
+        record.xBewegung = motion.x;
+        record.yBewegung = motion.y;
+        return;
+    }
+    m_turns[size_t(player - 1)].press(record, motion, [player](Motion m) { return doorways::wayOpen(player, m); });
+}
+
+// Up and down keep the side the mouse faced.
+void PlaySteering::updateFacing(int player)
+{
+    const TMoveFigur &record = *m_move->FigurMove(player);
+    TFigur &f = *m_anim->figur(player);
+    if (record.xBewegung < 0)
+        f.temp1 = 0;
+    else if (record.xBewegung > 0)
+        f.temp1 = 3;
+}
+
+bool PlaySteering::leftField() const
+{
+    if (!m_anim)
+        return false;
+    const TFigur &player = *m_anim->figur(1);
+    return player.x() < 0 || player.y() < 0 || player.x() > m_anim->width() || player.y() > m_anim->height();
+}
+
+void PlaySteering::moveChasers(bool twoPlayers)
+{
+    if (!m_move || !m_anim)
+        return;
+    TFigur *player1 = m_anim->figur(1);
+    TFigur *player2 = m_anim->figur(2);
+    nextFrame(*player1);
+    nextFrame(*player2);
+
+    if (twoPlayers) {
+        for (int n : cast::kChasers) {
+            TFigur *chaser = m_anim->figur(n);
+            if (!chaser->anzeigen)
+                continue;
+            steerChaser(n, *m_move->Naher(player1, player2, chaser));
+        }
+    } else {
+        // Each shown player is chased in turn: with both on the field every
+        // chaser makes two steps in one tick.
+        for (const TFigur *target : {player1, player2}) {
+            if (!target->anzeigen)
+                continue;
+            for (int n : cast::kChasers)
+                if (m_anim->figur(n)->anzeigen)
+                    steerChaser(n, *target);
+        }
+    }
+
+    TFigur *ghost = m_anim->figur(cast::kGhost);
+    if (ghost->anzeigen) {
+        ghost->animation += 1;
+        if (ghost->animation > 2)
+            ghost->animation = 0;
+    }
+}
+
+void PlaySteering::steerChaser(int n, const TFigur &target)
+{
+    TMoveFigur &record = *m_move->FigurMove(n);
+    if (m_settings.smartChasers)
+        // The ghost passes closed doors, so it plans its way through them.
+        m_chasers.steer(record, target.x(), target.y(), n == cast::kGhost);
+    else
+        record.xyintelmove(target.x(), target.y());
+}
+
+void PlaySteering::engineStep()
+{
+    if (!m_move || !m_anim)
+        return;
+    takeOpenTurns();
+    m_move->los();
+}
+
+void PlaySteering::takeOpenTurns()
+{
+    if (!m_settings.bufferedTurns)
+        return;
+    for (int player : {1, 2}) {
+        if (!m_turns[size_t(player - 1)].pending())
+            continue;
+        m_turns[size_t(player - 1)].beforeStep(*m_move->FigurMove(player),
+                                                [player](Motion m) { return doorways::wayOpen(player, m); });
+        updateFacing(player);
+    }
+}
+
+void PlaySteering::levelStarted()
+{
+    for (TurnBuffer &buffer : m_turns)
+        buffer.forget();
+}

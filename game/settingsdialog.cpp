@@ -1,0 +1,147 @@
+#include "settingsdialog.h"
+
+#include "dialogs.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+int slot(int player, KeyMap::Action action)
+{
+    return (player - 1) * KeyMap::kActions + int(action);
+}
+
+const QString kPressAKey = QStringLiteral("Taste drücken …");
+
+} // namespace
+
+SettingsDialog::SettingsDialog(const GameSettings &settings, QWidget *parent)
+    : QDialog(parent)
+    , m_keys(settings.keys)
+{
+    setWindowTitle(QStringLiteral("Einstellungen"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(createOptions());
+    layout->addWidget(createKeys());
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    m_bufferedTurns->setChecked(settings.play.bufferedTurns);
+    m_smartChasers->setChecked(settings.play.smartChasers);
+    m_blinkingMenu->setChecked(settings.blinkingMenu);
+    m_sound->setChecked(settings.sound);
+    showKeys();
+}
+
+QWidget *SettingsDialog::createOptions()
+{
+    auto *box = new QGroupBox(QStringLiteral("Spiel"), this);
+    auto *layout = new QVBoxLayout(box);
+    m_bufferedTurns = new QCheckBox(QStringLiteral("Richtung vormerken: früh gedrückt, an der nächsten Abzweigung "
+                                                   "abbiegen"), box);
+    m_smartChasers = new QCheckBox(QStringLiteral("Kluge Verfolger: Katzen, Schlange und Gespenst finden den Weg "
+                                                  "um Wände und Türen"), box);
+    m_blinkingMenu = new QCheckBox(QStringLiteral("Menüknöpfe blinken (und gehen nur, solange sie leuchten)"), box);
+    m_sound = new QCheckBox(QStringLiteral("Ton (im Spiel auch mit M)"), box);
+    for (QCheckBox *check : {m_bufferedTurns, m_smartChasers, m_blinkingMenu, m_sound})
+        layout->addWidget(check);
+    return box;
+}
+
+QWidget *SettingsDialog::createKeys()
+{
+    auto *box = new QGroupBox(QStringLiteral("Tasten"), this);
+    auto *grid = new QGridLayout(box);
+    grid->addWidget(new QLabel(QStringLiteral("Spieler 1 (schwarz)"), box), 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Spieler 2 (grau)"), box), 0, 2);
+    for (KeyMap::Action action : KeyMap::kAllActions) {
+        const int row = 1 + int(action);
+        grid->addWidget(new QLabel(actionName(action), box), row, 0);
+        for (int player : {1, 2}) {
+            auto *button = new QPushButton(box);
+            button->setFocusPolicy(Qt::NoFocus);
+            connect(button, &QPushButton::clicked, this, [this, player, action] { waitForKey(player, action); });
+            m_keyButtons[size_t(slot(player, action))] = button;
+            grid->addWidget(button, row, player);
+        }
+    }
+    m_classicKeys = new QPushButton(QStringLiteral("Ursprüngliche Tasten"), box);
+    m_classicKeys->setFocusPolicy(Qt::NoFocus);
+    connect(m_classicKeys, &QPushButton::clicked, this, [this] {
+        m_keys = KeyMap::classic();
+        m_waiting.reset();
+        showKeys();
+    });
+    grid->addWidget(m_classicKeys, 1 + KeyMap::kActions, 1, 1, 2);
+    m_hint = new QLabel(QStringLiteral("Zum Ändern auf eine Taste klicken und die neue Taste drücken."), box);
+    grid->addWidget(m_hint, 2 + KeyMap::kActions, 0, 1, 3);
+    return box;
+}
+
+GameSettings SettingsDialog::settings() const
+{
+    GameSettings s;
+    s.play.bufferedTurns = m_bufferedTurns->isChecked();
+    s.play.smartChasers = m_smartChasers->isChecked();
+    s.blinkingMenu = m_blinkingMenu->isChecked();
+    s.sound = m_sound->isChecked();
+    s.keys = m_keys;
+    return s;
+}
+
+QPushButton *SettingsDialog::keyButton(int player, KeyMap::Action action) const
+{
+    if (player != 1 && player != 2)
+        return nullptr;
+    return m_keyButtons[size_t(slot(player, action))];
+}
+
+void SettingsDialog::waitForKey(int player, KeyMap::Action action)
+{
+    m_waiting = Waiting{player, action};
+    showKeys();
+}
+
+bool SettingsDialog::takeKey(int key)
+{
+    if (!m_waiting)
+        return false;
+    const Waiting waiting = *m_waiting;
+    m_waiting.reset();
+    if (key != Qt::Key_Escape) {
+        if (const std::optional<QString> refused = m_keys.assign(waiting.player, waiting.action, key))
+            toolkit::dialogs().showMessage(this, *refused);
+    }
+    showKeys();
+    return true;
+}
+
+void SettingsDialog::keyPressEvent(QKeyEvent *event)
+{
+    // While a key is awaited, Escape and Return are keys too, not the
+    // dialog's Cancel and OK.
+    if (takeKey(event->key()))
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void SettingsDialog::showKeys()
+{
+    for (int player : {1, 2}) {
+        for (KeyMap::Action action : KeyMap::kAllActions) {
+            const bool waiting = m_waiting && m_waiting->player == player && m_waiting->action == action;
+            keyButton(player, action)->setText(waiting ? kPressAKey : keyName(m_keys.key(player, action)));
+        }
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "gamesettings.h"
+
+#include <QDialog>
+
+#include <array>
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+// "Einstellungen": the play options, the menu's blinking, the sound and both
+// players' keys. A key is set by clicking its button and pressing the key; a
+// key that is taken is refused with a message. The settings it shows become
+// the game's only when it is closed with OK.
+class SettingsDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit SettingsDialog(const GameSettings &settings, QWidget *parent = nullptr);
+
+    GameSettings settings() const;
+
+    // The key button of a player's action; a click on it waits for a key.
+    QPushButton *keyButton(int player, KeyMap::Action action) const;
+    QPushButton *classicKeysButton() const { return m_classicKeys; }
+    QCheckBox *bufferedTurnsBox() const { return m_bufferedTurns; }
+    QCheckBox *smartChasersBox() const { return m_smartChasers; }
+    QCheckBox *blinkingMenuBox() const { return m_blinkingMenu; }
+    QCheckBox *soundBox() const { return m_sound; }
+
+    // Waits for the key of a player's action; the next key press sets it.
+    void waitForKey(int player, KeyMap::Action action);
+    // A key pressed while waiting: set, or refused with a message. Escape
+    // stops waiting. False when the dialog was not waiting for a key.
+    bool takeKey(int key);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QWidget *createOptions();
+    QWidget *createKeys();
+    void showKeys();
+
+    KeyMap m_keys;
+    QCheckBox *m_bufferedTurns = nullptr;
+    QCheckBox *m_smartChasers = nullptr;
+    QCheckBox *m_blinkingMenu = nullptr;
+    QCheckBox *m_sound = nullptr;
+    std::array<QPushButton *, 2 * KeyMap::kActions> m_keyButtons{};
+    QPushButton *m_classicKeys = nullptr;
+    QLabel *m_hint = nullptr;
+    struct Waiting {
+        int player;
+        KeyMap::Action action;
+    };
+    std::optional<Waiting> m_waiting;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "cellpaths.h"
+#include "turnbuffer.h"
+
+#include <vector>
+
+class Tanim;
+
+// What the doors and walls of the running level leave open, read from the
+// engine's animator, level text and blocking table as they stand now.
+namespace doorways {
+
+// The cells of the doors that are shown and closed: they stop players and
+// every chaser but the ghost.
+std::vector<paths::Cell> closedDoorCells(const Tanim &anim);
+
+// Whether figure n could make one step of `motion` from where it stands: the
+// wall test lets it stand there, and no shown closed door would push it back.
+bool wayOpen(int figure, Motion motion);
+
+// The cells a figure may cross: the engine's wall test, and, unless it passes
+// them, the closed doors. Reads the level as it is when called.
+paths::Passable passable(const Tanim &anim, bool throughClosedDoors);
+
+} // namespace doorways

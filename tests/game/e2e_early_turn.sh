@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The real game in a real X server, with turns kept for later switched on in
+# its settings file: on a level whose only point lies up a side way, the
+# mouse runs right, Up is pressed cells before the junction, and the game must
+# turn there, take the point and end by itself with status 0. The same keys
+# with the classic settings stop the mouse against the wall, and the game
+# runs on. The won run is recorded, and its replay under the classic settings
+# must take the kept turn too and end at the recorded tick.
+#   e2e_early_turn.sh ZOPPEL LEVEL [screenshot.png]
+set -uo pipefail
+zoppel=$1
+level=$2
+keep_shot=${3:-}
+
+for tool in Xvfb xdotool import; do
+  command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
+done
+
+source "$(dirname "$0")/xvfb_session.sh"
+start_xvfb 1024x768 || exit 1
+
+# settings TEXT: the settings file the next game reads.
+settings() {
+  rm -rf "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+  mkdir -p "$XDG_CONFIG_HOME/Zoppel"
+  printf '%s\n' "$1" >"$XDG_CONFIG_HOME/Zoppel/Zoppel.conf"
+}
+
+# play SETTINGS SHOT [SWITCH...]: plays the level with the settings file's
+# text and the further switches; the game's exit status (or "running" if it
+# is still going after 15 seconds) lands in $work/result.
+play() {
+  settings "$1"
+  "$zoppel" "${@:3}" /TestLevelLoadFunktionMitErweitertenFunktionen "$level" >"$work/game.log" 2>&1 &
+  game_pid=$!
+  local window
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Valdorien$' | head -n1)
+  [ -n "$window" ] || { echo "the game window did not appear"; cat "$work/game.log"; return 1; }
+  timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
+  # The level is set up on the game's first level-display tick; Right is
+  # pressed until then. The mouse needs 200 ms a cell and the junction lies
+  # 14 cells on, so Up comes at least a few cells early.
+  sleep 0.5
+  for _ in 1 2 3; do xdotool key Right; sleep 0.2; done
+  sleep 0.6
+  xdotool key Up
+  [ -n "$2" ] && import -window root "$2"
+  for _ in $(seq 75); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  if kill -0 "$game_pid" 2>/dev/null; then
+    echo running >"$work/result"
+    kill "$game_pid"
+    wait "$game_pid" 2>/dev/null
+  else
+    wait "$game_pid"
+    echo $? >"$work/result"
+  fi
+  game_pid=
+}
+
+shot=${keep_shot:-$work/shot.png}
+play $'[Spiel]\nRichtungVormerken=true' "$shot" --record "$work/run.txt" || exit 1
+buffered=$(cat "$work/result")
+echo "with RichtungVormerken=true: $buffered"
+[ "$buffered" = 0 ] || { cat "$work/game.log"; exit 1; }
+grep -q '^Einstellung: RichtungVormerken=true$' "$work/run.txt" || { echo "the option was not recorded"; exit 1; }
+recorded=$(sed -n 's/^Ende: \([0-9]*\) gewonnen .*/\1/p' "$work/run.txt")
+
+# The replay, with the classic settings in the file: it ends by itself.
+settings '[Spiel]'
+"$zoppel" --replay "$work/run.txt" /TestLevelLoadFunktionMitErweitertenFunktionen "$level" >"$work/game.log" 2>&1 &
+game_pid=$!
+for _ in $(seq 150); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 "$game_pid" 2>/dev/null && { echo "the replay did not take the kept turn"; exit 1; }
+wait "$game_pid" || { echo "the replay ended with status $?"; cat "$work/game.log"; exit 1; }
+game_pid=
+replayed=$(sed -n 's/^Wiedergabe zu Ende bei Tick \([0-9]*\),.*/\1/p' "$work/game.log")
+echo "recorded end at tick $recorded, replayed end at tick $replayed"
+[ -n "$recorded" ] && [ "$recorded" = "$replayed" ] || exit 1
+
+play '[Spiel]' "" || exit 1
+classic=$(cat "$work/result")
+echo "with the classic settings: $classic"
+[ "$classic" = running ] || { cat "$work/game.log"; exit 1; }

@@ -1,0 +1,175 @@
+#include "highscorefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Mode = HighScores::Mode;
+
+HighScores::Entry entry(const char *name, qint32 score, int levels = 5)
+{
+    return {QString::fromUtf8(name), score, levels, QDate(2026, 12, 15)};
+}
+
+// A full one-player list: 100, 90, ... 10, named "a" to "j".
+HighScores fullList()
+{
+    HighScores scores;
+    for (int i = 0; i < HighScores::kPlaces; ++i)
+        scores.add(Mode::OnePlayer, entry(QByteArray(1, char('a' + i)).constData(), 100 - 10 * i));
+    return scores;
+}
+
+QString names(const HighScores &scores, Mode mode)
+{
+    QString out;
+    for (const HighScores::Entry &e : scores.entries(mode))
+        out += e.name;
+    return out;
+}
+
+struct PlaceCase {
+    const char *name;
+    qint32 score;
+    std::optional<int> place;
+    const char *namesAfter;
+};
+
+const PlaceCase kPlaceCases[] = {
+    {"AboveAll", 200, 0, "Xabcdefghi"},
+    {"BetweenTwo", 55, 5, "abcdeXfghi"},
+    // The earlier run keeps its place on a tie.
+    {"TiedGoesBelow", 50, 6, "abcdefXghi"},
+    {"JustAboveTheLast", 11, 9, "abcdefghiX"},
+    {"EqualToTheLastDoesNotEnter", 10, std::nullopt, "abcdefghij"},
+    {"BelowTheLast", -20, std::nullopt, "abcdefghij"},
+};
+
+class FullList : public ::testing::TestWithParam<PlaceCase>
+{
+};
+
+TEST_P(FullList, AScoreTakesItsPlaceAndPushesOutTheLast)
+{
+    const PlaceCase &c = GetParam();
+    HighScores scores = fullList();
+    EXPECT_EQ(scores.placeFor(Mode::OnePlayer, c.score), c.place);
+    EXPECT_EQ(scores.add(Mode::OnePlayer, entry("X", c.score)), c.place);
+    EXPECT_EQ(names(scores, Mode::OnePlayer), QString::fromUtf8(c.namesAfter));
+    EXPECT_TRUE(scores.entries(Mode::TwoPlayers).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(HighScores, FullList, ::testing::ValuesIn(kPlaceCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(HighScores, AListWithRoomTakesEveryScoreEvenANegativeOne)
+{
+    HighScores scores;
+    EXPECT_EQ(scores.add(Mode::TwoPlayers, entry("grau", -100, 1)), 0);
+    EXPECT_EQ(scores.add(Mode::TwoPlayers, entry("schwarz", 40, 1)), 0);
+    EXPECT_EQ(names(scores, Mode::TwoPlayers), QStringLiteral("schwarzgrau"));
+}
+
+// Settings folder and data folder in a temporary place, never the user's.
+class HighScoreFileTest : public ::testing::Test
+{
+protected:
+    QString path() const { return dir.filePath(QStringLiteral("bestenliste.json")); }
+
+    void writeFile(const QByteArray &bytes)
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QStringList filesInFolder() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(HighScoreFileTest, AFullListComesBackAsItWasWritten)
+{
+    HighScores scores = fullList();
+    scores.add(Mode::TwoPlayers, entry("Zoë „die Schnelle“", -30, 2));
+    HighScoreFile file(path());
+    ASSERT_EQ(file.save(scores), std::nullopt);
+
+    const HighScoreFile::Loaded loaded = HighScoreFile(path()).load();
+    EXPECT_EQ(loaded.scores, scores);
+    EXPECT_TRUE(loaded.message.isEmpty());
+    EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("bestenliste.json")});
+}
+
+TEST_F(HighScoreFileTest, NoFileIsAnEmptyListWithoutAMessage)
+{
+    const HighScoreFile::Loaded loaded = HighScoreFile(path()).load();
+    EXPECT_EQ(loaded.scores, HighScores{});
+    EXPECT_TRUE(loaded.message.isEmpty());
+}
+
+const QByteArray kEleven = [] {
+    QByteArray list = "[";
+    for (int i = 0; i < 11; ++i)
+        list += QByteArray(i ? "," : "") + R"({"name":"a","punkte":1,"level":1,"datum":"2026-01-01"})";
+    return R"({"version":1,"einSpieler":)" + list + R"(],"zweiSpieler":[]})";
+}();
+
+// Whatever is wrong with the file, it is set aside whole under a free name,
+// the player is told both names, and a fresh list begins.
+TEST_F(HighScoreFileTest, ADamagedFileIsSetAsideAndAFreshListBegun)
+{
+    const QByteArray damaged[] = {
+        "{\"version\":1,\"einSpieler\":[{\"name\":\"a\",\"punkte\":",
+        "",
+        "[1, 2, 3]",
+        R"({"version":7,"einSpieler":[],"zweiSpieler":[]})",
+        R"({"version":1,"einSpieler":[{"name":"a","punkte":"viel","level":1,"datum":"2026-01-01"}],"zweiSpieler":[]})",
+        R"({"version":1,"einSpieler":[{"name":"a","punkte":1,"level":1,"datum":"gestern"}],"zweiSpieler":[]})",
+        R"({"version":1,"einSpieler":[{"name":"a","punkte":1,"level":1,"datum":"2026-01-01"},)"
+        R"({"name":"b","punkte":5,"level":1,"datum":"2026-01-01"}],"zweiSpieler":[]})",
+        kEleven,
+        QByteArray(HighScoreFile::kMaxFileSize + 1, ' '),
+    };
+    for (const QByteArray &bytes : damaged) {
+        QDir(dir.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(dir.path()));
+        writeFile(bytes);
+
+        HighScoreFile file(path());
+        const HighScoreFile::Loaded loaded = file.load();
+        EXPECT_EQ(loaded.scores, HighScores{}) << bytes.left(80).toStdString();
+        EXPECT_TRUE(loaded.message.contains(QStringLiteral("bestenliste.json.beschaedigt"))) << loaded.message.toStdString();
+        EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("bestenliste.json.beschaedigt")});
+        QFile aside(path() + QStringLiteral(".beschaedigt"));
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+        EXPECT_EQ(aside.readAll(), bytes);
+        // The fresh list is saved beside the damaged one.
+        EXPECT_EQ(file.save(fullList()), std::nullopt);
+    }
+}
+
+TEST_F(HighScoreFileTest, AnOlderDamagedFileIsNotReplaced)
+{
+    writeFile("alt");
+    HighScoreFile(path()).load();
+    writeFile("neu");
+    const HighScoreFile::Loaded loaded = HighScoreFile(path()).load();
+    EXPECT_TRUE(loaded.message.contains(QStringLiteral(".beschaedigt-2"))) << loaded.message.toStdString();
+    EXPECT_EQ(filesInFolder(),
+              (QStringList{QStringLiteral("bestenliste.json.beschaedigt"), QStringLiteral("bestenliste.json.beschaedigt-2")}));
+}
+
+TEST_F(HighScoreFileTest, AFolderThatCannotBeMadeIsAMessageNotALoss)
+{
+    writeFile("{}");
+    const QString inside = path() + QStringLiteral("/bestenliste.json");
+    const std::optional<QString> error = HighScoreFile(inside).save(fullList());
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->contains(QStringLiteral("Bestenliste"))) << error->toStdString();
+}
+
+} // namespace

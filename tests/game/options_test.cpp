@@ -1,0 +1,295 @@
+// What the game offers beyond the classic menu, seen in the window: the
+// settings and their dialog, the sound switch, the help, the high-score
+// table at the end of a run, and the last point seen before the message.
+#include "gametest.h"
+
+#include "Move.h"
+#include "anim.h"
+#include "coverpage.h"
+#include "highscorefile.h"
+#include "imagecontrol.h"
+#include "levelgeometry.h"
+#include "pauseoverlay.h"
+#include "settingsdialog.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+
+#include <algorithm>
+
+namespace {
+
+class OptionsTest : public GameTest
+{
+protected:
+    void druecke(int key)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(form.get(), &press);
+    }
+
+    void setzeEin(const std::function<void(GameSettings &)> &change)
+    {
+        GameSettings s = form->settings();
+        change(s);
+        form->applySettings(s);
+    }
+
+    QString gespeichert(const QString &key)
+    {
+        QSettings store(files.settingsPath(), QSettings::IniFormat);
+        return store.value(QStringLiteral("Spiel/") + key).toString();
+    }
+};
+
+// A corridor with one way up at column 6 to the level's only point.
+const std::vector<QByteArray> kAbzweig = {
+    "11111111111",
+    "111111_1111",
+    "1S000000001",
+    "11111111111",
+};
+
+TEST_F(OptionsTest, WithTurnsKeptAnEarlyUpIsTakenAtTheJunction)
+{
+    setzeEin([](GameSettings &s) { s.play.bufferedTurns = true; });
+    spiele(kAbzweig);
+    druecke(Qt::Key_Right);
+    tick(5); // two cells before the junction
+    druecke(Qt::Key_Up);
+    EXPECT_EQ(r(1).xBewegung, 10);
+    EXPECT_TRUE(tickUntil([&] { return form->Label2->text() == QStringLiteral("10"); }, 20));
+    EXPECT_EQ(dialogs.messages.value(0), QStringLiteral("Gewonnen!"));
+}
+
+TEST_F(OptionsTest, ClassicKeysStopTheMouseBeforeTheJunction)
+{
+    spiele(kAbzweig);
+    druecke(Qt::Key_Right);
+    tick(5);
+    druecke(Qt::Key_Up);
+    tick(20);
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("0"));
+    EXPECT_EQ(f(1).x(), 70);
+}
+
+// The cat on the left of a wall, the mouse behind it.
+const std::vector<QByteArray> kHinterDerWand = {
+    "11111111", "1U010S01", "10010001", "10010001", "10000001", "11111111",
+};
+
+TEST_F(OptionsTest, SmartChasersComeRoundTheWallClassicOnesWait)
+{
+    for (bool smart : {false, true}) {
+        setzeEin([smart](GameSettings &s) { s.play.smartChasers = smart; });
+        spiele(kHinterDerWand);
+        const int vorher = form->Punkte1;
+        tickUntil([&] { return form->Punkte1 != vorher; }, 80);
+        EXPECT_EQ(form->Punkte1 - vorher, smart ? -100 : 0) << (smart ? "smart" : "classic");
+        form->Punkte1 = 0;
+    }
+}
+
+TEST_F(OptionsTest, RemappedKeysSteerAndTheOldOnesNoLonger)
+{
+    setzeEin([](GameSettings &s) { ASSERT_EQ(s.keys.assign(1, KeyMap::Action::Right, Qt::Key_L), std::nullopt); });
+    spiele(kAbzweig);
+    druecke(Qt::Key_Right);
+    EXPECT_EQ(r(1).xBewegung, 0);
+    druecke(Qt::Key_L);
+    EXPECT_EQ(r(1).xBewegung, 10);
+    EXPECT_EQ(f(1).temp1, 3);
+}
+
+TEST_F(OptionsTest, SettingsAndTableButtonsLieBelowQuitAndMoveUpWithIt)
+{
+    EXPECT_EQ(form->settingsButton->text(), QStringLiteral("Einstellungen"));
+    EXPECT_EQ(form->settingsButton->y(), form->Button8->y() + 32);
+    EXPECT_EQ(form->highScoresButton->y(), form->Button8->y() + 64);
+    makeForm({QStringLiteral("/ns")});
+    EXPECT_EQ(form->Button8->y(), 336);
+    EXPECT_EQ(form->settingsButton->y(), 368);
+}
+
+TEST_F(OptionsTest, TheDialogsOkKeepsTheSettingsItsCancelNot)
+{
+    dialogs.onDialog = [](QDialog &d) {
+        static_cast<SettingsDialog &>(d).bufferedTurnsBox()->setChecked(true);
+        return false;
+    };
+    form->editSettings();
+    EXPECT_FALSE(form->settings().play.bufferedTurns);
+    EXPECT_EQ(gespeichert(QStringLiteral("RichtungVormerken")), QString());
+
+    dialogs.onDialog = [](QDialog &d) {
+        static_cast<SettingsDialog &>(d).bufferedTurnsBox()->setChecked(true);
+        return true;
+    };
+    form->editSettings();
+    EXPECT_TRUE(form->settings().play.bufferedTurns);
+    EXPECT_EQ(gespeichert(QStringLiteral("RichtungVormerken")), QStringLiteral("true"));
+}
+
+TEST_F(OptionsTest, WithoutBlinkingTheMenuButtonsStayLit)
+{
+    setzeEin([](GameSettings &s) { s.blinkingMenu = false; });
+    for (int i = 0; i < 10; ++i)
+        form->Timer4Timer();
+    for (QPushButton *b : {form->Button1, form->Button5, form->Button4, form->Button8})
+        EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+}
+
+TEST_F(OptionsTest, MSwitchesTheSoundInAGameAndSaysSo)
+{
+    spiele({"111111", "1S0_01", "111111"});
+    druecke(Qt::Key_M);
+    const auto notice = form->anim1->findChildren<TextOverlay *>();
+    const auto shown = std::find_if(notice.begin(), notice.end(), [](TextOverlay *o) { return !o->isHidden(); });
+    ASSERT_NE(shown, notice.end());
+    EXPECT_EQ((*shown)->shownText(), QStringLiteral("Ton aus"));
+    EXPECT_EQ(sound.played.value(sound.played.size() - 1), QStringLiteral("stop"));
+    EXPECT_EQ(gespeichert(QStringLiteral("Ton")), QStringLiteral("false"));
+
+    sound.played.clear();
+    druecke(Qt::Key_Right);
+    tick(3); // takes the point and wins the level: no sound
+    EXPECT_TRUE(sound.played.isEmpty()) << sound.played.join(QLatin1Char(',')).toStdString();
+
+    druecke(Qt::Key_M);
+    EXPECT_EQ((*shown)->shownText(), QStringLiteral("Ton an"));
+    EXPECT_FALSE(form->isPaused());
+}
+
+TEST_F(OptionsTest, MOnTheMenuDoesNothing)
+{
+    form->Image6Click();
+    druecke(Qt::Key_M);
+    EXPECT_TRUE(form->settings().sound);
+}
+
+TEST_F(OptionsTest, F1PausesTheGameAndShowsTheKeysAsTheyAreSet)
+{
+    setzeEin([](GameSettings &s) { ASSERT_EQ(s.keys.assign(2, KeyMap::Action::Up, Qt::Key_I), std::nullopt); });
+    spiele(kAbzweig);
+    druecke(Qt::Key_F1);
+    EXPECT_TRUE(form->isPaused());
+    ASSERT_FALSE(form->helpPage->isHidden());
+    const QString text = form->helpPage->body()->text();
+    EXPECT_TRUE(text.contains(QStringLiteral("hoch I"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Pfeil links"))) << text.toStdString();
+
+    // Any key turns the help away and steers nothing; the game stays paused.
+    druecke(Qt::Key_Right);
+    EXPECT_TRUE(form->helpPage->isHidden());
+    EXPECT_EQ(r(1).xBewegung, 0);
+    EXPECT_TRUE(form->isPaused());
+}
+
+TEST_F(OptionsTest, TheHelpComesUpByItselfTheFirstTimeTheMenuAppearsOnly)
+{
+    QSettings(files.settingsPath(), QSettings::IniFormat).remove(QStringLiteral("Spiel/HilfeGezeigt"));
+    form->Image6Click();
+    EXPECT_FALSE(form->helpPage->isHidden());
+    form->helpPage->dismiss();
+    form->Panel1->hide();
+    form->Panel1->show();
+    EXPECT_TRUE(form->helpPage->isHidden());
+    EXPECT_EQ(gespeichert(QStringLiteral("HilfeGezeigt")), QStringLiteral("true"));
+}
+
+TEST_F(OptionsTest, NoHelpByItselfInTestMode)
+{
+    QSettings(files.settingsPath(), QSettings::IniFormat).remove(QStringLiteral("Spiel/HilfeGezeigt"));
+    makeForm({level::kTestSwitch, fixture(QStringLiteral("walk_right.lei"))});
+    form->Timer2Timer();
+    dialogs.confirmAnswers = {true};
+    form->Button9Click(); // back to the menu
+    ASSERT_FALSE(form->Panel1->isHidden());
+    EXPECT_TRUE(form->helpPage->isHidden());
+}
+
+// A run of the five one-player levels: each is won at once.
+TEST_F(OptionsTest, AFinishedRunAsksTheNameAndEntersTheTable)
+{
+    dialogs.textAnswers = {QStringLiteral("Anna")};
+    form->Button1Click();
+    form->Label2->setText(QStringLiteral("230"));
+    for (int level = 1; level <= 5; ++level)
+        form->Ereignis1Alle_Punkte_gesammelt(nullptr);
+
+    ASSERT_EQ(dialogs.textProposals.size(), 1);
+    form->showHighScores();
+    EXPECT_FALSE(form->highScorePage->isHidden());
+    EXPECT_TRUE(form->highScorePage->body()->text().contains(QStringLiteral("Anna")));
+    const HighScores table = HighScoreFile(files.highScorePath()).load().scores;
+    const std::vector<HighScores::Entry> &entries = table.entries(HighScores::Mode::OnePlayer);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].score, 230);
+    EXPECT_EQ(entries[0].levels, 5);
+}
+
+TEST_F(OptionsTest, LeavingTheFieldEndsTheRunTooWithTheLevelsFinished)
+{
+    dialogs.textAnswers = {QStringLiteral("Ben"), QStringLiteral("Cleo")};
+    form->RadioButton2->setChecked(true);
+    form->Button1Click();
+    form->Ereignis1Alle_Punkte_gesammelt(nullptr); // level 1 won
+    form->Label2->setText(QStringLiteral("40"));
+    form->Label3->setText(QStringLiteral("-20"));
+    setze(1, -20, 20);
+    form->Timer1Timer();
+
+    EXPECT_EQ(dialogs.textProposals.size(), 2);
+    const HighScores table = HighScoreFile(files.highScorePath()).load().scores;
+    const std::vector<HighScores::Entry> &entries = table.entries(HighScores::Mode::TwoPlayers);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].name, QStringLiteral("Ben"));
+    EXPECT_EQ(entries[1].score, -20);
+    EXPECT_EQ(entries[1].levels, 1);
+}
+
+TEST_F(OptionsTest, AnOwnLevelOrAnAbortedRunEntersNothing)
+{
+    dialogs.textAnswers = {QStringLiteral("Dora")};
+    dialogs.openAnswers = {fixture(QStringLiteral("own_one.lei"))};
+    form->Button4Click();
+    form->Ereignis1Alle_Punkte_gesammelt(nullptr);
+
+    form->Button1Click();
+    dialogs.confirmAnswers = {true};
+    form->Button9Click();
+    setze(1, -20, 20);
+    form->Timer1Timer();
+    EXPECT_TRUE(dialogs.textProposals.isEmpty());
+}
+
+// When the last point is taken, the frame on screen as the winner message
+// comes up no longer shows it.
+TEST_F(OptionsTest, TheLastPointIsSeenGoneBeforeTheMessage)
+{
+    form->Button1Click();
+    spiele({"11111", "1S0_1", "11111"});
+    const QImage maze = form->Image1->picture();
+    const QImage before = form->anim1->frame();
+    // A pixel of the point's cell where the cheese differs from the floor.
+    QPoint cheese(-1, -1);
+    for (int x = 70; x < 80 && cheese.x() < 0; ++x)
+        for (int y = 20; y < 40 && cheese.x() < 0; ++y)
+            if (before.pixelColor(x, y) != maze.pixelColor(x, y))
+                cheese = QPoint(x, y);
+    ASSERT_GE(cheese.x(), 0);
+
+    QColor atMessage;
+    dialogs.onMessage = [&](const QString &) { atMessage = form->anim1->frame().pixelColor(cheese); };
+    druecke(Qt::Key_Right);
+    tick(3); // the point is taken from x = 50
+    ASSERT_EQ(dialogs.messages.value(0), QStringLiteral("Gewonnen!"));
+    EXPECT_EQ(atMessage, maze.pixelColor(cheese));
+}
+
+} // namespace

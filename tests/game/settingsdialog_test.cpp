@@ -1,0 +1,141 @@
+#include "calendar.h"
+#include "gamesettings.h"
+#include "highscorekeeper.h"
+#include "scripteddialogs.h"
+#include "settingsdialog.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Action = KeyMap::Action;
+
+TEST(SettingsDialog, ShowsTheSettingsAndGivesBackWhatWasChanged)
+{
+    GameSettings start;
+    start.play.smartChasers = true;
+    start.sound = false;
+    SettingsDialog dialog(start);
+    EXPECT_EQ(dialog.settings(), start);
+    EXPECT_EQ(dialog.keyButton(1, Action::Stop)->text(), QStringLiteral("Entf"));
+    EXPECT_EQ(dialog.keyButton(2, Action::Up)->text(), QStringLiteral("W"));
+
+    dialog.bufferedTurnsBox()->setChecked(true);
+    dialog.blinkingMenuBox()->setChecked(false);
+    GameSettings expected = start;
+    expected.play.bufferedTurns = true;
+    expected.blinkingMenu = false;
+    EXPECT_EQ(dialog.settings(), expected);
+}
+
+// A key is set by clicking its button and pressing the key; a taken key is
+// refused with a message and the old key stays.
+TEST(SettingsDialog, SetsAKeyByPressingItAndRefusesATakenOne)
+{
+    ScriptedDialogs dialogs;
+    SettingsDialog dialog(GameSettings{});
+    dialog.show();
+
+    QTest::mouseClick(dialog.keyButton(1, Action::Up), Qt::LeftButton);
+    EXPECT_EQ(dialog.keyButton(1, Action::Up)->text(), QStringLiteral("Taste drücken …"));
+    QTest::keyClick(&dialog, Qt::Key_W);
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.value(0).contains(QStringLiteral("Spieler 2"))) << dialogs.messages.value(0).toStdString();
+    EXPECT_EQ(dialog.settings().keys, KeyMap::classic());
+
+    QTest::mouseClick(dialog.keyButton(1, Action::Up), Qt::LeftButton);
+    QTest::keyClick(&dialog, Qt::Key_I);
+    EXPECT_EQ(dialog.settings().keys.key(1, Action::Up), int(Qt::Key_I));
+    EXPECT_EQ(dialog.keyButton(1, Action::Up)->text(), QStringLiteral("I"));
+    // Escape while waiting keeps the key and leaves the dialog open.
+    QTest::mouseClick(dialog.keyButton(2, Action::Stop), Qt::LeftButton);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.settings().keys.key(2, Action::Stop), int(Qt::Key_Q));
+    EXPECT_EQ(dialogs.messages.size(), 1);
+
+    QTest::mouseClick(dialog.classicKeysButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.settings().keys, KeyMap::classic());
+    EXPECT_EQ(dialog.keyButton(1, Action::Up)->text(), QStringLiteral("Pfeil hoch"));
+}
+
+// A run that ended, entered into a table in a temporary folder, with the
+// settings (for the last name) in a temporary file too.
+class EnteringRuns : public ::testing::Test
+{
+protected:
+    EnteringRuns()
+    {
+        useSettingsFile(dir.filePath(QStringLiteral("Zoppel.conf")));
+        toolkit::setDateSource([] { return QDate(2026, 12, 24); });
+    }
+    ~EnteringRuns() override
+    {
+        useSettingsFile(QString());
+        toolkit::setDateSource({});
+    }
+
+    QString tablePath() const { return dir.filePath(QStringLiteral("bestenliste.json")); }
+    HighScores saved() const { return HighScoreFile(tablePath()).load().scores; }
+
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    QWidget window;
+};
+
+TEST_F(EnteringRuns, EachMouseOfATwoPlayerRunIsAnEntryOfItsOwn)
+{
+    dialogs.textAnswers = {QStringLiteral("Anna"), QStringLiteral("  Ben ")};
+    HighScoreKeeper keeper(&window, tablePath());
+    keeper.enterRun({true, 300, 450, 5});
+
+    ASSERT_EQ(dialogs.questions.size(), 2);
+    EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral("300 Punkte für die schwarze Maus")));
+    EXPECT_TRUE(dialogs.questions[1].contains(QStringLiteral("450 Punkte für die graue Maus")));
+    // The second question offers the name entered just before.
+    EXPECT_EQ(dialogs.textProposals, (QStringList{QString(), QStringLiteral("Anna")}));
+    const std::vector<HighScores::Entry> expected = {{QStringLiteral("Ben"), 450, 5, QDate(2026, 12, 24)},
+                                                     {QStringLiteral("Anna"), 300, 5, QDate(2026, 12, 24)}};
+    EXPECT_EQ(saved().entries(HighScores::Mode::TwoPlayers), expected);
+    EXPECT_TRUE(saved().entries(HighScores::Mode::OnePlayer).empty());
+}
+
+TEST_F(EnteringRuns, AScoreThatDoesNotEnterAsksNothingAndACancelledNameEntersNothing)
+{
+    HighScores full;
+    for (int i = 0; i < HighScores::kPlaces; ++i)
+        full.add(HighScores::Mode::OnePlayer, {QStringLiteral("x"), 100, 5, QDate(2026, 1, 1)});
+    ASSERT_EQ(HighScoreFile(tablePath()).save(full), std::nullopt);
+
+    HighScoreKeeper keeper(&window, tablePath());
+    keeper.enterRun({false, 100, 0, 5});
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+    keeper.enterRun({false, 120, 0, 5}); // enters, but the question is cancelled
+    EXPECT_EQ(dialogs.questions.size(), 1);
+    EXPECT_EQ(saved(), full);
+}
+
+TEST_F(EnteringRuns, ADamagedTableIsToldAndTheRunStillEntered)
+{
+    {
+        QFile file(tablePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{kaputt");
+    }
+    dialogs.textAnswers = {QStringLiteral("Cleo")};
+    HighScoreKeeper keeper(&window, tablePath());
+    keeper.enterRun({false, 40, 0, 2});
+
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("beiseitegelegt"))) << dialogs.messages[0].toStdString();
+    ASSERT_EQ(saved().entries(HighScores::Mode::OnePlayer).size(), 1u);
+    EXPECT_TRUE(QFile::exists(tablePath() + QStringLiteral(".beschaedigt")));
+}
+
+} // namespace
