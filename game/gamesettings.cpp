@@ -119,7 +119,7 @@ std::optional<PlaySettings> playSettingsOfRecording(const std::vector<std::pair<
     PlaySettings play;
     for (const auto &[name, value] : recorded) {
         const auto known = std::find_if(playSwitches().begin(), playSwitches().end(),
-                                        [&name](const PlaySwitch &s) { return s.name == name; });
+                                        [&recordedName = name](const PlaySwitch &s) { return s.name == recordedName; });
         const std::optional<bool> on = known != playSwitches().end() ? parseSwitch(value) : std::nullopt;
         if (!on) {
             if (error)

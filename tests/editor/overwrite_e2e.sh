@@ -7,11 +7,9 @@
 set -uo pipefail
 uko=$(realpath "$1")
 
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
-done
 
 source "$(dirname "$(realpath "$0")")/../game/xvfb_session.sh"
+require_tools Xvfb xdotool
 uko_pid=
 stop_uko() { [ -n "$uko_pid" ] && kill "$uko_pid" 2>/dev/null; end_session; }
 trap stop_uko EXIT

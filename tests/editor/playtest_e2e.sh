@@ -9,12 +9,10 @@ uko=$(realpath "$1")
 keep_shot=${2:+$(realpath -m "$2")}
 zoppel="$(dirname "$uko")/Zoppel"
 
-for tool in Xvfb xdotool xprop openbox import; do
-  command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
-done
 [ -x "$zoppel" ] || { echo "no game beside the editor"; exit 77; }
 
 source "$(dirname "$(realpath "$0")")/../game/xvfb_session.sh"
+require_tools Xvfb xdotool xprop openbox import
 uko_pid=
 wm_pid=
 stop_all() {

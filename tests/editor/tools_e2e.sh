@@ -10,11 +10,9 @@ set -uo pipefail
 uko=$(realpath "$1")
 keep_shot=${2:-}
 
-for tool in Xvfb xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
-done
 
 source "$(dirname "$0")/../game/xvfb_session.sh"
+require_tools Xvfb xdotool import convert
 uko_pid=
 trap '[ -n "$uko_pid" ] && kill "$uko_pid" 2>/dev/null; end_session' EXIT
 start_xvfb 1024x768 || exit 1

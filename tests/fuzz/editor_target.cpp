@@ -1,11 +1,13 @@
 // Fuzz target "editor": the editor's real main window, offscreen, loads the
-// bytes as a level file and is painted on at random with every tool and
-// mouse button, with undo and redo, the refresh, "Level prüfen", saving and
-// loading again. Undoing back to the load must give the loaded text, and
-// every level the editor saves must load again byte for byte.
+// bytes as a level file and is painted on at random with every tile and
+// figure, every drawing tool (pen, rectangle, line, fill) and mouse button,
+// with undo and redo, the refresh, "Level prüfen", saving and loading again.
+// Undoing back to the load must give the loaded text, and every level the
+// editor saves must load again byte for byte.
 #include "fuzzsupport.h"
 
 #include "UKO_U.h"
+#include "drawingtool.h"
 #include "editoranim.h"
 #include "manualclock.h"
 #include "scripteddialogs.h"
@@ -75,8 +77,9 @@ public:
     // history index of the load.
     void act(fuzz::Choices &choices, int floor)
     {
-        switch (choices.below(10)) {
+        switch (choices.below(11)) {
         case 0: QTest::mouseClick(m_tools[size_t(choices.below(int(m_tools.size())))], Qt::LeftButton); break;
+        case 5: w.setDrawingTool(kDrawingTools[size_t(choices.below(int(std::size(kDrawingTools))))].tool); break;
         case 1: if (w.undoStack->index() > floor) w.undo(); break;
         case 2: w.redo(); break;
         case 3: w.Button1Click(); break;
@@ -93,14 +96,16 @@ private:
     {
         const QPoint at(choices.below(w.paintbox1->width() + 20) - 10, choices.below(w.paintbox1->height() + 20) - 10);
         const Qt::MouseButton b = kButtons[size_t(choices.below(int(kButtons.size())))];
+        // Shift fills a rectangle as it is drawn.
+        const Qt::KeyboardModifiers modifiers = choices.chance(20) ? Qt::ShiftModifier : Qt::NoModifier;
         if (choices.chance(40)) {
             QTest::mouseMove(w.paintbox1, at);
         } else if (m_held & b) {
             m_held &= ~Qt::MouseButtons(b);
-            QTest::mouseRelease(w.paintbox1, b, {}, at);
+            QTest::mouseRelease(w.paintbox1, b, modifiers, at);
         } else {
             m_held |= b;
-            QTest::mousePress(w.paintbox1, b, {}, at);
+            QTest::mousePress(w.paintbox1, b, modifiers, at);
         }
     }
 

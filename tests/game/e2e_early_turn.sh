@@ -12,11 +12,9 @@ zoppel=$1
 level=$2
 keep_shot=${3:-}
 
-for tool in Xvfb xdotool import; do
-  command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
-done
 
 source "$(dirname "$0")/xvfb_session.sh"
+require_tools Xvfb xdotool import
 start_xvfb 1024x768 || exit 1
 
 # settings TEXT: the settings file the next game reads.

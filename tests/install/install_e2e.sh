@@ -14,6 +14,7 @@ walk_right=$2
 level=$3
 
 source "$(dirname "$walk_right")/xvfb_session.sh"
+require_tools Xvfb xdotool import
 prefix="$work/prefix"
 
 failures=0
@@ -83,9 +84,6 @@ status=$?
 [ "$status" -eq 0 ] || fail "the installed game did not play the test level to its end"
 
 # --- 2. Scaled by itself, with its stock levels -------------------------------------
-for tool in Xvfb xdotool import; do
-  command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
-done
 start_xvfb 1700x1200 || exit 1
 unset QT_SCALE_FACTOR
 

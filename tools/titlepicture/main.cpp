@@ -73,6 +73,38 @@ void drawShadow(QPainter &painter, const QPointF &centre, qreal rx, qreal ry)
     painter.drawEllipse(centre, rx, ry);
 }
 
+// The bow where the ribbon's bands cross at `knot`.
+void drawBow(QPainter &painter, const QPointF &knot)
+{
+    painter.setPen(QPen(kRibbonDark, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(kRibbon);
+    QPainterPath tails;
+    tails.moveTo(knot);
+    tails.lineTo(knot + QPointF(-40, 34));
+    tails.lineTo(knot + QPointF(-24, 36));
+    tails.closeSubpath();
+    tails.moveTo(knot);
+    tails.lineTo(knot + QPointF(34, 36));
+    tails.lineTo(knot + QPointF(18, 40));
+    tails.closeSubpath();
+    painter.drawPath(tails);
+    for (int side : {-1, 1}) {
+        QPainterPath loop;
+        loop.moveTo(knot);
+        loop.cubicTo(knot + QPointF(side * 30, -60), knot + QPointF(side * 85, -40), knot + QPointF(side * 60, -6));
+        loop.cubicTo(knot + QPointF(side * 45, 10), knot + QPointF(side * 15, 6), knot);
+        painter.drawPath(loop);
+        painter.setBrush(kRibbonDark);
+        QPainterPath inner;
+        inner.moveTo(knot + QPointF(side * 12, -6));
+        inner.cubicTo(knot + QPointF(side * 30, -34), knot + QPointF(side * 58, -26), knot + QPointF(side * 46, -10));
+        inner.closeSubpath();
+        painter.drawPath(inner);
+        painter.setBrush(kRibbon);
+    }
+    painter.drawEllipse(knot, 13, 11);
+}
+
 void drawBox(QPainter &painter)
 {
     const QRectF lid(kFront.left() - kLidOverhang, kFront.top(), kFront.width() + 2 * kLidOverhang, kLidHeight);
@@ -117,35 +149,7 @@ void drawBox(QPainter &painter)
                                rightMid - across + QPointF(0, lid.height())),
                  kRibbon, kRibbonDark, 3);
 
-    // The bow where the bands cross.
-    const QPointF knot(midX + d.x() / 2, lid.top() + d.y() / 2);
-    painter.setPen(QPen(kRibbonDark, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(kRibbon);
-    QPainterPath tails;
-    tails.moveTo(knot);
-    tails.lineTo(knot + QPointF(-40, 34));
-    tails.lineTo(knot + QPointF(-24, 36));
-    tails.closeSubpath();
-    tails.moveTo(knot);
-    tails.lineTo(knot + QPointF(34, 36));
-    tails.lineTo(knot + QPointF(18, 40));
-    tails.closeSubpath();
-    painter.drawPath(tails);
-    for (int side : {-1, 1}) {
-        QPainterPath loop;
-        loop.moveTo(knot);
-        loop.cubicTo(knot + QPointF(side * 30, -60), knot + QPointF(side * 85, -40), knot + QPointF(side * 60, -6));
-        loop.cubicTo(knot + QPointF(side * 45, 10), knot + QPointF(side * 15, 6), knot);
-        painter.drawPath(loop);
-        painter.setBrush(kRibbonDark);
-        QPainterPath inner;
-        inner.moveTo(knot + QPointF(side * 12, -6));
-        inner.cubicTo(knot + QPointF(side * 30, -34), knot + QPointF(side * 58, -26), knot + QPointF(side * 46, -10));
-        inner.closeSubpath();
-        painter.drawPath(inner);
-        painter.setBrush(kRibbon);
-    }
-    painter.drawEllipse(knot, 13, 11);
+    drawBow(painter, QPointF(midX + d.x() / 2, lid.top() + d.y() / 2));
 }
 
 // "Zoppel" as strokes of a round pen: red letters edged in white, so they
@@ -211,11 +215,9 @@ struct MouseLook {
 // A mouse standing on its hind legs, drawn facing right around its feet at
 // (0, 0); the caller mirrors the painter for one facing left.  Its paws reach
 // up to `paw`, given in the same coordinates.
-void drawMouse(QPainter &painter, const MouseLook &look, const QPointF &paw)
+// Tail, curling out behind, and the far arm behind the body.
+void drawMouseBack(QPainter &painter, const MouseLook &look, const QPointF &shoulder, const QPointF &paw)
 {
-    const QPen outline(look.outline, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-
-    // Tail, curling out behind.
     QPainterPath tail;
     tail.moveTo(-30, -30);
     tail.cubicTo(-110, -10, -120, -110, -70, -110);
@@ -226,14 +228,15 @@ void drawMouse(QPainter &painter, const MouseLook &look, const QPointF &paw)
     painter.setPen(QPen(kPink, 6, Qt::SolidLine, Qt::RoundCap));
     painter.drawPath(tail);
 
-    // Far arm behind the body.
-    const QPointF shoulder(18, -128);
     painter.setPen(QPen(look.outline, 20, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(shoulder + QPointF(-12, -4), paw + QPointF(-10, -6));
     painter.setPen(QPen(look.shade, 13, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(shoulder + QPointF(-12, -4), paw + QPointF(-10, -6));
+}
 
-    // Feet and body.
+// Feet and body.
+void drawMouseBody(QPainter &painter, const MouseLook &look, const QPen &outline)
+{
     painter.setPen(outline);
     painter.setBrush(kPink);
     painter.drawEllipse(QPointF(-16, -8), 26, 11);
@@ -247,8 +250,11 @@ void drawMouse(QPainter &painter, const MouseLook &look, const QPointF &paw)
     painter.setPen(Qt::NoPen);
     painter.setBrush(look.belly);
     painter.drawEllipse(QPointF(12, -70), 30, 52);
+}
 
-    // Head with big round ears and a pointed snout.
+// Head with big round ears and a pointed snout.
+void drawMouseHead(QPainter &painter, const MouseLook &look, const QPen &outline)
+{
     painter.setPen(outline);
     painter.setBrush(look.fur);
     painter.drawEllipse(QPointF(-22, -232), 34, 34);
@@ -265,8 +271,11 @@ void drawMouse(QPainter &painter, const MouseLook &look, const QPointF &paw)
     painter.drawEllipse(QPointF(30, -244), 32, 32);
     painter.setBrush(kPink);
     painter.drawEllipse(QPointF(30, -244), 19, 19);
+}
 
-    // Face: eye, nose, whiskers, a smile.
+// Face: eye, nose, whiskers, a smile.
+void drawMouseFace(QPainter &painter, const MouseLook &look, const QPen &outline)
+{
     // Red eyes, as on the sprites.
     painter.setBrush(QColor(255, 0, 0));
     painter.setPen(Qt::NoPen);
@@ -284,6 +293,16 @@ void drawMouse(QPainter &painter, const MouseLook &look, const QPointF &paw)
     painter.setPen(QPen(look.outline, 3, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     painter.drawArc(QRectF(58, -178, 26, 20), 200 * 16, 120 * 16);
+}
+
+void drawMouse(QPainter &painter, const MouseLook &look, const QPointF &paw)
+{
+    const QPen outline(look.outline, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPointF shoulder(18, -128);
+    drawMouseBack(painter, look, shoulder, paw);
+    drawMouseBody(painter, look, outline);
+    drawMouseHead(painter, look, outline);
+    drawMouseFace(painter, look, outline);
 
     // Near arm in front, reaching up to the box.
     painter.setPen(QPen(look.outline, 22, Qt::SolidLine, Qt::RoundCap));
