@@ -3,6 +3,7 @@
 #include "UKO_U.h"
 #include "statusline.h"
 
+#include "largeblocks.h"
 #include "screenscale.h"
 #include "startoptions.h"
 #include "translations.h"
@@ -49,6 +50,7 @@ int programMain(int argc, char **argv)
     const toolkit::StartOptions options = toolkit::parseStartOptions(toolkit::commandLineArguments(argc, argv));
     if (options.request != toolkit::StartOptions::Request::Run)
         return toolkit::answerWithoutWindow(options, QStringLiteral("UKO"), QStringLiteral(ZOPPEL_VERSION), help());
+    toolkit::reuseLargeBlocks();
     const auto app = toolkit::createScaledApplication(argc, argv, options.scale, kWindowSize);
     return run(*app);
 }

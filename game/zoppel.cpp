@@ -5,6 +5,7 @@
 #include "Unit3.h"
 
 #include "dialogs.h"
+#include "largeblocks.h"
 #include "levelgeometry.h"
 #include "recording.h"
 #include "runtape.h"
@@ -114,6 +115,7 @@ int programMain(int argc, char **argv)
         return toolkit::answerWithoutWindow(options, QStringLiteral("Zoppel"), QStringLiteral(ZOPPEL_VERSION),
                                             help());
 
+    toolkit::reuseLargeBlocks();
     const auto app = toolkit::createScaledApplication(argc, argv, options.scale, kFenster);
     QApplication::setApplicationName(QStringLiteral("Valdorien"));
     QApplication::setApplicationVersion(QStringLiteral(ZOPPEL_VERSION));

@@ -80,10 +80,9 @@ void Thinter::ANzeigen()
         meldeFehler(Ereigniskomponente, Fehlermeldung::HintergrundErstellen, *this);
         return;
     }
-    anzeigeImage->setPicture(blankPicture(size->width(), size->height()));
-
     std::optional<QImage> picture = buildPicture(lines, size->width(), size->height());
     if (!picture) {
+        anzeigeImage->setPicture(blankPicture(size->width(), size->height()));
         meldeFehler(Ereigniskomponente, Fehlermeldung::HintergrundErstellen, *this);
         return;
     }

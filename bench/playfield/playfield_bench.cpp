@@ -6,6 +6,7 @@
 #include "imagecontrol.h"
 #include "imagelist.h"
 #include "keptframe.h"
+#include "largeblocks.h"
 #include "levelbounds.h"
 #include "memo.h"
 #include "playfield.h"
@@ -305,6 +306,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    toolkit::reuseLargeBlocks(); // as the programs do
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -1,5 +1,6 @@
 #include "fuzzsupport.h"
 
+#include "largeblocks.h"
 #include "levelbounds.h"
 #include "manualclock.h"
 #include "programstart.h"
@@ -154,6 +155,8 @@ void fail(const char *condition, const QString &message, const char *file, int l
 // Called once by the fuzzer, and by the replay runner, before the first input.
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
+    // As the programs do: a level at the size bound rebuilds 64 MB pictures.
+    toolkit::reuseLargeBlocks();
     fuzz::startEnvironment(argc, argv);
     return 0;
 }

@@ -1,0 +1,21 @@
+#include "largeblocks.h"
+
+#include <cstdlib> // defines __GLIBC__ on the GNU C library
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace toolkit {
+
+void reuseLargeBlocks()
+{
+#if defined(__GLIBC__)
+    // Large blocks come from the heap rather than from mappings of their own,
+    // and up to 512 MB freed at its top stays there for reuse.
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+#endif
+}
+
+} // namespace toolkit
