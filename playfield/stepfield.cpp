@@ -32,6 +32,9 @@ StepField::StepField(const OpenCells &open, const std::vector<Cell> &sources, co
     , m_steps(size_t(open.columns()) * size_t(open.lines()), kNotReached)
 {
     std::vector<size_t> &queue = m_order;
+    // A steering builds several fields a tick: one allocation for the queue
+    // of a small level instead of one per doubling.
+    queue.reserve(std::min(m_steps.size(), size_t(4096)));
     for (const Cell source : sources)
         if (open.isOpen(source) && m_steps[open.index(source)] == kNotReached) {
             m_steps[open.index(source)] = 0;
@@ -65,6 +68,7 @@ StepField::StepField(const OpenCells &open, const std::vector<Cell> &sources, co
 std::vector<Cell> StepField::reached() const
 {
     std::vector<Cell> cells;
+    cells.reserve(m_order.size());
     for (const size_t i : m_order)
         cells.push_back(m_open.cellOf(i));
     return cells;
