@@ -112,7 +112,7 @@ void raiseEvent(Slot TEreignis::*slot, Args... args)
 // The first figure from `from` on that `f` meets, or 0; a figure the
 // animator does not have ends the search, as it ends the meetings. Only a
 // handler changes the figures, so one scan between two events is enough.
-int nextFigureMet(Tanim &anim, const TFigur &f, qint32 grose, int from)
+int nextFigureMet(const Tanim &anim, const TFigur &f, qint32 grose, int from)
 {
     for (int k = from; k <= TMove::kFiguren; ++k) {
         const TFigur *other = anim.figur(k);

@@ -14,6 +14,10 @@
 
 namespace {
 
+// Only the first nine figures have a direct motion of their own, applied as
+// each frame places them.
+constexpr int kOwnMotionFigures = 9;
+
 // A frame that cannot be composed: it is abandoned and reported.
 struct FrameFailure {};
 
@@ -155,8 +159,7 @@ void Tanim::placeSprites()
 {
     for (int n = 1; n <= kFiguren; ++n) {
         TFigur &f = m_figuren[size_t(n - 1)];
-        // Only the first nine figures have a direct motion of their own.
-        if (n <= 9)
+        if (n <= kOwnMotionFigures)
             f.shiftDirectly(f.xBewegung, f.yBewegung);
         playfield::SpritePlace &place = m_figurePlaces[size_t(n - 1)];
         place = {};
@@ -180,8 +183,10 @@ void Tanim::placeSprites()
 // The figures' own motion, which a frame applies as it places them.
 void Tanim::shiftFigures()
 {
-    for (int n = 1; n <= 9; ++n)
-        m_figuren[size_t(n - 1)].shiftDirectly(m_figuren[size_t(n - 1)].xBewegung, m_figuren[size_t(n - 1)].yBewegung);
+    for (int n = 1; n <= kOwnMotionFigures; ++n) {
+        TFigur &f = m_figuren[size_t(n - 1)];
+        f.shiftDirectly(f.xBewegung, f.yBewegung);
+    }
 }
 
 void Tanim::paintEvent(QPaintEvent *event)
