@@ -121,6 +121,7 @@ private:
 TUKOS::TUKOS(QWidget *parent)
     : QMainWindow(parent)
     , Figurplatz(m_canvas.places())
+    , m_checkPlayLimit(kDemoTickLimit)
 {
     setObjectName(QStringLiteral("UKOS"));
     setWindowTitle(QStringLiteral("UKOS"));
@@ -171,7 +172,8 @@ void TUKOS::buildPlayfield(QWidget *client)
 {
     paintbox1 = new EditorAnim(client);
     paintbox1->setObjectName(QStringLiteral("paintbox1"));
-    paintbox1->setGeometry(-8, 0, 289, 241);
+    // At the left edge of the window, so that column 0 is seen whole.
+    paintbox1->setGeometry(0, 0, 289, 241);
     m_playfield = new Playfield(paintbox1, Playfield::Events::Silent, this);
     ImageList1 = m_playfield->tiles;
     ImageList1->setImages(imagesets::tileSet());
@@ -408,7 +410,7 @@ void TUKOS::checkLevel()
     // Reachable is not yet playable: the demo player plays it by the game's rules.
     const bool playable = levelcheck::startCell(levelText(), 'S') && !levelcheck::pointCells(levelText()).empty();
     if (playable)
-        report += QStringLiteral("\n\n") + demoReport(levelText());
+        report += QStringLiteral("\n\n") + demoReport(levelText(), m_checkPlayLimit);
     toolkit::dialogs().showMessage(this, report);
 }
 
@@ -729,9 +731,8 @@ void TUKOS::TextAnzeige1Click()
     const std::optional<toolkit::Lines> typed = Form2->editText();
     // A level the editor holds must load again once saved, so typed text
     // beyond the size bound is not taken.
-    if (typed && !toolkit::fitsLevelBounds(*typed)) {
-        toolkit::dialogs().showMessage(
-            this, QStringLiteral("Der Text ist zu groß für einen Level: erlaubt sind %1.").arg(toolkit::levelBoundsText()));
+    if (const std::optional<QString> why = typed ? toolkit::beyondLevelBounds(*typed) : std::nullopt) {
+        toolkit::dialogs().showMessage(this, toolkit::tooLargeMessage(QStringLiteral("Der Text"), *why));
         return;
     }
     const Step step(*this);

@@ -76,6 +76,9 @@ public:
     // in the game from a temporary file.
     void checkLevel();
     void playLevel();
+    // The longest the demo player plays in "Level prüfen", in ticks; ten
+    // minutes of play unless changed.
+    void setCheckPlayLimit(qint64 ticks) { m_checkPlayLimit = ticks; }
     // "Werkzeug": how the left button lays the chosen tile or point.
     void setDrawingTool(DrawingTool tool);
     DrawingTool drawingTool() const;
@@ -190,6 +193,7 @@ private:
     int m_stroke = 0;        // the mouse stroke under way, 0 between strokes
     int m_strokeCount = 0;
     bool m_redrawing = false;
+    qint64 m_checkPlayLimit;
     ShapeDrag m_shape;
     std::optional<QPoint> m_pointer; // pixel under the pointer on the level
 };

@@ -1,5 +1,6 @@
 #include "statustext.h"
 
+#include "anim.h"
 #include "cellnames.h"
 
 namespace statustext {
@@ -22,7 +23,9 @@ QString tool(DrawingTool tool, char writes)
 
 QString points(int count)
 {
-    return QStringLiteral("Käse: %1").arg(count);
+    if (count <= Tanim::kMaxPunkte)
+        return QStringLiteral("Käse: %1").arg(count);
+    return QStringLiteral("Käse: %1, davon zählen %2").arg(count).arg(Tanim::kMaxPunkte);
 }
 
 QString modified(bool on)

@@ -20,7 +20,8 @@ QString cell(const toolkit::Lines &level, std::optional<QPoint> cell);
 // The chosen tool and what it lays: "Rechteck: Wand (1)".
 QString tool(DrawingTool tool, char writes);
 
-// "Käse: 84".
+// "Käse: 84"; beyond what the game's point table holds, both figures:
+// "Käse: 1200, davon zählen 1000".
 QString points(int count);
 
 // "geändert" while the level has unsaved changes, else empty.

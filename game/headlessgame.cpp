@@ -111,13 +111,13 @@ std::vector<QPoint> HeadlessGame::pointsLeft() const
     return cells;
 }
 
-QString demoReport(const toolkit::Lines &level)
+QString demoReport(const toolkit::Lines &level, qint64 maxTicks)
 {
     QByteArray text;
     for (const QByteArray &line : level.all())
         text += line;
     HeadlessGame game({level, QString(), false, levelsequence::isTwoPlayerLevel(text)});
-    const replay::RunEnd end = game.run(kDemoTickLimit);
+    const replay::RunEnd end = game.run(maxTicks);
     if (end.ending == replay::Ending::Won) {
         const qint64 seconds = std::max<qint64>(1, (end.tick + 5) / 10);
         return seconds == 1 ? QStringLiteral("Der Level wurde in 1 Sekunde Spielzeit durchgespielt.")
@@ -132,8 +132,9 @@ QString demoReport(const toolkit::Lines &level)
     QString list = QStringList(left.mid(0, shown)).join(QStringLiteral("; "));
     if (left.size() > shown)
         list += QStringLiteral(" und %1 weitere").arg(left.size() - shown);
-    return QStringLiteral("Der Demo-Spieler hat den Level in %1 Minuten Spielzeit nicht durchgespielt. "
+    const QString playTime = maxTicks % 600 == 0 ? QStringLiteral("%1 Minuten").arg(maxTicks / 600)
+                                                 : QStringLiteral("%1 Sekunden").arg(maxTicks / 10);
+    return QStringLiteral("Der Demo-Spieler hat den Level in %1 Spielzeit nicht durchgespielt. "
                           "Übrig blieb der Käse in: %2.")
-        .arg(kDemoTickLimit / 600)
-        .arg(list);
+        .arg(playTime, list);
 }

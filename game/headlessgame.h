@@ -68,6 +68,6 @@ private:
 // The longest demo run "Level prüfen" and the level checks allow: ten minutes of play.
 inline constexpr qint64 kDemoTickLimit = 6000;
 
-// What the demo player made of a level, in German for the designer: the play
-// time when it finished, or the points it left.
-QString demoReport(const toolkit::Lines &level);
+// What the demo player made of a level in at most `maxTicks`, in German for
+// the designer: the play time when it finished, or the points it left.
+QString demoReport(const toolkit::Lines &level, qint64 maxTicks = kDemoTickLimit);

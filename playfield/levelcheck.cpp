@@ -297,9 +297,22 @@ void addDoorProblems(QStringList &out, const QByteArray &text)
 
 void addPointProblems(QStringList &out, const toolkit::Lines &level, const QByteArray &text)
 {
-    if (pointCells(level).empty()) {
+    const std::vector<Cell> points = pointCells(level);
+    if (points.empty()) {
         out << QStringLiteral("Es gibt keinen Käse „_“: der Level kann nie gewonnen werden.");
         return;
+    }
+    // The point table holds the first points in scan order; the level is won
+    // when those are taken, whatever cheese is left.
+    if (points.size() > size_t(Tanim::kMaxPunkte)) {
+        const Cell &first = points[size_t(Tanim::kMaxPunkte)];
+        out << QStringLiteral("Der Level hat %1 Käse, das Spiel zählt nur die ersten %2 (Spalte für Spalte von links): "
+                              "%3 Käse zählen nicht, der erste davon in Zeile %4, Spalte %5.")
+                   .arg(points.size())
+                   .arg(Tanim::kMaxPunkte)
+                   .arg(points.size() - size_t(Tanim::kMaxPunkte))
+                   .arg(first.line + 1)
+                   .arg(first.column + 1);
     }
     if (!text.contains(cast::figure(1)->letter))
         return;

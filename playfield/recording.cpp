@@ -99,9 +99,12 @@ bool isStockName(const QString &name)
     return stock.match(name).hasMatch();
 }
 
+// A piece of the file in a message, cut so that a long value cannot swamp it.
 QString quoted(const QByteArray &text)
 {
-    return QStringLiteral("„%1“").arg(QString::fromUtf8(text));
+    constexpr int kShown = 40;
+    const QString shown = QString::fromUtf8(text);
+    return shown.size() <= kShown ? QStringLiteral("„%1“").arg(shown) : QStringLiteral("„%1…“").arg(shown.left(kShown));
 }
 
 } // namespace
@@ -179,6 +182,10 @@ std::optional<Recording> Parser::parse(const QByteArray &text, QString *error)
     for (const QByteArray &raw : text.split('\n')) {
         ++m_line;
         const QByteArray line = raw.endsWith('\r') ? raw.chopped(1) : raw;
+        if (line.size() > kMaxRecordingLineLength) {
+            ok = fail(QStringLiteral("die Zeile ist länger als %1 Zeichen.").arg(kMaxRecordingLineLength));
+            break;
+        }
         if (!(ok = statement(line)))
             break;
     }
@@ -210,7 +217,7 @@ bool Parser::statement(const QByteArray &line)
         return fail(QStringLiteral("nach „Ende“ darf nichts mehr stehen."));
     const qsizetype colon = line.indexOf(": ");
     if (colon <= 0)
-        return fail(QStringLiteral("unverständliche Angabe %1.").arg(quoted(line.left(40))));
+        return fail(QStringLiteral("unverständliche Angabe %1.").arg(quoted(line)));
     return field(line.left(colon), line.mid(colon + 2).trimmed());
 }
 
@@ -276,6 +283,9 @@ bool Parser::finishLevel()
     RecordedLevel &level = m_recording.levels.back();
     if (lines.count() == 0)
         return fail(QStringLiteral("dem Level %1 fehlt sein Text.").arg(quoted(level.name.toUtf8())));
+    if (const std::optional<QString> why = toolkit::beyondLevelBounds(lines))
+        return fail(QStringLiteral("der Text des Levels %1 ist zu groß: erlaubt sind %2; %3.")
+                        .arg(quoted(level.name.toUtf8()), toolkit::levelBoundsText(), *why));
     if (levelChecksum(lines) != level.checksum)
         return fail(QStringLiteral("der Text des Levels %1 passt nicht zu seiner Prüfsumme.")
                         .arg(quoted(level.name.toUtf8())));

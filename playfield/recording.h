@@ -90,6 +90,10 @@ std::optional<Recording> parseRecording(const QByteArray &text, QString *error =
 // well below it.
 inline constexpr qint64 kMaxRecordingFileSize = 4 * 1024 * 1024;
 
+// Longest line we read: longer than any statement the game writes (a level
+// line, a file name), short enough that a message about it stays quick.
+inline constexpr int kMaxRecordingLineLength = 8192;
+
 // Reads and understands a recording file; the error names the file.
 std::optional<Recording> readRecordingFile(const QString &path, QString *error = nullptr);
 // Writes through a temporary file, so a failed write leaves an old file whole.

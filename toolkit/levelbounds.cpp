@@ -8,10 +8,24 @@ namespace toolkit {
 
 bool fitsLevelBounds(const Lines &lines)
 {
+    return !beyondLevelBounds(lines);
+}
+
+std::optional<QString> beyondLevelBounds(const Lines &lines)
+{
     if (lines.count() > kMaxLevelLines)
-        return false;
-    return std::all_of(lines.all().begin(), lines.all().end(),
-                       [](const QByteArray &line) { return line.size() <= kMaxLevelColumns; });
+        return QStringLiteral("es sind %1 Zeilen").arg(lines.count());
+    const auto &all = lines.all();
+    const auto wide = std::find_if(all.begin(), all.end(),
+                                   [](const QByteArray &line) { return line.size() > kMaxLevelColumns; });
+    if (wide == all.end())
+        return std::nullopt;
+    return QStringLiteral("Zeile %1 hat %2 Zeichen").arg(wide - all.begin() + 1).arg(wide->size());
+}
+
+QString tooLargeMessage(const QString &what, const QString &why)
+{
+    return QStringLiteral("%1 ist zu groß für einen Level: erlaubt sind %2; %3.").arg(what, levelBoundsText(), why);
 }
 
 std::optional<QSize> playfieldSize(qint64 columns, qint64 lines, qint64 cellSide)

@@ -26,6 +26,15 @@ inline constexpr int kMaxPlayfieldHeight = kMaxLevelLines * kCellSide;
 // no line longer than allowed, whatever line ends it was written with.
 bool fitsLevelBounds(const Lines &lines);
 
+// What puts a level text beyond the bound, in German words that follow a
+// sentence about the level ("es sind 400 Zeilen", "Zeile 3 hat 250 Zeichen"),
+// or nothing when the text fits.
+std::optional<QString> beyondLevelBounds(const Lines &lines);
+
+// The whole German sentence for a level text beyond the bound: `what` names
+// the level ("Die Datei „a.lei“", "Der Text"), then the bound, then why.
+QString tooLargeMessage(const QString &what, const QString &why);
+
 // The playfield in pixels for a level of `columns` × `lines` cells of `cellSide`
 // pixels, or nothing when the level or its picture lies beyond the bound.
 std::optional<QSize> playfieldSize(qint64 columns, qint64 lines, qint64 cellSide);

@@ -83,12 +83,17 @@ void setError(QString *error, const QString &message)
         *error = message;
 }
 
-// The byte guard and the level bound say the same: the level is too large.
-QString tooLarge(const QString &path)
+QString fileTooLarge(const QString &path, const QString &why)
 {
-    return QStringLiteral("Die Datei „%1“ ist zu groß für einen Level: erlaubt sind %2.")
-        .arg(shownName(path), levelBoundsText());
+    return tooLargeMessage(QStringLiteral("Die Datei „%1“").arg(shownName(path)), why);
 }
+
+QString beyondTheByteGuard(const QString &path)
+{
+    return fileTooLarge(path, QStringLiteral("die Datei ist größer als %1 KB").arg(kMaxLevelFileSize / 1024));
+}
+
+const QByteArray kByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
 
 } // namespace
 
@@ -108,7 +113,7 @@ std::optional<Lines> readLevelFile(const QString &path, QString *error)
         return std::nullopt;
     }
     if (info.size() > kMaxLevelFileSize) {
-        setError(error, tooLarge(path));
+        setError(error, beyondTheByteGuard(path));
         return std::nullopt;
     }
     QFile file(path);
@@ -117,18 +122,23 @@ std::optional<Lines> readLevelFile(const QString &path, QString *error)
         return std::nullopt;
     }
     // Read one byte past the bound: the file may have grown since we asked its size.
-    const QByteArray bytes = file.read(kMaxLevelFileSize + 1);
+    QByteArray bytes = file.read(kMaxLevelFileSize + 1);
     if (file.error() != QFileDevice::NoError) {
         setError(error, QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(shownName(path)));
         return std::nullopt;
     }
     if (bytes.size() > kMaxLevelFileSize) {
-        setError(error, tooLarge(path));
+        setError(error, beyondTheByteGuard(path));
         return std::nullopt;
     }
+    if (bytes.startsWith(kByteOrderMark))
+        bytes.remove(0, kByteOrderMark.size());
     Lines lines = Lines::fromBytes(bytes);
-    if (!fitsLevelBounds(lines)) {
-        setError(error, tooLarge(path));
+    if (std::optional<QString> why = beyondLevelBounds(lines)) {
+        // CR CR LF is two line ends, each line followed by an empty one.
+        if (bytes.contains("\r\r\n"))
+            *why += QStringLiteral(", denn die Zeilen enden mit CR CR LF, und das sind zwei Zeilenenden");
+        setError(error, fileTooLarge(path, *why));
         return std::nullopt;
     }
     return lines;

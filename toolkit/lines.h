@@ -44,12 +44,15 @@ private:
     bool m_endsWithBreak = true;
 };
 
-// Largest level file we read: every level within the bound fits, even with
-// CR LF after each line, so this only keeps a stray multi-megabyte file from
-// being read whole before the level itself is measured.
-inline constexpr qint64 kMaxLevelFileSize = qint64(kMaxLevelLines) * (kMaxLevelColumns + 2);
+// Largest level file we read. It only keeps a stray multi-megabyte file from
+// being read whole: far above every level within the bound in any spelling
+// (a byte-order mark, doubled line ends), so that the bound on lines and
+// columns, not the bytes, decides and the message can say what is too large.
+inline constexpr qint64 kMaxLevelFileSize = 1024 * 1024;
 
-// Reads a level file; a level beyond the size bound is refused. On failure
+// Reads a level file; a level beyond the size bound is refused. A UTF-8
+// byte-order mark at the start, as some text editors write it, is no part of
+// the level and is dropped. On failure
 // returns nothing and puts a German message naming the file into `error`.
 // Only regular files are opened: a pipe or a device would keep the program
 // waiting for ever.

@@ -6,6 +6,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include <vector>
 
 namespace toolkit {
@@ -13,6 +16,8 @@ namespace toolkit {
 namespace {
 
 constexpr char kScaleVariable[] = "QT_SCALE_FACTOR";
+// Set for the new start only, when a requested factor did not fit.
+constexpr char kLoweredVariable[] = "ZOPPEL_SCALE_LOWERED";
 
 } // namespace
 
@@ -30,9 +35,15 @@ std::unique_ptr<QApplication> createScaledApplication(int &argc, char **argv, in
     // A desktop's own factor (1.25 from its font resolution, say) is rounded
     // down to a whole one: a fractional factor would smear the pixel art.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    // A start that lowered a requested factor says so to the new start.
+    if (const int lowered = qEnvironmentVariableIntValue(kLoweredVariable); lowered > 0) {
+        qunsetenv(kLoweredVariable);
+        requested = std::min(requested, lowered);
+    }
     if (requested > 0)
         qputenv(kScaleVariable, QByteArray::number(requested));
-    if (qEnvironmentVariableIsSet(kScaleVariable))
+    const bool chosen = qEnvironmentVariableIsSet(kScaleVariable);
+    if (chosen && requested <= 1)
         return std::make_unique<QApplication>(argc, argv);
 
     // QApplication takes the options meant for Qt out of argv; a new start
@@ -42,10 +53,21 @@ std::unique_ptr<QApplication> createScaledApplication(int &argc, char **argv, in
 
     auto app = std::make_unique<QApplication>(argc, argv);
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const int factor = screen ? fittingScale(window, screen->availableGeometry().size()) : 1;
+    // The screen's free area in its own pixels, whatever factor this start has.
+    const QSize available = screen ? screen->availableGeometry().size() * std::max(requested, 1) : QSize();
+    const int fitting = screen ? fittingScale(window, available) : 1;
+    int factor = fitting;
+    if (requested > 0) {
+        if (requested <= fitting)
+            return app;
+        // A window larger than the screen would be cut on every side.
+        std::fprintf(stderr, "Faktor %d passt nicht auf den Bildschirm (%dx%d); genommen wird Faktor %d.\n",
+                     requested, available.width(), available.height(), fitting);
+        qputenv(kLoweredVariable, QByteArray::number(fitting));
+    }
     // Programs started from this one, the editor from the game, take the same factor.
     qputenv(kScaleVariable, QByteArray::number(factor));
-    if (factor == 1)
+    if (factor == 1 && requested <= 0)
         return app;
 
     const QByteArray self = QFile::encodeName(QCoreApplication::applicationFilePath());
@@ -53,6 +75,7 @@ std::unique_ptr<QApplication> createScaledApplication(int &argc, char **argv, in
     ::execv(self.constData(), original.data());
     // The new start failed: this one goes on at factor 1.
     qWarning("Neustart mit Faktor %d nicht möglich: %s", factor, self.constData());
+    qunsetenv(kLoweredVariable);
     qputenv(kScaleVariable, "1");
     return std::make_unique<QApplication>(argc, argv);
 }

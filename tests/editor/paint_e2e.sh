@@ -50,11 +50,11 @@ uko_pid=$!
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^UKOS' | head -n1) || fail "no window UKOS"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 # The client area, 816 x 562, lies between the menu bar and the status bar
-# of 22 pixels; the playfield starts 8 pixels left of it.
+# of 22 pixels; the playfield starts at its left edge.
 status_bar=22
 client_x=$X
 client_y=$((Y + HEIGHT - status_bar - 562))
-field_x=$((client_x - 8))
+field_x=$client_x
 field_y=$client_y
 
 cell_x() { echo $((field_x + $1 * 20 + 10)); }

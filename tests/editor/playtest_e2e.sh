@@ -22,7 +22,7 @@ stop_all() {
 }
 trap stop_all EXIT
 # Room for both programs at twice their size.
-start_xvfb 1600x1200 || exit 1
+start_xvfb 1800x1400 || exit 1
 openbox >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 failure_shot=$keep_shot

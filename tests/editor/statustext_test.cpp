@@ -52,6 +52,8 @@ TEST(StatusText, ToolPointsAndChanges)
     EXPECT_EQ(statustext::tool(DrawingTool::Rectangle, '1'), QStringLiteral("Rechteck: Wand (1)"));
     EXPECT_EQ(statustext::tool(DrawingTool::Fill, '_'), QStringLiteral("Füllen: Käse (_)"));
     EXPECT_EQ(statustext::points(84), QStringLiteral("Käse: 84"));
+    EXPECT_EQ(statustext::points(1000), QStringLiteral("Käse: 1000"));
+    EXPECT_EQ(statustext::points(19600), QStringLiteral("Käse: 19600, davon zählen 1000"));
     EXPECT_EQ(statustext::modified(true), QStringLiteral("geändert"));
     EXPECT_TRUE(statustext::modified(false).isEmpty());
 }

@@ -35,8 +35,8 @@ uko_pid=$!
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^UKOS' | head -n1) || fail "no window UKOS"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 # The client area (562 high) lies between the menu bar and the status bar of
-# 22 pixels; the playfield starts 8 pixels left of it.
-field_x=$((X - 8))
+# 22 pixels; the playfield starts at its left edge.
+field_x=$X
 field_y=$((Y + HEIGHT - 22 - 562))
 cell_x() { echo $((field_x + $1 * 20 + 10)); }
 cell_y() { echo $((field_y + $1 * 20 + 10)); }

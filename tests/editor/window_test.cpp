@@ -29,7 +29,7 @@ TEST_F(Window, CaptionSizeAndPlaceOnScreen)
     EXPECT_EQ(w.centralWidget()->size(), QSize(816, 562));
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
     EXPECT_LE((w.frameGeometry().center() - screenCentre).manhattanLength(), 2);
-    EXPECT_EQ(w.paintbox1->pos(), QPoint(-8, 0));
+    EXPECT_EQ(w.paintbox1->pos(), QPoint(0, 0)); // column 0 whole
     EXPECT_EQ(w.paintbox1->size(), QSize(700, 520));
 }
 

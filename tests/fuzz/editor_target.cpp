@@ -24,6 +24,7 @@
 namespace {
 
 constexpr int kActions = 60;
+constexpr qint64 kCheckPlayTicks = 100;
 constexpr std::array<Qt::MouseButton, 3> kButtons{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
 
 QByteArray fileBytes(const QString &path)
@@ -41,6 +42,10 @@ public:
     Editor()
     {
         w.Timer1->stop();
+        // The demo player's play-through of "Level prüfen" runs its rules in
+        // the first seconds; ten minutes of play would make one input cost
+        // seconds under the sanitizers.
+        w.setCheckPlayLimit(kCheckPlayTicks);
         w.show();
         w.Aktualisieren();
         for (ToolImage *tool : w.findChildren<ToolImage *>())

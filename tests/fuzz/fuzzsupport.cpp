@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -73,10 +74,21 @@ void startEnvironment(int *argc, char ***argv)
     // Windows need no display; a caller who chose a platform keeps it.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Settings, recent files and scores the windows write land in this
+    // process's own folder, never in those of the person fuzzing.
+    const QString home = workFile(QStringLiteral("home"));
+    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+        const QString folder = QDir(home).filePath(QString::fromLatin1(name));
+        QDir().mkpath(folder);
+        qputenv(name, QFile::encodeName(folder));
+    }
     // Kept until the process ends and never destroyed: the fuzzer ends the
     // process from its own code, and an application object torn down among
     // the static destructors finds Qt's own statics gone.
     g_environment = new Environment(argc, *argv);
+    for (const auto place : {QStandardPaths::AppConfigLocation, QStandardPaths::AppDataLocation})
+        FUZZ_CHECK(QStandardPaths::writableLocation(place).startsWith(home),
+                   QStringLiteral("the windows would write outside the fuzz folder"));
 }
 
 ManualClock &clock()

@@ -142,6 +142,25 @@ TEST(LevelCheck, LongListsOfOneKindAreCut)
     EXPECT_TRUE(found.contains("… und 3 weitere dieser Art.")) << found.join('\n').toStdString();
 }
 
+// The game counts the first 1000 points column by column; the check names
+// how many do not count and where the first of them lies.
+TEST(LevelCheck, CheeseBeyondThePointTableIsNamed)
+{
+    // Column 1 holds 37 points beside "S", the next 25 columns 38 each: 987
+    // points, so the 14th point of column 27 is the 1001st.
+    std::vector<QByteArray> level(40, "1" + QByteArray(40, '_') + "1");
+    level.front() = level.back() = QByteArray(42, '1');
+    level[1][1] = 'S';
+    const int points = 38 * 40 - 1;
+    const QStringList found = levelcheck::problems(toolkit::Lines(level));
+    const QString expected = QStringLiteral("Der Level hat %1 Käse, das Spiel zählt nur die ersten 1000 (Spalte für "
+                                            "Spalte von links): %2 Käse zählen nicht, der erste davon in Zeile 15, Spalte 28.")
+                                 .arg(points)
+                                 .arg(points - 1000);
+    EXPECT_TRUE(found.contains(expected)) << found.join('\n').toStdString();
+    EXPECT_FALSE(levelcheck::problems(toolkit::Lines({"1111", "1S_1", "1111"})).join(' ').contains(QStringLiteral("zählt nur")));
+}
+
 } // namespace
 
 namespace {

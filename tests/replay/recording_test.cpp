@@ -135,6 +135,52 @@ TEST(Recording, TextLevelMustMatchItsChecksumAndKind)
     EXPECT_TRUE(error.contains(QStringLiteral("braucht seinen Text"))) << error.toStdString();
 }
 
+// A recorded level obeys the same bound as a level file: one line too many or
+// one column too wide is refused, with the count, before anything is played.
+TEST(Recording, TextLevelBeyondTheBoundIsRefusedWithItsSize)
+{
+    struct Case {
+        const char *name;
+        int lines;
+        int columns;
+        const char *why;
+    } cases[] = {
+        {"AtTheBound", toolkit::kMaxLevelLines, toolkit::kMaxLevelColumns, nullptr},
+        {"OneLineTooMany", toolkit::kMaxLevelLines + 1, 5, "es sind 201 Zeilen"},
+        {"OneColumnTooWide", 3, toolkit::kMaxLevelColumns + 1, "Zeile 1 hat 201 Zeichen"},
+    };
+    for (const Case &c : cases) {
+        const toolkit::Lines level(std::vector<QByteArray>(size_t(c.lines), QByteArray(c.columns, '1')));
+        Recording run = ownLevelRun();
+        run.levels = {{QStringLiteral("gross.lei"), levelChecksum(level), level}};
+        QString error;
+        const std::optional<Recording> read = parseRecording(toText(run), &error);
+        EXPECT_EQ(read.has_value(), c.why == nullptr) << c.name;
+        if (c.why) {
+            EXPECT_TRUE(error.contains(QString::fromUtf8(c.why)) && error.contains(QStringLiteral("„gross.lei“")))
+                << c.name << ": " << error.toStdString();
+        }
+    }
+}
+
+// A huge value is refused by its line's length, and no message quotes more
+// than a short piece of what the file says.
+TEST(Recording, LongLinesAreRefusedAndMessagesQuoteAShortPiece)
+{
+    QString error;
+    QByteArray text = kSequence;
+    text.replace("Getauscht: nein\n", "Einstellung: RichtungVormerken=" + QByteArray(4 * 1024 * 1024, 'x') + "\n");
+    EXPECT_FALSE(parseRecording(text, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("Zeile 4: die Zeile ist länger als"))) << error.left(200).toStdString();
+    EXPECT_LT(error.size(), 200);
+
+    text = kSequence;
+    text.replace("Spiel: Folge", "Spiel: " + QByteArray(1000, 'y'));
+    EXPECT_FALSE(parseRecording(text, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("„%1…“").arg(QString(40, QLatin1Char('y'))))) << error.toStdString();
+    EXPECT_LT(error.size(), 200);
+}
+
 TEST(Recording, RefusesAChangedLevel)
 {
     const RecordedLevel recorded = ownLevelRun().levels.front();

@@ -108,7 +108,37 @@ TEST_F(LevelFile, EveryLevelAtTheBoundLoadsAndLoadsAgainOnceSaved)
         ASSERT_TRUE(again.has_value()) << error.toStdString();
         EXPECT_EQ(*again, *read);
     }
-    EXPECT_EQ(levelAtTheBound("\r\n").size(), toolkit::kMaxLevelFileSize); // the byte guard refuses no such level
+    EXPECT_LE(levelAtTheBound("\r\n").size(), toolkit::kMaxLevelFileSize); // the byte guard refuses no such level
+}
+
+// A byte-order mark is dropped, so a level at the bound with one still loads;
+// what is truly beyond the bound is refused with what makes it too large,
+// never with the byte guard's words.
+TEST_F(LevelFile, TheMessageNamesWhatIsTooLarge)
+{
+    write(path("bom.lei"), "\xEF\xBB\xBF" + levelAtTheBound("\r\n"));
+    const std::optional<toolkit::Lines> bom = toolkit::readLevelFile(path("bom.lei"));
+    ASSERT_TRUE(bom.has_value());
+    EXPECT_EQ(bom->count(), toolkit::kMaxLevelLines);
+    EXPECT_EQ(bom->width(), toolkit::kMaxLevelColumns);
+
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        const char *why;
+    } cases[] = {
+        {"DoubledLineEnds", levelAtTheBound("\r\r\n"), "es sind 400 Zeilen, denn die Zeilen enden mit CR CR LF"},
+        {"OneLineTooMany", levelAtTheBound("\n") + "1", "es sind 201 Zeilen"},
+        {"ThirdLineTooWide", "111\n111\n" + QByteArray(toolkit::kMaxLevelColumns + 1, '1'), "Zeile 3 hat 201 Zeichen"},
+        {"BeyondTheByteGuard", QByteArray(toolkit::kMaxLevelFileSize + 1, '1'), "die Datei ist größer als"},
+    };
+    for (const Case &c : cases) {
+        write(path("big.lei"), c.bytes);
+        QString error;
+        EXPECT_FALSE(toolkit::readLevelFile(path("big.lei"), &error)) << c.name;
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.why))) << c.name << ": " << error.toStdString();
+        EXPECT_TRUE(error.contains(toolkit::levelBoundsText())) << c.name;
+    }
 }
 
 TEST_F(LevelFile, SaveReplacesTheOldFileWhole)
