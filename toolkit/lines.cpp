@@ -1,10 +1,9 @@
 #include "lines.h"
 
+#include "readfile.h"
 #include "savefile.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace toolkit {
 
@@ -94,39 +93,27 @@ QString tooLarge(const QString &path)
 
 std::optional<Lines> readLevelFile(const QString &path, QString *error)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
+    const FileRead read = readRegularFile(path, kMaxLevelFileSize);
+    switch (read.status) {
+    case FileRead::Status::Read:
+        break;
+    case FileRead::Status::Missing:
         setError(error, QStringLiteral("Die Datei „%1“ wurde nicht gefunden.").arg(shownName(path)));
         return std::nullopt;
-    }
-    if (info.isDir()) {
+    case FileRead::Status::Folder:
         setError(error, QStringLiteral("„%1“ ist ein Ordner, keine Level-Datei.").arg(shownName(path)));
         return std::nullopt;
-    }
-    if (!info.isFile()) {
+    case FileRead::Status::NotRegular:
         setError(error, QStringLiteral("„%1“ ist keine gewöhnliche Datei und kann kein Level sein.").arg(shownName(path)));
         return std::nullopt;
-    }
-    if (info.size() > kMaxLevelFileSize) {
+    case FileRead::Status::TooLarge:
         setError(error, tooLarge(path));
         return std::nullopt;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    case FileRead::Status::Unreadable:
         setError(error, QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(shownName(path)));
         return std::nullopt;
     }
-    // Read one byte past the bound: the file may have grown since we asked its size.
-    const QByteArray bytes = file.read(kMaxLevelFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        setError(error, QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(shownName(path)));
-        return std::nullopt;
-    }
-    if (bytes.size() > kMaxLevelFileSize) {
-        setError(error, tooLarge(path));
-        return std::nullopt;
-    }
-    Lines lines = Lines::fromBytes(bytes);
+    Lines lines = Lines::fromBytes(read.bytes);
     if (!fitsLevelBounds(lines)) {
         setError(error, tooLarge(path));
         return std::nullopt;
