@@ -41,7 +41,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QSettings>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -137,7 +136,6 @@ TUKOS::TUKOS(QWidget *parent)
     buildControls(client);
     statusLine = new StatusLine(this);
     setStatusBar(statusLine);
-    settings = new QSettings(QStringLiteral("Zoppel"), QStringLiteral("Zoppel"), this);
     drawingTools = new DrawingToolActions(this);
     connect(drawingTools, &DrawingToolActions::chosen, this, &TUKOS::setDrawingTool);
     toolRow = new ToolRow(drawingTools->actions(), client);
@@ -258,7 +256,7 @@ void TUKOS::buildFileMenu()
     };
     entry(Neu1, "Neu1", QStringLiteral("Neu"), &TUKOS::Neu1Click, QKeySequence(Qt::CTRL | Qt::Key_N));
     entry(Laden1, "Laden1", QStringLiteral("Laden..."), &TUKOS::Laden1Click, QKeySequence(Qt::CTRL | Qt::Key_O));
-    recentMenu = new RecentFilesMenu(*settings, datei);
+    recentMenu = new RecentFilesMenu(datei);
     connect(recentMenu, &RecentFilesMenu::fileChosen, this, &TUKOS::openRecent);
     datei->addMenu(recentMenu);
     entry(Schnellspeichern1, "Schnellspeichern1", QStringLiteral("Speichern"), &TUKOS::Schnellspeichern1Click,
@@ -779,6 +777,12 @@ void TUKOS::Laden1Click()
     loadFile(name);
 }
 
+void TUKOS::rememberRecent(const QString &path)
+{
+    if (const std::optional<QString> error = recentMenu->files().add(path))
+        toolkit::dialogs().showMessage(this, *error);
+}
+
 void TUKOS::openRecent(const QString &path)
 {
     // A file that is gone is told first: there is nothing to ask about then.
@@ -810,7 +814,7 @@ void TUKOS::loadFile(const QString &name)
         setCurrentFile(name);
     }
     markSaved();
-    recentMenu->files().add(name);
+    rememberRecent(name);
 }
 
 void TUKOS::Speichern1Click()
@@ -857,7 +861,7 @@ bool TUKOS::saveAs()
         return false;
     setCurrentFile(name);
     markSaved();
-    recentMenu->files().add(name);
+    rememberRecent(name);
     return true;
 }
 

@@ -16,7 +16,6 @@ class DrawingToolActions;
 class QAction;
 class QLabel;
 class QPushButton;
-class QSettings;
 class QTimer;
 class QUndoStack;
 class PlayTest;
@@ -84,6 +83,9 @@ public:
     DrawingTool drawingTool() const;
     // Opens a file of "Zuletzt geöffnet"; one that is gone is named and dropped.
     void openRecent(const QString &path);
+    // Puts a file just loaded or saved first in "Zuletzt geöffnet"; a list
+    // that cannot be written is told.
+    void rememberRecent(const QString &path);
 
     // Draws the level anew from its text and learns where each figure stands.
     void Aktualisieren();
@@ -125,7 +127,6 @@ public:
     DrawingToolActions *drawingTools;
     ToolRow *toolRow;
     StatusLine *statusLine = nullptr;
-    QSettings *settings; // the user's, organisation and application "Zoppel"
     RecentFilesMenu *recentMenu;
     QUndoStack *undoStack;
     PlayTest *playTest;

@@ -2,12 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace {
 
-const QString kGroup = QStringLiteral("UKO");
-const QString kKey = QStringLiteral("recentFiles");
+const QString kKey = QStringLiteral("UKO/recentFiles");
 
 // One spelling per file, so that the same file opened by two paths is listed once.
 QString normalised(const QString &path)
@@ -17,18 +15,15 @@ QString normalised(const QString &path)
 
 } // namespace
 
-RecentFiles::RecentFiles(QSettings &settings)
-    : m_settings(settings)
+RecentFiles::RecentFiles(toolkit::StateFile state)
+    : m_state(std::move(state))
 {
 }
 
 QStringList RecentFiles::files() const
 {
-    m_settings.beginGroup(kGroup);
-    const QVariant stored = m_settings.value(kKey);
-    m_settings.endGroup();
     QStringList files;
-    for (const QString &path : stored.toStringList()) {
+    for (const QString &path : m_state.list(kKey)) {
         if (files.size() == kLimit)
             break;
         // Only absolute paths were ever stored: anything else is damage.
@@ -38,28 +33,31 @@ QStringList RecentFiles::files() const
     return files;
 }
 
-void RecentFiles::add(const QString &path)
+std::optional<QString> RecentFiles::add(const QString &path)
 {
     QStringList list = files();
     list.removeAll(normalised(path));
     list.prepend(normalised(path));
-    store(list.mid(0, kLimit));
+    return m_state.setList(kKey, list.mid(0, kLimit));
 }
 
-void RecentFiles::remove(const QString &path)
+std::optional<QString> RecentFiles::remove(const QString &path)
 {
     QStringList list = files();
     list.removeAll(normalised(path));
-    store(list);
+    return m_state.setList(kKey, list);
 }
 
 std::optional<QString> RecentFiles::dropIfVanished(const QString &path)
 {
     if (QFileInfo::exists(path))
         return std::nullopt;
-    remove(path);
-    return QStringLiteral("Die Datei „%1“ gibt es nicht mehr. Sie wird aus der Liste „Zuletzt geöffnet“ genommen.")
-        .arg(QDir::toNativeSeparators(path));
+    const QString gone = QStringLiteral("Die Datei „%1“ gibt es nicht mehr. Sie wird aus der Liste „Zuletzt "
+                                        "geöffnet“ genommen.")
+                             .arg(QDir::toNativeSeparators(path));
+    if (const std::optional<QString> error = remove(path))
+        return gone + QLatin1Char('\n') + *error;
+    return gone;
 }
 
 QString RecentFiles::menuText(int index, const QString &path)
@@ -69,12 +67,4 @@ QString RecentFiles::menuText(int index, const QString &path)
     // A "&" in a name would otherwise mark a letter as the entry's key.
     text.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return QStringLiteral("&%1 %2").arg(index + 1).arg(text);
-}
-
-void RecentFiles::store(const QStringList &files)
-{
-    m_settings.beginGroup(kGroup);
-    m_settings.setValue(kKey, files);
-    m_settings.endGroup();
-    m_settings.sync();
 }

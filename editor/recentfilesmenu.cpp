@@ -1,8 +1,7 @@
 #include "recentfilesmenu.h"
 
-RecentFilesMenu::RecentFilesMenu(QSettings &settings, QWidget *parent)
+RecentFilesMenu::RecentFilesMenu(QWidget *parent)
     : QMenu(QStringLiteral("Zuletzt geöffnet"), parent)
-    , m_files(settings)
 {
     setObjectName(QStringLiteral("ZuletztGeoeffnet1"));
     connect(this, &QMenu::aboutToShow, this, &RecentFilesMenu::updateEntries);

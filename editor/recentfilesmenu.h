@@ -4,15 +4,13 @@
 
 #include <QMenu>
 
-class QSettings;
-
 // "Zuletzt geöffnet": the recently opened level files, newest first, read
-// from the settings each time the menu opens, so that it is never stale.
+// from the state file each time the menu opens, so that it is never stale.
 class RecentFilesMenu : public QMenu
 {
     Q_OBJECT
 public:
-    RecentFilesMenu(QSettings &settings, QWidget *parent);
+    explicit RecentFilesMenu(QWidget *parent);
 
     RecentFiles &files() { return m_files; }
     // Makes the entries anew from the list.

@@ -368,6 +368,9 @@ void TForm1::centreOnScreen()
     const QRect screenSize = screen()->geometry();
     move(screenSize.x() + screenSize.width() / 2 - width() / 2,
          screenSize.y() + screenSize.height() / 2 - height() / 2);
+    m_placed = true;
+    if (!m_startMessages.isEmpty())
+        QTimer::singleShot(0, this, &TForm1::showStartMessages);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -206,6 +206,12 @@ private:
     // and the players' steering each take what is theirs. True when taken.
     bool keyPressed(const QKeyEvent &keyEvent);
     void createOptions();
+    // The messages about the settings read at start, over the window once it
+    // stands at its place (a box shown before would open at the screen's
+    // corner); at once when the window is not shown.
+    void showStartMessages();
+    // Writes what changed against `before` into the settings file.
+    void saveSettingsChange(const GameSettings &before);
     // A level runs, or stands paused.
     bool inGame() const;
     // F1, M, and any key while a page lies over the window; true when taken.
@@ -246,6 +252,8 @@ private:
 
     QStringList m_arguments;
     bool m_centred = false;
+    bool m_placed = false;
+    QStringList m_startMessages;
     QPointer<QWidget> m_spiel;
     QPointer<QWidget> m_form3;
     // The timers that ran when the editor was started, to run again after it.

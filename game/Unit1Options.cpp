@@ -13,13 +13,16 @@
 #include "playsteering.h"
 #include "runtape.h"
 #include "settingsdialog.h"
+#include "settingsfile.h"
 #include "sound.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -51,14 +54,31 @@ void TForm1::createOptions()
     // The help comes up by itself the first time the menu shows.
     Panel1->installEventFilter(this);
 
-    const std::unique_ptr<QSettings> store = openSettings();
-    const LoadedSettings loaded = loadSettings(*store);
+    SettingsFile file;
+    const LoadedSettings loaded = file.load();
     applySettings(loaded.settings);
-    if (!loaded.problems.isEmpty()) {
-        const QString text = QStringLiteral("In den Einstellungen „%1“ war nicht alles brauchbar:\n%2")
-                                 .arg(store->fileName(), loaded.problems.join(QLatin1Char('\n')));
-        QTimer::singleShot(0, this, [this, text] { toolkit::dialogs().showMessage(this, text); });
-    }
+    if (!loaded.damage.isEmpty())
+        m_startMessages << loaded.damage;
+    if (!loaded.problems.isEmpty())
+        m_startMessages << QStringLiteral("In den Einstellungen „%1“ war nicht alles brauchbar:\n%2")
+                               .arg(QDir::toNativeSeparators(file.path()), loaded.problems.join(QLatin1Char('\n')));
+    if (!m_startMessages.isEmpty())
+        QTimer::singleShot(0, this, &TForm1::showStartMessages);
+}
+
+void TForm1::showStartMessages()
+{
+    if (isVisible() && !m_placed)
+        return; // centreOnScreen() calls again
+    const QStringList messages = std::exchange(m_startMessages, {});
+    for (const QString &text : messages)
+        toolkit::dialogs().showMessage(this, text);
+}
+
+void TForm1::saveSettingsChange(const GameSettings &before)
+{
+    if (const std::optional<QString> error = SettingsFile().save(before, m_settings))
+        toolkit::dialogs().showMessage(this, *error);
 }
 
 void TForm1::applySettings(const GameSettings &settings)
@@ -76,9 +96,9 @@ void TForm1::editSettings()
     SettingsDialog dialog(m_settings, this);
     if (!toolkit::dialogs().runDialog(dialog))
         return;
+    const GameSettings before = m_settings;
     applySettings(dialog.settings());
-    if (const std::optional<QString> error = saveSettings(*openSettings(), m_settings))
-        toolkit::dialogs().showMessage(this, *error);
+    saveSettingsChange(before);
 }
 
 void TForm1::showHighScores()
@@ -101,10 +121,12 @@ bool TForm1::inGame() const
 
 void TForm1::toggleSound()
 {
+    // "Ton" is the player's setting: M changes it as the dialog would, the
+    // one line of the settings file and nothing else.
+    const GameSettings before = m_settings;
     m_settings.sound = !m_settings.sound;
     updateSound();
-    if (const std::optional<QString> error = saveSettings(*openSettings(), m_settings))
-        toolkit::dialogs().showMessage(this, *error);
+    saveSettingsChange(before);
     m_soundNotice->setShownText(m_settings.sound ? QStringLiteral("Ton an") : QStringLiteral("Ton aus"));
     m_soundNotice->raise();
     m_soundNotice->show();
@@ -140,10 +162,11 @@ void TForm1::menuShown()
     // Never over a test level, the editor's test included, nor after a replay.
     if (TestModus || m_demoRunning || (m_tape && m_tape->isReplaying()))
         return;
-    const std::unique_ptr<QSettings> store = openSettings();
-    if (helpShown(*store))
+    if (helpShown())
         return;
-    saveHelpShown(*store);
+    // Noted in the game's state file: a failure only means the help comes
+    // again next time, not worth a message over it.
+    saveHelpShown();
     showHelp();
 }
 

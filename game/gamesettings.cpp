@@ -1,7 +1,10 @@
 #include "gamesettings.h"
 
+#include "inifile.h"
+#include "messagetext.h"
+#include "statefile.h"
+
 #include <QKeySequence>
-#include <QSettings>
 
 #include <algorithm>
 #include <array>
@@ -11,11 +14,9 @@ namespace {
 
 // A switch written by hand may say true, false, 1 or 0; anything else is not
 // taken as either.
-std::optional<bool> parseSwitch(const QVariant &value)
+std::optional<bool> parseSwitch(const QString &value)
 {
-    if (value.typeId() == QMetaType::Bool)
-        return value.toBool();
-    const QString text = value.toString().trimmed().toLower();
+    const QString text = value.trimmed().toLower();
     if (text == QLatin1String("true") || text == QLatin1String("1"))
         return true;
     if (text == QLatin1String("false") || text == QLatin1String("0"))
@@ -23,16 +24,34 @@ std::optional<bool> parseSwitch(const QVariant &value)
     return std::nullopt;
 }
 
-void readSwitch(QSettings &store, const QString &name, bool &target, QStringList &problems)
+QString switchText(bool on)
 {
-    if (!store.contains(name))
+    return on ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString inGroup(const QString &name)
+{
+    return settingsKeys::kGroup + QLatin1Char('/') + name;
+}
+
+QString tooLong(const QString &name, const QString &value)
+{
+    return QStringLiteral("„%1“ ist zu lang (%2 Zeichen).").arg(name).arg(value.size());
+}
+
+void readSwitch(const toolkit::IniText &text, const QString &name, bool &target, QStringList &problems)
+{
+    const std::optional<QString> value = text.value(inGroup(name));
+    if (!value)
         return;
-    const std::optional<bool> value = parseSwitch(store.value(name));
-    if (value)
-        target = *value;
+    if (value->size() > kMaxSettingLength) {
+        problems << tooLong(name, *value) + QStringLiteral(" Es gilt %1.").arg(switchText(target));
+        return;
+    }
+    if (const std::optional<bool> on = parseSwitch(*value))
+        target = *on;
     else
-        problems << QStringLiteral("„%1“ ist weder true noch false; es gilt %2.")
-                        .arg(name, target ? QStringLiteral("true") : QStringLiteral("false"));
+        problems << QStringLiteral("„%1“ ist weder true noch false; es gilt %2.").arg(name, switchText(target));
 }
 
 // One key from its portable name, or 0 when the text names no single key.
@@ -46,23 +65,50 @@ int parseKey(const QString &text)
 
 // The keys as written, or the classic keys whole when one of them is unusable
 // or taken twice: half a key map could leave a player without a way to turn.
-KeyMap readKeys(QSettings &store, QStringList &problems)
+// The ten keys are checked as one set: the classic keys of the actions the
+// file leaves out are laid first, then the file's own, so a key given twice
+// is blamed on the file's line.
+KeyMap readKeys(const toolkit::IniText &text, QStringList &problems)
 {
-    KeyMap keys = KeyMap::classic();
+    struct Written {
+        int player;
+        KeyMap::Action action;
+        QString name;
+        QString value;
+        int key = 0;
+    };
+    std::vector<Written> written;
+    KeyMap keys = KeyMap::unassigned();
+    const KeyMap classic = KeyMap::classic();
+    auto refuse = [&problems](const Written &w, const QString &why) {
+        problems << QStringLiteral("„%1 = %2“: %3 Es gelten die ursprünglichen Tasten.")
+                        .arg(w.name, toolkit::cutForMessage(w.value), why);
+        return KeyMap::classic();
+    };
     for (int player : {1, 2}) {
         for (KeyMap::Action action : KeyMap::kAllActions) {
             const QString name = settingsKeys::key(player, action);
-            if (!store.contains(name))
+            const std::optional<QString> value = text.value(inGroup(name));
+            if (!value) {
+                keys.assign(player, action, classic.key(player, action));
                 continue;
-            const QString text = store.value(name).toString();
-            const std::optional<QString> refused = keys.assign(player, action, parseKey(text));
-            if (refused) {
-                problems << QStringLiteral("„%1 = %2“: %3 Es gelten die ursprünglichen Tasten.")
-                                .arg(name, text, *refused);
+            }
+            Written w{player, action, name, *value};
+            if (value->size() > kMaxSettingLength) {
+                problems << tooLong(name, *value) + QStringLiteral(" Es gelten die ursprünglichen Tasten.");
                 return KeyMap::classic();
             }
+            w.key = parseKey(*value);
+            if (w.key == 0)
+                return refuse(w, QStringLiteral("Das ist keine einzelne Taste."));
+            written.push_back(w);
         }
     }
+    for (const Written &w : written)
+        if (const std::optional<QString> refused = keys.assign(w.player, w.action, w.key))
+            return refuse(w, *refused);
+    if (!keys.complete())
+        return KeyMap::classic();
     return keys;
 }
 
@@ -88,21 +134,34 @@ QString settingsKeys::key(int player, KeyMap::Action action)
     return QStringLiteral("Tasten/Spieler%1/%2").arg(player).arg(actionStoredName(action));
 }
 
-LoadedSettings loadSettings(QSettings &store)
+LoadedSettings settingsFromText(const toolkit::IniText &text)
 {
     LoadedSettings loaded;
-    if (store.status() != QSettings::NoError)
-        loaded.problems << QStringLiteral("Die Einstellungen konnten nicht gelesen werden; es gelten die "
-                                          "Grundeinstellungen.");
     GameSettings &s = loaded.settings;
-    store.beginGroup(settingsKeys::kGroup);
     for (const PlaySwitch &play : playSwitches())
-        readSwitch(store, play.name, s.play.*play.value, loaded.problems);
-    readSwitch(store, settingsKeys::kBlinkingMenu, s.blinkingMenu, loaded.problems);
-    readSwitch(store, settingsKeys::kSound, s.sound, loaded.problems);
-    s.keys = readKeys(store, loaded.problems);
-    store.endGroup();
+        readSwitch(text, play.name, s.play.*play.value, loaded.problems);
+    readSwitch(text, settingsKeys::kBlinkingMenu, s.blinkingMenu, loaded.problems);
+    readSwitch(text, settingsKeys::kSound, s.sound, loaded.problems);
+    s.keys = readKeys(text, loaded.problems);
     return loaded;
+}
+
+void writeChangedSettings(toolkit::IniText &text, const GameSettings &before, const GameSettings &after)
+{
+    auto writeSwitch = [&text](const QString &name, bool was, bool now) {
+        if (was != now)
+            text.setValue(inGroup(name), switchText(now));
+    };
+    for (const PlaySwitch &play : playSwitches())
+        writeSwitch(play.name, before.play.*play.value, after.play.*play.value);
+    writeSwitch(settingsKeys::kBlinkingMenu, before.blinkingMenu, after.blinkingMenu);
+    writeSwitch(settingsKeys::kSound, before.sound, after.sound);
+    if (before.keys == after.keys)
+        return;
+    for (int player : {1, 2})
+        for (KeyMap::Action action : KeyMap::kAllActions)
+            text.setValue(inGroup(settingsKeys::key(player, action)),
+                          QKeySequence(after.keys.key(player, action)).toString(QKeySequence::PortableText));
 }
 
 std::vector<std::pair<QString, QString>> recordedPlaySettings(const PlaySettings &play)
@@ -126,7 +185,8 @@ std::optional<PlaySettings> playSettingsOfRecording(const std::vector<std::pair<
                 *error = known == playSwitches().end()
                     ? QStringLiteral("Die Aufzeichnung braucht die Einstellung „%1“, die dieses Spiel nicht kennt.")
                           .arg(name)
-                    : QStringLiteral("In der Aufzeichnung ist „%1=%2“ weder true noch false.").arg(name, value);
+                    : QStringLiteral("In der Aufzeichnung ist „%1=%2“ weder true noch false.")
+                          .arg(toolkit::cutForMessage(name), toolkit::cutForMessage(value));
             return std::nullopt;
         }
         play.*known->value = *on;
@@ -134,64 +194,33 @@ std::optional<PlaySettings> playSettingsOfRecording(const std::vector<std::pair<
     return play;
 }
 
-std::optional<QString> saveSettings(QSettings &store, const GameSettings &settings)
+QString settingsFilePath()
 {
-    store.beginGroup(settingsKeys::kGroup);
-    for (const PlaySwitch &play : playSwitches())
-        store.setValue(play.name, settings.play.*play.value);
-    store.setValue(settingsKeys::kBlinkingMenu, settings.blinkingMenu);
-    store.setValue(settingsKeys::kSound, settings.sound);
-    for (int player : {1, 2})
-        for (KeyMap::Action action : KeyMap::kAllActions)
-            store.setValue(settingsKeys::key(player, action),
-                           QKeySequence(settings.keys.key(player, action)).toString(QKeySequence::PortableText));
-    store.endGroup();
-    store.sync();
-    if (store.status() == QSettings::NoError)
-        return std::nullopt;
-    return QStringLiteral("Die Einstellungen konnten nicht in „%1“ gespeichert werden.").arg(store.fileName());
-}
-
-QString lastName(QSettings &store)
-{
-    return store.value(settingsKeys::kGroup + QLatin1Char('/') + settingsKeys::kLastName).toString();
-}
-
-void saveLastName(QSettings &store, const QString &name)
-{
-    store.setValue(settingsKeys::kGroup + QLatin1Char('/') + settingsKeys::kLastName, name);
-    store.sync();
-}
-
-bool helpShown(QSettings &store)
-{
-    return parseSwitch(store.value(settingsKeys::kGroup + QLatin1Char('/') + settingsKeys::kHelpShown)).value_or(false);
-}
-
-void saveHelpShown(QSettings &store)
-{
-    store.setValue(settingsKeys::kGroup + QLatin1Char('/') + settingsKeys::kHelpShown, true);
-    store.sync();
-}
-
-namespace {
-
-QString &settingsFile()
-{
-    static QString path;
-    return path;
-}
-
-} // namespace
-
-std::unique_ptr<QSettings> openSettings()
-{
-    if (!settingsFile().isEmpty())
-        return std::make_unique<QSettings>(settingsFile(), QSettings::IniFormat);
-    return std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("Zoppel"), QStringLiteral("Zoppel"));
+    return toolkit::settingsFilePath();
 }
 
 void useSettingsFile(const QString &path)
 {
-    settingsFile() = path;
+    toolkit::useSettingsFile(path);
+}
+
+QString lastName()
+{
+    return toolkit::StateFile().value(inGroup(settingsKeys::kLastName)).value_or(QString());
+}
+
+std::optional<QString> saveLastName(const QString &name)
+{
+    return toolkit::StateFile().setValue(inGroup(settingsKeys::kLastName), name);
+}
+
+bool helpShown()
+{
+    const std::optional<QString> shown = toolkit::StateFile().value(inGroup(settingsKeys::kHelpShown));
+    return shown && parseSwitch(*shown).value_or(false);
+}
+
+std::optional<QString> saveHelpShown()
+{
+    return toolkit::StateFile().setValue(inGroup(settingsKeys::kHelpShown), switchText(true));
 }

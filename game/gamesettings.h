@@ -4,12 +4,13 @@
 
 #include <QStringList>
 
-#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
-class QSettings;
+namespace toolkit {
+class IniText;
+}
 
 // The options that change how a level plays. A recorded run keeps them, since
 // the same keys give the same run only under the same options. All off is
@@ -41,6 +42,9 @@ struct GameSettings {
 struct LoadedSettings {
     GameSettings settings;
     QStringList problems;
+    // A German message when the file could not be read at all and was set
+    // aside (or could not be); empty otherwise.
+    QString damage;
 };
 
 // The names under which the settings are kept, in the group "Spiel", so that
@@ -54,13 +58,23 @@ inline const QString kSound = QStringLiteral("Ton");
 // "Tasten/Spieler1/Hoch" and so on; the value is the key's name as Qt writes
 // it portably ("Up", "Del", "W").
 QString key(int player, KeyMap::Action action);
-// The last name entered for the high-score table.
+// Kept by the game in its state file, not in the settings: the last name
+// entered for the high-score table, and whether the help has come up by
+// itself once ("Spiel/LetzterName", "Spiel/HilfeGezeigt").
 inline const QString kLastName = QStringLiteral("LetzterName");
-// Whether the help has come up by itself once.
 inline const QString kHelpShown = QStringLiteral("HilfeGezeigt");
 } // namespace settingsKeys
 
-LoadedSettings loadSettings(QSettings &store);
+// The longest value a setting may have: every one is a switch or a key's
+// name. A longer one is refused like any value the game cannot use.
+inline constexpr int kMaxSettingLength = 64;
+
+// The settings in a settings file's text; what cannot be used is named in
+// `problems` and replaced by its default.
+LoadedSettings settingsFromText(const toolkit::IniText &text);
+// Writes into the text the settings that differ between `before` and
+// `after`, and nothing else: a key map that changed is written whole.
+void writeChangedSettings(toolkit::IniText &text, const GameSettings &before, const GameSettings &after);
 
 // The play settings as a recorded run keeps them: each under its name in the
 // settings file, with "true" or "false".
@@ -71,20 +85,17 @@ std::vector<std::pair<QString, QString>> recordedPlaySettings(const PlaySettings
 // would not replay as it was played.
 std::optional<PlaySettings> playSettingsOfRecording(const std::vector<std::pair<QString, QString>> &recorded,
                                                     QString *error = nullptr);
-// Nothing when all was written, else a German message naming the file.
-std::optional<QString> saveSettings(QSettings &store, const GameSettings &settings);
 
-// The name that the high-score question offers, and keeping the one entered.
-QString lastName(QSettings &store);
-void saveLastName(QSettings &store, const QString &name);
-// Whether the help has come up by itself before, and noting that it has.
-bool helpShown(QSettings &store);
-void saveHelpShown(QSettings &store);
-
-// The settings the game reads and writes: the user's own, with organisation
-// and application "Zoppel", so the file is Zoppel/Zoppel.conf in the
-// desktop's configuration folder; or the file put in place by useSettingsFile.
-std::unique_ptr<QSettings> openSettings();
+// The settings file the game reads and writes: toolkit::settingsFilePath().
+QString settingsFilePath();
 // Keeps the settings in `path` instead of the user's own (tests do, so that
 // they never touch a player's configuration); empty brings back the user's.
 void useSettingsFile(const QString &path);
+
+// The name that the high-score question offers, and keeping the one entered;
+// both in the state file. Keeping gives nothing or a German message.
+QString lastName();
+std::optional<QString> saveLastName(const QString &name);
+// Whether the help has come up by itself before, and noting that it has.
+bool helpShown();
+std::optional<QString> saveHelpShown();

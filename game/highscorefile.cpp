@@ -1,9 +1,13 @@
 #include "highscorefile.h"
 
+#include "damagedfile.h"
+#include "readfile.h"
+#include "savefile.h"
+#include "statefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 HighScoreFile::HighScoreFile(QString path)
@@ -30,25 +34,48 @@ QString HighScoreFile::standardPath()
 {
     if (!pathInPlace().isEmpty())
         return pathInPlace();
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/bestenliste.json");
+    const QString path = toolkit::dataFolder() + QStringLiteral("/bestenliste.json");
+    static bool moved = false;
+    if (!moved) {
+        moved = true;
+        moveFormerTable(formerStandardPath(), path);
+    }
+    return path;
+}
+
+QString HighScoreFile::formerStandardPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/Valdorien/bestenliste.json");
+}
+
+void HighScoreFile::moveFormerTable(const QString &former, const QString &path)
+{
+    const QFileInfo target(path);
+    if (target.exists() || target.isSymLink() || !QFileInfo(former).isFile())
+        return;
+    if (QDir().mkpath(target.absolutePath()))
+        QFile::rename(former, path);
 }
 
 HighScoreFile::Loaded HighScoreFile::load()
 {
-    const QFileInfo info(m_path);
-    if (!info.exists())
+    const toolkit::FileRead read = toolkit::readRegularFile(m_path, kMaxFileSize);
+    switch (read.status) {
+    case toolkit::FileRead::Status::Read:
+        break;
+    case toolkit::FileRead::Status::Missing:
         return {};
-    if (!info.isFile())
+    case toolkit::FileRead::Status::Folder:
+    case toolkit::FileRead::Status::NotRegular:
         return setAside(QStringLiteral("Sie ist keine Datei."));
-    if (info.size() > kMaxFileSize)
+    case toolkit::FileRead::Status::TooLarge:
         return setAside(QStringLiteral("Sie ist viel zu groß."));
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return setAside(QStringLiteral("Sie ließ sich nicht lesen (%1).").arg(file.errorString()));
-    const QByteArray bytes = file.read(kMaxFileSize + 1);
-    file.close();
+    case toolkit::FileRead::Status::Unreadable:
+        return setAside(QStringLiteral("Sie ließ sich nicht lesen."));
+    }
     QString reason;
-    const std::optional<HighScores> scores = HighScores::fromJson(bytes, &reason);
+    const std::optional<HighScores> scores = HighScores::fromJson(read.bytes, &reason);
     if (!scores)
         return setAside(reason);
     return {*scores, {}};
@@ -57,14 +84,14 @@ HighScoreFile::Loaded HighScoreFile::load()
 HighScoreFile::Loaded HighScoreFile::setAside(const QString &reason)
 {
     const QString head = QStringLiteral("Die Bestenliste „%1“ ist beschädigt. %2").arg(QDir::toNativeSeparators(m_path), reason);
-    // A name that is free, so that an older damaged list is not replaced either.
-    QString aside = m_path + QStringLiteral(".beschaedigt");
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = m_path + QStringLiteral(".beschaedigt-%1").arg(n);
-    if (QFile::rename(m_path, aside))
+    if (const std::optional<QString> aside = toolkit::setDamagedFileAside(m_path))
         return {{}, head + QStringLiteral("\nSie wurde als „%1“ beiseitegelegt; eine neue Bestenliste ist begonnen.")
-                                 .arg(QDir::toNativeSeparators(aside))};
+                                 .arg(QDir::toNativeSeparators(*aside))};
     m_writable = false;
+    // Told once: the table is read again before every entry.
+    if (m_toldUnwritable)
+        return {};
+    m_toldUnwritable = true;
     return {{}, head + QStringLiteral("\nSie ließ sich nicht beiseitelegen; die neue Bestenliste wird in dieser "
                                       "Sitzung nicht gespeichert, damit die alte erhalten bleibt.")};
 }
@@ -77,11 +104,10 @@ std::optional<QString> HighScoreFile::save(const HighScores &scores)
         return failed + QStringLiteral(": die beschädigte alte Liste liegt noch dort.");
     if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
         return failed + QStringLiteral(": der Ordner lässt sich nicht anlegen.");
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed + QStringLiteral(" (%1).").arg(file.errorString());
-    file.write(scores.toJson());
-    if (!file.commit())
-        return failed + QStringLiteral(" (%1).").arg(file.errorString());
+    QString reason;
+    if (!toolkit::saveFile(m_path, scores.toJson(), &reason))
+        return QStringList{failed + QLatin1Char('.'), reason, toolkit::oldFileKeptNote(reason)}
+            .join(QLatin1Char(' '))
+            .simplified();
     return std::nullopt;
 }

@@ -16,14 +16,21 @@ public:
     static constexpr qint64 kMaxFileSize = 64 * 1024;
 
     explicit HighScoreFile(QString path);
-    // "bestenliste.json" in the user's data folder for Zoppel, or the file
-    // put in place by useStandardPath.
+    // "bestenliste.json" in the data folder (toolkit::dataFolder()), or the
+    // file put in place by useStandardPath. A table still at its former place
+    // (formerStandardPath) is moved there the first time, if none is there yet.
     static QString standardPath();
+    // Where the table was kept before: "Valdorien" in the desktop's data folder.
+    static QString formerStandardPath();
+    // Moves the table at `former` to `path` when `path` has none.
+    static void moveFormerTable(const QString &former, const QString &path);
     // Keeps the table in `path` instead of the user's data folder (tests do,
     // so that they never touch a player's table); empty brings back the user's.
     static void useStandardPath(const QString &path);
 
     const QString &path() const { return m_path; }
+    // False once a damaged table could not be set aside: it is not written over.
+    bool writable() const { return m_writable; }
 
     struct Loaded {
         HighScores scores;
@@ -32,8 +39,8 @@ public:
     };
     // The list in the file; a missing file is an empty list.
     Loaded load();
-    // Writes the list through a temporary file that replaces the old one only
-    // when it was written whole. Nothing on success, else a German message.
+    // Writes the list through toolkit::saveFile: a write that fails (a full
+    // disk) leaves the old file whole. Nothing on success, else a German message.
     std::optional<QString> save(const HighScores &scores);
 
 private:
@@ -41,4 +48,5 @@ private:
 
     QString m_path;
     bool m_writable = true;
+    bool m_toldUnwritable = false;
 };

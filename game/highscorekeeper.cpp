@@ -2,9 +2,8 @@
 
 #include "calendar.h"
 #include "dialogs.h"
+#include "filelock.h"
 #include "gamesettings.h"
-
-#include <QSettings>
 
 HighScoreKeeper::HighScoreKeeper(QWidget *parent, const QString &path)
     : m_parent(parent)
@@ -12,14 +11,20 @@ HighScoreKeeper::HighScoreKeeper(QWidget *parent, const QString &path)
 {
 }
 
+void HighScoreKeeper::reload()
+{
+    // A table that must not be written over is kept for this session only.
+    if (m_scores && !m_file.writable())
+        return;
+    HighScoreFile::Loaded loaded = m_file.load();
+    m_scores = loaded.scores;
+    if (!loaded.message.isEmpty())
+        toolkit::dialogs().showMessage(m_parent, loaded.message);
+}
+
 const HighScores &HighScoreKeeper::scores()
 {
-    if (!m_scores) {
-        HighScoreFile::Loaded loaded = m_file.load();
-        m_scores = loaded.scores;
-        if (!loaded.message.isEmpty())
-            toolkit::dialogs().showMessage(m_parent, loaded.message);
-    }
+    reload();
     return *m_scores;
 }
 
@@ -35,16 +40,24 @@ void HighScoreKeeper::enter(HighScores::Mode mode, int player, qint32 score, int
 {
     if (!scores().placeFor(mode, score))
         return;
-    const std::unique_ptr<QSettings> settings = openSettings();
     const QString mouse = player == 1 ? QStringLiteral("schwarze") : QStringLiteral("graue");
     const QString question = QStringLiteral("%1 Punkte für die %2 Maus: ein Platz in der Bestenliste!\nDein Name:")
                                  .arg(score)
                                  .arg(mouse);
-    const std::optional<QString> name = toolkit::dialogs().askText(m_parent, question, lastName(*settings));
+    const std::optional<QString> name = toolkit::dialogs().askText(m_parent, question, lastName());
     if (!name)
         return;
     const QString entered = name->trimmed().isEmpty() ? QStringLiteral("Namenlos") : name->trimmed();
-    saveLastName(*settings, entered);
+    if (const std::optional<QString> error = saveLastName(entered))
+        toolkit::dialogs().showMessage(m_parent, *error);
+    // The table as it is now, with what other games entered while the name
+    // was asked, read and written back while no other game may.
+    const auto lock = toolkit::lockForUpdate(m_file.path());
+    if (!lock) {
+        toolkit::dialogs().showMessage(m_parent, toolkit::busyFileMessage(m_file.path()));
+        return;
+    }
+    reload();
     m_scores->add(mode, {entered, score, levels, toolkit::today()});
     if (const std::optional<QString> error = m_file.save(*m_scores))
         toolkit::dialogs().showMessage(m_parent, *error);

@@ -7,9 +7,11 @@
 
 #include <optional>
 
-// Keeps the high-score table for the game: reads the file when it is first
-// needed, enters a finished run after asking the name, and writes the file
-// again. What goes wrong with the file is told to the player, never lost.
+// Keeps the high-score table for the game: enters a finished run after asking
+// the name, and writes the file again. Several games may share the table, so
+// it is read again whenever it is shown, and an entry is added to the table
+// as it is on disk, read and written back under a lock. What goes wrong with
+// the file is told to the player, never lost.
 class HighScoreKeeper
 {
 public:
@@ -29,11 +31,12 @@ public:
     // question enters nothing.
     void enterRun(const Run &run);
 
-    // The table as it stands, read from the file the first time.
+    // The table as it stands in the file now.
     const HighScores &scores();
 
 private:
     void enter(HighScores::Mode mode, int player, qint32 score, int levels);
+    void reload();
 
     QPointer<QWidget> m_parent;
     HighScoreFile m_file;

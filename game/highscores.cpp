@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+
 namespace {
 
 constexpr int kFormatVersion = 1;
@@ -23,9 +25,14 @@ QJsonObject toObject(const HighScores::Entry &e)
             {QStringLiteral("datum"), e.date.toString(Qt::ISODate)}};
 }
 
+// A whole number a qint32 holds; the range is asked first, since converting
+// a double beyond it to an integer is undefined.
 bool isWholeNumber(const QJsonValue &v)
 {
-    return v.isDouble() && v.toDouble() == double(qint64(v.toDouble())) && std::abs(v.toDouble()) < 2147483648.0;
+    if (!v.isDouble())
+        return false;
+    const double d = v.toDouble();
+    return d >= -2147483648.0 && d < 2147483648.0 && d == std::trunc(d);
 }
 
 std::optional<HighScores::Entry> fromObject(const QJsonValue &value)

@@ -2,6 +2,8 @@
 
 #include <QKeySequence>
 
+#include <algorithm>
+
 namespace {
 
 int indexOf(int player, KeyMap::Action action)
@@ -17,6 +19,16 @@ KeyMap KeyMap::classic()
     map.m_keys = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Delete,
                   Qt::Key_W,  Qt::Key_S,    Qt::Key_A,    Qt::Key_D,     Qt::Key_Q};
     return map;
+}
+
+KeyMap KeyMap::unassigned()
+{
+    return KeyMap();
+}
+
+bool KeyMap::complete() const
+{
+    return std::find(m_keys.begin(), m_keys.end(), 0) == m_keys.end();
 }
 
 int KeyMap::key(int player, Action action) const

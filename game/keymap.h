@@ -24,6 +24,12 @@ public:
     // The keys the game starts with: arrows and Delete for player 1, W A S D
     // and Q for player 2.
     static KeyMap classic();
+    // A map with no keys yet, to lay a whole set of keys on one by one: then
+    // only the keys of the set stand in each other's way, never the classic
+    // ones (keys swapped between the players are taken).
+    static KeyMap unassigned();
+    // Whether every action of both players has a key.
+    bool complete() const;
 
     // Qt key code of a player's action; 0 for a player other than 1 or 2.
     int key(int player, Action action) const;

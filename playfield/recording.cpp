@@ -1,12 +1,13 @@
 #include "recording.h"
 
+#include "messagetext.h"
+#include "readfile.h"
+#include "savefile.h"
+
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QKeySequence>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <array>
 #include <limits>
@@ -99,12 +100,10 @@ bool isStockName(const QString &name)
     return stock.match(name).hasMatch();
 }
 
-// A piece of the file in a message, cut so that a long value cannot swamp it.
+// A value from the file for a message, cut short when it is long.
 QString quoted(const QByteArray &text)
 {
-    constexpr int kShown = 40;
-    const QString shown = QString::fromUtf8(text);
-    return shown.size() <= kShown ? QStringLiteral("„%1“").arg(shown) : QStringLiteral("„%1…“").arg(shown.left(kShown));
+    return QStringLiteral("„%1“").arg(toolkit::cutForMessage(QString::fromUtf8(text)));
 }
 
 } // namespace
@@ -366,20 +365,23 @@ std::optional<Recording> readRecordingFile(const QString &path, QString *error)
             *error = message;
         return std::nullopt;
     };
-    const QFileInfo info(path);
-    if (!info.exists())
+    const toolkit::FileRead read = toolkit::readRegularFile(path, kMaxRecordingFileSize);
+    switch (read.status) {
+    case toolkit::FileRead::Status::Read:
+        break;
+    case toolkit::FileRead::Status::Missing:
         return fail(QStringLiteral("Die Aufzeichnung „%1“ wurde nicht gefunden.").arg(shownName(path)));
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Die Aufzeichnung „%1“ kann nicht gelesen werden.").arg(shownName(path)));
-    // One byte past the bound: the file may have grown since we asked its size.
-    const QByteArray bytes = file.read(kMaxRecordingFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return fail(QStringLiteral("Die Aufzeichnung „%1“ kann nicht gelesen werden.").arg(shownName(path)));
-    if (bytes.size() > kMaxRecordingFileSize)
+    case toolkit::FileRead::Status::NotRegular:
+        return fail(QStringLiteral("„%1“ ist keine gewöhnliche Datei und kann keine Aufzeichnung sein.")
+                        .arg(shownName(path)));
+    case toolkit::FileRead::Status::TooLarge:
         return fail(QStringLiteral("Die Aufzeichnung „%1“ ist zu groß.").arg(shownName(path)));
+    case toolkit::FileRead::Status::Folder:
+    case toolkit::FileRead::Status::Unreadable:
+        return fail(QStringLiteral("Die Aufzeichnung „%1“ kann nicht gelesen werden.").arg(shownName(path)));
+    }
     QString why;
-    std::optional<Recording> recording = parseRecording(bytes, &why);
+    std::optional<Recording> recording = parseRecording(read.bytes, &why);
     if (!recording)
         return fail(QStringLiteral("Die Aufzeichnung „%1“ ist beschädigt.\n%2").arg(shownName(path), why));
     return recording;
@@ -387,15 +389,14 @@ std::optional<Recording> readRecordingFile(const QString &path, QString *error)
 
 bool writeRecordingFile(const QString &path, const Recording &recording, QString *error)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = toText(recording);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()
-        || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("Die Aufzeichnung „%1“ kann nicht geschrieben werden.").arg(shownName(path));
-        return false;
-    }
-    return true;
+    QString reason;
+    if (toolkit::saveFile(path, toText(recording), &reason))
+        return true;
+    if (error)
+        *error = QStringLiteral("Die Aufzeichnung „%1“ kann nicht geschrieben werden. %2")
+                     .arg(shownName(path), reason)
+                     .trimmed();
+    return false;
 }
 
 bool matchesLevel(const RecordedLevel &recorded, const toolkit::Lines &level, QString *error)

@@ -1,10 +1,9 @@
 #include "lines.h"
 
+#include "readfile.h"
 #include "savefile.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace toolkit {
 
@@ -99,38 +98,27 @@ const QByteArray kByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
 
 std::optional<Lines> readLevelFile(const QString &path, QString *error)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
+    const FileRead read = readRegularFile(path, kMaxLevelFileSize);
+    switch (read.status) {
+    case FileRead::Status::Read:
+        break;
+    case FileRead::Status::Missing:
         setError(error, QStringLiteral("Die Datei „%1“ wurde nicht gefunden.").arg(shownName(path)));
         return std::nullopt;
-    }
-    if (info.isDir()) {
+    case FileRead::Status::Folder:
         setError(error, QStringLiteral("„%1“ ist ein Ordner, keine Level-Datei.").arg(shownName(path)));
         return std::nullopt;
-    }
-    if (!info.isFile()) {
+    case FileRead::Status::NotRegular:
         setError(error, QStringLiteral("„%1“ ist keine gewöhnliche Datei und kann kein Level sein.").arg(shownName(path)));
         return std::nullopt;
-    }
-    if (info.size() > kMaxLevelFileSize) {
+    case FileRead::Status::TooLarge:
         setError(error, beyondTheByteGuard(path));
         return std::nullopt;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    case FileRead::Status::Unreadable:
         setError(error, QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(shownName(path)));
         return std::nullopt;
     }
-    // Read one byte past the bound: the file may have grown since we asked its size.
-    QByteArray bytes = file.read(kMaxLevelFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        setError(error, QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(shownName(path)));
-        return std::nullopt;
-    }
-    if (bytes.size() > kMaxLevelFileSize) {
-        setError(error, beyondTheByteGuard(path));
-        return std::nullopt;
-    }
+    QByteArray bytes = read.bytes;
     if (bytes.startsWith(kByteOrderMark))
         bytes.remove(0, kByteOrderMark.size());
     Lines lines = Lines::fromBytes(bytes);

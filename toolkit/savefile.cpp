@@ -22,6 +22,10 @@ constexpr qsizetype kLongestName = 255;
 // QSaveFile names its temporary file after the target, with ".XXXXXX" added.
 constexpr qsizetype kSaveFileSuffix = 7;
 
+// What became of a file written in place when the save failed.
+const QString kRestored = QStringLiteral("Die Datei ist wie vorher.");
+const QString kBroken = QStringLiteral("Die Datei ist dabei unvollständig geworden.");
+
 QByteArray systemPath(const QString &path)
 {
     return QFile::encodeName(path);
@@ -79,9 +83,7 @@ bool saveThroughSaveFile(const QString &path, const QByteArray &bytes, QString *
     QFile back(path);
     const bool restored = back.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)
         && back.write(*old) == old->size();
-    return failure(reason, path, error,
-                   restored ? QStringLiteral("Die Datei ist wie vorher.")
-                            : QStringLiteral("Die Datei ist dabei unvollständig geworden."));
+    return failure(reason, path, error, restored ? kRestored : kBroken);
 }
 
 // For a name so long that QSaveFile's temporary name would pass the limit:
@@ -112,6 +114,13 @@ bool saveFile(const QString &path, const QByteArray &bytes, QString *reason)
     if (nameLeavesNoRoomForTemporary(path))
         return saveThroughShortName(path, bytes, reason);
     return saveThroughSaveFile(path, bytes, reason);
+}
+
+QString oldFileKeptNote(const QString &reason)
+{
+    if (reason.contains(kRestored) || reason.contains(kBroken))
+        return {};
+    return QStringLiteral("Die alte Datei ist unverändert.");
 }
 
 QString writeFailureReason(const QString &path, int error)

@@ -20,4 +20,9 @@ bool saveFile(const QString &path, const QByteArray &bytes, QString *reason = nu
 // German sentence; empty when there is nothing more to say than that it failed.
 QString writeFailureReason(const QString &path, int error);
 
+// What became of the old file after saveFile() failed with `reason`, as a
+// sentence for the message: that it is as it was, unless `reason` already
+// says how it is.
+QString oldFileKeptNote(const QString &reason);
+
 } // namespace toolkit

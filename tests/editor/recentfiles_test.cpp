@@ -1,4 +1,5 @@
 #include "recentfiles.h"
+#include "resourcelimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,7 @@
 
 namespace {
 
-// A list kept in a settings file of its own in a fresh folder, beside level
+// A list kept in a state file of its own in a fresh folder, beside level
 // files that exist.
 class Recent : public ::testing::Test
 {
@@ -29,9 +30,11 @@ protected:
         return out;
     }
 
+    QString statePath() const { return dir.filePath(QStringLiteral("zustand.ini")); }
+
     QTemporaryDir dir;
-    QSettings settings{dir.filePath(QStringLiteral("Zoppel.conf")), QSettings::IniFormat};
-    RecentFiles recent{settings};
+    QSettings settings{statePath(), QSettings::IniFormat};
+    RecentFiles recent{toolkit::StateFile(statePath(), QString())};
 };
 
 TEST_F(Recent, NewestFirstAndEachFileOnce)
@@ -79,13 +82,51 @@ TEST_F(Recent, AVanishedFileIsNamedAndDropped)
 TEST_F(Recent, DamagedSettingsGiveAShortCleanList)
 {
     settings.setValue(QStringLiteral("UKO/recentFiles"), QStringLiteral("not a list"));
+    settings.sync();
     EXPECT_TRUE(recent.files().isEmpty());
 
     QStringList tooMany;
     for (int n = 1; n <= 12; ++n)
         tooMany << level(n) << QString() << QStringLiteral("level.lei") << level(n);
     settings.setValue(QStringLiteral("UKO/recentFiles"), tooMany);
+    settings.sync();
     EXPECT_EQ(recent.files(), levels({1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+// The list the editor kept in the settings file before is offered until the
+// first change, which goes to the state file: the settings stay untouched.
+TEST_F(Recent, TheFormerListInTheSettingsIsTakenOver)
+{
+    const QString settingsPath = dir.filePath(QStringLiteral("Zoppel.conf"));
+    {
+        QSettings former(settingsPath, QSettings::IniFormat);
+        former.setValue(QStringLiteral("UKO/recentFiles"), levels({1, 2}));
+    }
+    QFile file(settingsPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    RecentFiles taken{toolkit::StateFile(statePath(), settingsPath)};
+    EXPECT_EQ(taken.files(), levels({1, 2}));
+    EXPECT_EQ(taken.add(level(3)), std::nullopt);
+    EXPECT_EQ(taken.files(), levels({3, 1, 2}));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
+TEST_F(Recent, AFullDiskKeepsTheListAndSaysSo)
+{
+    for (int n = 1; n <= 4; ++n)
+        recent.add(level(n));
+    std::optional<QString> error;
+    {
+        FullDisk full;
+        error = recent.add(level(5));
+    }
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->contains(QStringLiteral("zustand.ini"))) << error->toStdString();
+    EXPECT_EQ(recent.files(), levels({4, 3, 2, 1}));
 }
 
 TEST(RecentFiles, MenuTextNumbersTheEntryAndKeepsAmpersands)

@@ -3,6 +3,7 @@
 #include "drawingtoolactions.h"
 #include "levelfiles.h"
 #include "recentfilesmenu.h"
+#include "statefile.h"
 #include "statusline.h"
 #include "toolpalette.h"
 #include "toolrow.h"
@@ -11,7 +12,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -24,7 +25,7 @@ class Tools : public EditorWindow
 protected:
     Tools()
     {
-        w.settings->clear();
+        QFile::remove(toolkit::StateFile::standardPath());
         w.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
     }

@@ -6,26 +6,27 @@
 #include "gamesettings.h"
 #include "highscorefile.h"
 #include "memo.h"
+#include "statefile.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QTimer>
 
 TemporaryGameFiles::TemporaryGameFiles()
 {
     useSettingsFile(settingsPath());
     HighScoreFile::useStandardPath(highScorePath());
-    QSettings store(settingsPath(), QSettings::IniFormat);
-    saveHelpShown(store);
+    toolkit::StateFile::useStandardPath(statePath());
+    saveHelpShown();
 }
 
 TemporaryGameFiles::~TemporaryGameFiles()
 {
     useSettingsFile(QString());
     HighScoreFile::useStandardPath(QString());
+    toolkit::StateFile::useStandardPath(QString());
     toolkit::setSoundOn(true);
 }
 

@@ -89,9 +89,9 @@ private:
     Ended m_ended;
 };
 
-// The game's settings and high-score table in a temporary folder, never the
-// player's own; the help has come up once already, so it stays away unless
-// a test asks for it.
+// The game's settings, state file and high-score table in a temporary folder,
+// never the player's own; the help has come up once already, so it stays
+// away unless a test asks for it.
 class TemporaryGameFiles
 {
 public:
@@ -100,6 +100,7 @@ public:
 
     QString settingsPath() const { return m_dir.filePath(QStringLiteral("Zoppel.conf")); }
     QString highScorePath() const { return m_dir.filePath(QStringLiteral("bestenliste.json")); }
+    QString statePath() const { return m_dir.filePath(QStringLiteral("zustand.ini")); }
 
 private:
     QTemporaryDir m_dir;

@@ -1,4 +1,6 @@
+#include "fifo.h"
 #include "highscorefile.h"
+#include "resourcelimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -133,6 +135,9 @@ TEST_F(HighScoreFileTest, ADamagedFileIsSetAsideAndAFreshListBegun)
         R"({"name":"b","punkte":5,"level":1,"datum":"2026-01-01"}],"zweiSpieler":[]})",
         kEleven,
         QByteArray(HighScoreFile::kMaxFileSize + 1, ' '),
+        // Beyond what a score can be: asked before it is converted.
+        R"({"version":1,"einSpieler":[{"name":"a","punkte":1e30,"level":1,"datum":"2026-01-01"}],"zweiSpieler":[]})",
+        R"({"version":1,"einSpieler":[{"name":"a","punkte":1,"level":-1e300,"datum":"2026-01-01"}],"zweiSpieler":[]})",
     };
     for (const QByteArray &bytes : damaged) {
         QDir(dir.path()).removeRecursively();
@@ -161,6 +166,61 @@ TEST_F(HighScoreFileTest, AnOlderDamagedFileIsNotReplaced)
     EXPECT_TRUE(loaded.message.contains(QStringLiteral(".beschaedigt-2"))) << loaded.message.toStdString();
     EXPECT_EQ(filesInFolder(),
               (QStringList{QStringLiteral("bestenliste.json.beschaedigt"), QStringLiteral("bestenliste.json.beschaedigt-2")}));
+}
+
+// A save that fails part way, as on a full disk, keeps the old table whole.
+TEST_F(HighScoreFileTest, AFullDiskKeepsTheOldTableAndSaysSo)
+{
+    HighScores old;
+    old.add(Mode::OnePlayer, entry("a", 10));
+    ASSERT_EQ(HighScoreFile(path()).save(old), std::nullopt);
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    ASSERT_LT(before.size(), 300);
+
+    std::optional<QString> error;
+    {
+        FullDisk full(300);
+        error = HighScoreFile(path()).save(fullList());
+    }
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->contains(QStringLiteral("Bestenliste"))) << error->toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(HighScoreFile(path()).load().scores, old);
+}
+
+TEST_F(HighScoreFileTest, APipeIsSetAsideWithoutWaiting)
+{
+    const Fifo fifo(path());
+    ASSERT_TRUE(fifo.made());
+    HighScoreFile::Loaded loaded;
+    ASSERT_TRUE(fifo.returns([&] { loaded = HighScoreFile(path()).load(); }));
+    EXPECT_EQ(loaded.scores, HighScores{});
+    EXPECT_TRUE(loaded.message.contains(QStringLiteral("beiseitegelegt"))) << loaded.message.toStdString();
+}
+
+// The table once kept under "Valdorien" moves to the data folder once, and
+// never over a table that is there already.
+TEST_F(HighScoreFileTest, AFormerTableMovesOnceAndNeverOverANewOne)
+{
+    const QString former = dir.filePath(QStringLiteral("Valdorien/bestenliste.json"));
+    const QString moved = dir.filePath(QStringLiteral("Zoppel/bestenliste.json"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Valdorien")));
+    ASSERT_EQ(HighScoreFile(former).save(fullList()), std::nullopt);
+
+    HighScoreFile::moveFormerTable(former, moved);
+    EXPECT_EQ(HighScoreFile(moved).load().scores, fullList());
+    EXPECT_FALSE(QFile::exists(former));
+
+    HighScores other;
+    other.add(Mode::TwoPlayers, entry("b", 5));
+    ASSERT_EQ(HighScoreFile(former).save(other), std::nullopt);
+    HighScoreFile::moveFormerTable(former, moved);
+    EXPECT_EQ(HighScoreFile(moved).load().scores, fullList());
+    EXPECT_EQ(HighScoreFile(former).load().scores, other);
 }
 
 TEST_F(HighScoreFileTest, AFolderThatCannotBeMadeIsAMessageNotALoss)

@@ -14,10 +14,13 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTest>
 #include <QSettings>
 
 #include <algorithm>
@@ -40,11 +43,12 @@ protected:
         form->applySettings(s);
     }
 
-    QString gespeichert(const QString &key)
+    QString gespeichert(const QString &key, const QString &path)
     {
-        QSettings store(files.settingsPath(), QSettings::IniFormat);
+        QSettings store(path, QSettings::IniFormat);
         return store.value(QStringLiteral("Spiel/") + key).toString();
     }
+    QString gespeichert(const QString &key) { return gespeichert(key, files.settingsPath()); }
 };
 
 // A corridor with one way up at column 6 to the level's only point.
@@ -165,6 +169,46 @@ TEST_F(OptionsTest, MSwitchesTheSoundInAGameAndSaysSo)
     EXPECT_FALSE(form->isPaused());
 }
 
+// M changes the player's "Ton" as the dialog would: that line of the
+// settings file and nothing else of it.
+TEST_F(OptionsTest, MKeepsTheCommentsOfTheSettingsFile)
+{
+    const QByteArray before = "; von Hand geschrieben\n[Spiel]\n; leise bitte\nTon=true\nMenueBlinkt=true\n";
+    {
+        QFile file(files.settingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(before);
+    }
+    makeForm({});
+    spiele({"111111", "1S0_01", "111111"});
+    druecke(Qt::Key_M);
+    QFile file(files.settingsPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray(before).replace("Ton=true", "Ton=false"));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+}
+
+// The message about unusable settings opens over the game's window, once
+// the window stands centred on the screen, not at the screen's corner.
+TEST_F(OptionsTest, TheSettingsMessageWaitsForTheWindowInItsPlace)
+{
+    {
+        QFile file(files.settingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Spiel]\nTon=vielleicht\n");
+    }
+    std::optional<QPoint> windowAtMessage;
+    dialogs.onMessage = [this, &windowAtMessage](const QString &) { windowAtMessage = form->pos(); };
+    makeForm({});
+    form->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windowAtMessage.has_value(); }));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("nicht alles brauchbar")));
+    const QRect screen = form->screen()->geometry();
+    EXPECT_EQ(*windowAtMessage, QPoint(screen.x() + screen.width() / 2 - form->width() / 2,
+                                       screen.y() + screen.height() / 2 - form->height() / 2));
+}
+
 TEST_F(OptionsTest, MOnTheMenuDoesNothing)
 {
     form->Image6Click();
@@ -192,19 +236,21 @@ TEST_F(OptionsTest, F1PausesTheGameAndShowsTheKeysAsTheyAreSet)
 
 TEST_F(OptionsTest, TheHelpComesUpByItselfTheFirstTimeTheMenuAppearsOnly)
 {
-    QSettings(files.settingsPath(), QSettings::IniFormat).remove(QStringLiteral("Spiel/HilfeGezeigt"));
+    QFile::remove(files.statePath());
     form->Image6Click();
     EXPECT_FALSE(form->helpPage->isHidden());
     form->helpPage->dismiss();
     form->Panel1->hide();
     form->Panel1->show();
     EXPECT_TRUE(form->helpPage->isHidden());
-    EXPECT_EQ(gespeichert(QStringLiteral("HilfeGezeigt")), QStringLiteral("true"));
+    EXPECT_EQ(gespeichert(QStringLiteral("HilfeGezeigt"), files.statePath()), QStringLiteral("true"));
+    // Noted in the game's own state file: the player's settings stay untouched.
+    EXPECT_FALSE(QFile::exists(files.settingsPath()));
 }
 
 TEST_F(OptionsTest, NoHelpByItselfInTestMode)
 {
-    QSettings(files.settingsPath(), QSettings::IniFormat).remove(QStringLiteral("Spiel/HilfeGezeigt"));
+    QFile::remove(files.statePath());
     makeForm({level::kTestSwitch, fixture(QStringLiteral("walk_right.lei"))});
     form->Timer2Timer();
     dialogs.confirmAnswers = {true};

@@ -11,12 +11,12 @@
 #include "pauseoverlay.h"
 #include "recording.h"
 #include "runtape.h"
+#include "settingsfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -77,8 +77,9 @@ protected:
     // The settings the next window reads at its start.
     void saveSettingsFile(const GameSettings &settings)
     {
-        QSettings store(files.settingsPath(), QSettings::IniFormat);
-        ASSERT_EQ(saveSettings(store, settings), std::nullopt);
+        // A new file holds what differs from the defaults.
+        QFile::remove(files.settingsPath());
+        ASSERT_EQ(SettingsFile(files.settingsPath()).save(GameSettings(), settings), std::nullopt);
     }
 
     replay::Recording readRecording()
@@ -224,7 +225,7 @@ TEST_F(TapedGame, AReplayOfTheStockLevelsIsSilentEntersNoScoreAndBringsNoHelp)
     ASSERT_EQ(dialogs.textProposals.size(), 1) << "the recorded run enters the table";
     const replay::Recording recorded = readRecording();
 
-    QSettings(files.settingsPath(), QSettings::IniFormat).remove(QStringLiteral("Spiel/HilfeGezeigt"));
+    QFile::remove(files.statePath());
     sound.played.clear();
     makeTapedWindow(std::make_unique<replay::Tape>(recorded), {});
     for (int i = 0; i < 500 && !m_tape->isFinished(); ++i)

@@ -1,8 +1,11 @@
+#include "fifo.h"
 #include "gamesettings.h"
+#include "resourcelimit.h"
+#include "settingsfile.h"
+#include "statefile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -21,11 +24,13 @@ protected:
         file.write(text);
     }
 
-    LoadedSettings load()
+    QByteArray readText() const
     {
-        QSettings store(path(), QSettings::IniFormat);
-        return loadSettings(store);
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+
+    LoadedSettings load() { return ::SettingsFile(path()).load(); }
 
     QTemporaryDir dir;
 };
@@ -38,10 +43,7 @@ TEST_F(SettingsFile, EverySettingComesBackAsItWasSaved)
     changed.sound = false;
     ASSERT_EQ(changed.keys.assign(1, KeyMap::Action::Up, Qt::Key_I), std::nullopt);
     ASSERT_EQ(changed.keys.assign(2, KeyMap::Action::Stop, Qt::Key_Space), std::nullopt);
-    {
-        QSettings store(path(), QSettings::IniFormat);
-        ASSERT_EQ(saveSettings(store, changed), std::nullopt);
-    }
+    ASSERT_EQ(::SettingsFile(path()).save(GameSettings(), changed), std::nullopt);
     const LoadedSettings loaded = load();
     EXPECT_EQ(loaded.settings, changed);
     EXPECT_TRUE(loaded.problems.isEmpty()) << loaded.problems.join(QLatin1Char('\n')).toStdString();
@@ -113,22 +115,140 @@ INSTANTIATE_TEST_SUITE_P(Settings, DamagedSettings, ::testing::ValuesIn(kDamaged
 TEST_F(SettingsFile, AFileThatCannotBeWrittenIsNamedInTheMessage)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Zoppel.conf")));
-    QSettings store(path(), QSettings::IniFormat);
-    const std::optional<QString> error = saveSettings(store, GameSettings{});
+    GameSettings quiet;
+    quiet.sound = false;
+    const std::optional<QString> error = ::SettingsFile(path()).save(GameSettings{}, quiet);
     ASSERT_TRUE(error);
     EXPECT_TRUE(error->contains(QStringLiteral("Zoppel.conf"))) << error->toStdString();
 }
 
 TEST_F(SettingsFile, TheLastNameEnteredIsOfferedNextTime)
 {
+    toolkit::StateFile::useStandardPath(dir.filePath(QStringLiteral("zustand.ini")));
+    EXPECT_EQ(lastName(), QString());
+    EXPECT_EQ(saveLastName(QStringLiteral("Jörg")), std::nullopt);
+    EXPECT_EQ(lastName(), QStringLiteral("Jörg"));
+    EXPECT_TRUE(load().problems.isEmpty());
+    toolkit::StateFile::useStandardPath(QString());
+}
+
+// Keys swapped between the players, as the dialog allows it step by step,
+// are read back as one set: no classic key left in the way refuses them.
+TEST_F(SettingsFile, KeysSwappedBetweenThePlayersComeBack)
+{
+    GameSettings swapped;
+    ASSERT_EQ(swapped.keys.assign(2, KeyMap::Action::Up, Qt::Key_I), std::nullopt);
+    ASSERT_EQ(swapped.keys.assign(1, KeyMap::Action::Up, Qt::Key_W), std::nullopt);
+    ASSERT_EQ(swapped.keys.assign(2, KeyMap::Action::Up, Qt::Key_Up), std::nullopt);
+    ASSERT_EQ(::SettingsFile(path()).save(GameSettings(), swapped), std::nullopt);
+    const LoadedSettings loaded = load();
+    EXPECT_TRUE(loaded.problems.isEmpty()) << loaded.problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(loaded.settings.keys, swapped.keys);
+
+    // Written by hand with only the two swapped keys: the others stay classic.
+    writeText("[Spiel]\nTasten\\Spieler1\\Hoch=W\nTasten\\Spieler2\\Hoch=Up\n");
+    EXPECT_EQ(load().settings.keys, swapped.keys);
+}
+
+// The game writes only what the player changed, into the file as it stands:
+// comments, other values, their order and bytes that are not UTF-8 stay.
+TEST_F(SettingsFile, AChangeKeepsEverythingElseOfTheFile)
+{
+    const QByteArray before = "; Meine Einstellungen\n[Spiel]\n# nachts ohne Ton\nTon=true\n"
+                              "Notiz=Gr\xfc\xdf""e\nRichtungVormerken=1\n";
+    writeText(before);
+    GameSettings was = load().settings;
+    GameSettings now = was;
+    EXPECT_EQ(::SettingsFile(path()).save(was, now), std::nullopt);
+    EXPECT_EQ(readText(), before);
+
+    now.sound = false;
+    now.blinkingMenu = false;
+    EXPECT_EQ(::SettingsFile(path()).save(was, now), std::nullopt);
+    EXPECT_EQ(readText(), QByteArray("; Meine Einstellungen\n[Spiel]\n# nachts ohne Ton\nTon=false\n"
+                                     "Notiz=Gr\xfc\xdf""e\nRichtungVormerken=1\nMenueBlinkt=false\n"));
+    EXPECT_EQ(load().settings, now);
+}
+
+TEST_F(SettingsFile, AFullDiskLeavesTheOldFileByteForByteAndSaysSo)
+{
+    const QByteArray before = "; " + QByteArray(200, '-') + "\n[Spiel]\nTon=true\n";
+    writeText(before);
+    GameSettings quiet;
+    quiet.sound = false;
+    std::optional<QString> error;
     {
-        QSettings store(path(), QSettings::IniFormat);
-        EXPECT_EQ(lastName(store), QString());
-        saveLastName(store, QStringLiteral("Jörg"));
+        FullDisk full;
+        error = ::SettingsFile(path()).save(GameSettings(), quiet);
     }
-    QSettings store(path(), QSettings::IniFormat);
-    EXPECT_EQ(lastName(store), QStringLiteral("Jörg"));
-    EXPECT_TRUE(loadSettings(store).problems.isEmpty());
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->contains(QStringLiteral("Zoppel.conf"))) << error->toStdString();
+    EXPECT_TRUE(error->contains(QStringLiteral("unverändert"))) << error->toStdString();
+    EXPECT_EQ(readText(), before);
+}
+
+// A file that cannot be read cleanly is set aside whole under a name of its
+// own, the player is told, and a later change writes a new file beside it.
+TEST_F(SettingsFile, AnUnreadableFileIsSetAsideNeverWrittenOver)
+{
+    const QByteArray damaged[] = {
+        QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+        "[Spiel]\nTon=false\nHier stimmt was nicht\n",
+        "[Spiel\nTon=false\n",
+        QByteArray(::SettingsFile::kMaxFileSize + 1, '#'),
+    };
+    for (const QByteArray &bytes : damaged) {
+        QDir(dir.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(dir.path()));
+        writeText(bytes);
+        const LoadedSettings loaded = load();
+        EXPECT_EQ(loaded.settings, GameSettings()) << bytes.left(40).toStdString();
+        EXPECT_TRUE(loaded.damage.contains(QStringLiteral("Zoppel.conf.beschaedigt"))) << loaded.damage.toStdString();
+        EXPECT_FALSE(QFile::exists(path()));
+
+        GameSettings quiet;
+        quiet.sound = false;
+        EXPECT_EQ(::SettingsFile(path()).save(GameSettings(), quiet), std::nullopt);
+        QFile aside(path() + QStringLiteral(".beschaedigt"));
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+        EXPECT_EQ(aside.readAll(), bytes);
+        EXPECT_EQ(load().settings, quiet);
+    }
+}
+
+TEST_F(SettingsFile, APipeIsRefusedWithoutWaiting)
+{
+    const Fifo fifo(path());
+    ASSERT_TRUE(fifo.made());
+    LoadedSettings loaded;
+    ASSERT_TRUE(fifo.returns([&] { loaded = load(); }));
+    EXPECT_EQ(loaded.settings, GameSettings());
+    EXPECT_TRUE(loaded.damage.contains(QStringLiteral("keine gewöhnliche Datei"))) << loaded.damage.toStdString();
+}
+
+// A value far longer than any setting is refused by name, quickly, and the
+// message quotes no value longer than 40 characters.
+TEST_F(SettingsFile, OverlongValuesAreRefusedAndMessagesQuoteThemCut)
+{
+    const QByteArray huge(1024 * 1024, 'x');
+    writeText("[Spiel]\nKlugeVerfolger=true\nTon=" + huge + "\nTasten\\Spieler1\\Hoch=" + huge + "\n");
+    LoadedSettings loaded = load();
+    EXPECT_TRUE(loaded.settings.play.smartChasers);
+    EXPECT_TRUE(loaded.settings.sound);
+    EXPECT_EQ(loaded.settings.keys, KeyMap::classic());
+    ASSERT_EQ(loaded.problems.size(), 2);
+    for (const QString &problem : loaded.problems) {
+        EXPECT_TRUE(problem.contains(QStringLiteral("zu lang"))) << problem.toStdString();
+        EXPECT_LT(problem.size(), 200);
+    }
+
+    const QString unusable = QStringLiteral("Ctrl+") + QString(50, QLatin1Char('Y'));
+    writeText("[Spiel]\nTasten\\Spieler1\\Links=" + unusable.toUtf8() + "\n");
+    loaded = load();
+    ASSERT_EQ(loaded.problems.size(), 1);
+    EXPECT_TRUE(loaded.problems.front().contains(unusable.left(40) + QStringLiteral("…")))
+        << loaded.problems.front().toStdString();
+    EXPECT_FALSE(loaded.problems.front().contains(unusable));
 }
 
 // A key is refused when it is taken by the other player, by another action

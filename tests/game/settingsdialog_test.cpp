@@ -3,11 +3,11 @@
 #include "highscorekeeper.h"
 #include "scripteddialogs.h"
 #include "settingsdialog.h"
+#include "statefile.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -66,18 +66,18 @@ TEST(SettingsDialog, SetsAKeyByPressingItAndRefusesATakenOne)
 }
 
 // A run that ended, entered into a table in a temporary folder, with the
-// settings (for the last name) in a temporary file too.
+// state file (for the last name) there too.
 class EnteringRuns : public ::testing::Test
 {
 protected:
     EnteringRuns()
     {
-        useSettingsFile(dir.filePath(QStringLiteral("Zoppel.conf")));
+        toolkit::StateFile::useStandardPath(dir.filePath(QStringLiteral("zustand.ini")));
         toolkit::setDateSource([] { return QDate(2026, 12, 24); });
     }
     ~EnteringRuns() override
     {
-        useSettingsFile(QString());
+        toolkit::StateFile::useStandardPath(QString());
         toolkit::setDateSource({});
     }
 
@@ -119,6 +119,28 @@ TEST_F(EnteringRuns, AScoreThatDoesNotEnterAsksNothingAndACancelledNameEntersNot
     keeper.enterRun({false, 120, 0, 5}); // enters, but the question is cancelled
     EXPECT_EQ(dialogs.questions.size(), 1);
     EXPECT_EQ(saved(), full);
+}
+
+// Two games on one table: each entry goes into the table as it is on disk
+// when it is entered, so neither game writes over the other's.
+TEST_F(EnteringRuns, TwoGamesOnOneTableKeepBothEntries)
+{
+    HighScoreKeeper first(&window, tablePath());
+    HighScoreKeeper second(&window, tablePath());
+    EXPECT_TRUE(first.scores().entries(HighScores::Mode::OnePlayer).empty());
+    EXPECT_TRUE(second.scores().entries(HighScores::Mode::OnePlayer).empty()); // "Bestenliste" open
+
+    dialogs.textAnswers = {QStringLiteral("Anna"), QStringLiteral("Ben"), QStringLiteral("Cleo")};
+    first.enterRun({false, 300, 0, 5});
+    second.enterRun({false, 200, 0, 3});
+    first.enterRun({false, 250, 0, 4});
+
+    const std::vector<HighScores::Entry> expected = {{QStringLiteral("Anna"), 300, 5, QDate(2026, 12, 24)},
+                                                     {QStringLiteral("Cleo"), 250, 4, QDate(2026, 12, 24)},
+                                                     {QStringLiteral("Ben"), 200, 3, QDate(2026, 12, 24)}};
+    EXPECT_EQ(saved().entries(HighScores::Mode::OnePlayer), expected);
+    EXPECT_EQ(second.scores().entries(HighScores::Mode::OnePlayer), expected);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(EnteringRuns, ADamagedTableIsToldAndTheRunStillEntered)

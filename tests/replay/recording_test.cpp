@@ -1,4 +1,6 @@
+#include "fifo.h"
 #include "recording.h"
+#include "resourcelimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -215,6 +217,36 @@ TEST(RecordingFile, WritesAndReadsBackAndNamesTheFileInErrors)
     EXPECT_TRUE(error.contains(QStringLiteral("wurde nicht gefunden")));
     EXPECT_FALSE(readRecordingFile(dir.path(), &error));
     EXPECT_TRUE(error.contains(QStringLiteral("kann nicht gelesen werden")));
+}
+
+TEST(RecordingFile, APipeIsRefusedWithoutWaiting)
+{
+    QTemporaryDir dir;
+    const Fifo fifo(dir.filePath(QStringLiteral("lauf.txt")));
+    ASSERT_TRUE(fifo.made());
+    QString error;
+    ASSERT_TRUE(fifo.returns([&] { EXPECT_FALSE(readRecordingFile(fifo.path(), &error)); }));
+    EXPECT_TRUE(error.contains(QStringLiteral("keine gewöhnliche Datei"))) << error.toStdString();
+}
+
+// A recording written on a full disk fails with a message and leaves the
+// old one whole.
+TEST(RecordingFile, AFullDiskKeepsTheOldRecording)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lauf.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("alt\n");
+    file.close();
+    QString error;
+    {
+        FullDisk full(50);
+        EXPECT_FALSE(writeRecordingFile(path, ownLevelRun(), &error));
+    }
+    EXPECT_TRUE(error.contains(QStringLiteral("kann nicht geschrieben werden"))) << error.toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("alt\n"));
 }
 
 TEST(RecordingFile, RefusesAHugeFileAndKeepsAnOldFileWhenWritingFails)

@@ -23,3 +23,24 @@ private:
     int m_resource;
     rlimit m_old{};
 };
+
+#include <csignal>
+
+// A full disk while it lives: no file may grow beyond `bytes`, and a write
+// past that fails (EFBIG) instead of ending the process with SIGXFSZ.
+class FullDisk
+{
+public:
+    explicit FullDisk(rlim_t bytes = 100)
+        : m_oldHandler(std::signal(SIGXFSZ, SIG_IGN))
+        , m_limit(RLIMIT_FSIZE, bytes)
+    {
+    }
+    ~FullDisk() { std::signal(SIGXFSZ, m_oldHandler); }
+    FullDisk(const FullDisk &) = delete;
+    FullDisk &operator=(const FullDisk &) = delete;
+
+private:
+    void (*m_oldHandler)(int);
+    ResourceLimit m_limit;
+};
