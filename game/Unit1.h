@@ -103,6 +103,11 @@ public:
     // A recorded run being played back: the keyboard steers nothing.
     bool isReplaying() const;
 
+    // Started with the test switch, as the editor's "Level testen" starts the
+    // game: "Spiel abbrechen" and Escape end the program, not just the run,
+    // and the window neither stays on top nor hides the screen.
+    bool isPlayTest() const;
+
     // The demo on the title: after kDemoAfterMs without input the demo player
     // plays a stock level, without sound, until a key or a click.
     static constexpr int kDemoAfterMs = 20000;
@@ -202,6 +207,8 @@ private:
     int nummer(const TFigur *f) const;
     void editorClosed();
 
+    void endPlayTest();
+
     // A key pressed in the window: the demo, a replay, the pages, the pause
     // and the players' steering each take what is theirs. True when taken.
     bool keyPressed(const QKeyEvent &keyEvent);
@@ -221,6 +228,8 @@ private:
     void forgetPause();
     // The own level in Memo1 is played: its mode from its text.
     void playOwnLevel();
+    // "Level:" names the own level, test level or demo level in `file`.
+    void showLevelName(const QString &file);
 
     // What the tape hears: a run starts, a level is set up, a run ends.
     void tapeRunStarted(replay::RunKind kind);
@@ -231,6 +240,9 @@ private:
     bool beforeTick();
     // A key during a replay: Escape leaves it, P pauses, the rest is ignored.
     void replayKey(int key, bool autoRepeat);
+    // The replay has come to the tick its recording ended at: it says so and
+    // returns to the menu, or ends the program under the test switch.
+    void endReplay();
     void startReplay();
     bool replayLevelsMatch(QString *error) const;
     void restartDemoTimer();

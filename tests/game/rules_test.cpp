@@ -152,6 +152,47 @@ TEST_F(RulesTest, PlayerWalkingIntoAClosedDoorNeverGetsThrough)
     EXPECT_EQ(form->Label2->text(), "10");
 }
 
+// The mouse stands in the open door when the other mouse touches the lever:
+// the door shuts on it, and it walks out again, on its own side only.
+struct ShutInCase {
+    const char *name;
+    int offset; // the mouse's x from the door's
+    int key;
+    int x;      // the mouse's x from the door's two ticks later
+};
+
+const ShutInCase kShutIn[] = {
+    {"CentredWalksOutAhead", 0, Qt::Key_Right, 20},
+    {"CentredWalksOutBack", 0, Qt::Key_Left, -20},
+    {"HalfInWalksBackOut", -5, Qt::Key_Left, -25},
+    {"HalfInIsNotLetThrough", -5, Qt::Key_Right, -5},
+};
+
+class ShutIn : public RulesTest, public ::testing::WithParamInterface<ShutInCase>
+{
+};
+
+TEST_P(ShutIn, TheMouseLeavesTheDoorThatShutOnIt)
+{
+    const ShutInCase &c = GetParam();
+    spiele({"1111111111", "1_0S0Y0001", "1111111111"});
+    ASSERT_EQ(QPoint(f(7).x(), f(7).y()), QPoint(100, 20));
+    form->FormKeyDown(Qt::Key_Right);
+    ASSERT_TRUE(tickUntil([&] { return f(1).x() == 100; }, 10));
+    form->FormKeyDown(Qt::Key_Delete);
+    setze(1, 100 + c.offset, 20);
+
+    treffen(2, 5);
+    ASSERT_EQ(f(7).animation, 0) << "the door is shut";
+    form->FormKeyDown(c.key);
+    tick(2);
+
+    EXPECT_EQ(QPoint(f(1).x(), f(1).y()), QPoint(100 + c.x, 20));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, ShutIn, ::testing::ValuesIn(kShutIn),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(RulesTest, LeversToggleTheirDoorsOnlyAfterASecond)
 {
     struct Step {
