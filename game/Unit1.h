@@ -51,7 +51,7 @@ public:
     ~TForm1() override;
 
     // The marker and backdrop windows, hidden and shown with this one while
-    // the editor runs.
+    // the editor runs; a play-test has no backdrop.
     void setCompanionWindows(QWidget *spiel, QWidget *form3);
 
     // The tick and the keys.
@@ -175,7 +175,8 @@ public:
     int Timer2Tag = 0;
 
 signals:
-    // The game is over: the window was closed or a test level was won.
+    // The game is over: the window was closed, a test level was won or left,
+    // or the replay of a test level has ended.
     void quitRequested();
 
 protected:
