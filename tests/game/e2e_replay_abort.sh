@@ -48,7 +48,7 @@ game_ended && fail "the game ended before its box was answered"
 replayed=$(sed -n 's/^Wiedergabe zu Ende bei Tick \([0-9]*\),.*/\1/p' "$work/game.log")
 box=$(game_windows | tail -n1)
 timeout 5 xdotool windowfocus --sync "$box" 2>/dev/null || true
-xdotool key --window "$box" Return
+xdotool key Return
 wait_for game_ended || fail "the replay did not end the program after its box"
 wait "$game_pid" || fail "the replaying game ended with a failure"
 game_pid=

@@ -8,8 +8,10 @@
 #include "levelbounds.h"
 #include "memo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -417,6 +419,40 @@ TEST_F(TestSwitch, LosGehtEsAfterTheAbortPlaysTheTestLevelAgain)
     EXPECT_EQ(form->Memo1->lines().all(), levelFile(fixture("walk_right.lei")));
     form->FormKeyDown(Qt::Key_Right);
     EXPECT_TRUE(tickUntil([&] { return quit; }));
+}
+
+// Started by the editor's "Level testen", the game is a plain window that the
+// editor may come in front of, and leaving the level ends it: the designer is
+// back in the editor, not in the game's menu.
+TEST_F(TestSwitch, AbortOrEscapeEndsThePlayTest)
+{
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "Spiel abbrechen");
+        quit = false;
+        starte({kSchalter, fixture("walk_right.lei")});
+        EXPECT_FALSE(form->windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_FALSE(form->windowFlags() & Qt::FramelessWindowHint);
+        ASSERT_TRUE(form->Timer1->isActive());
+        if (escape) {
+            QKeyEvent event(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(form->anim1, &event);
+        } else {
+            dialogs.confirmAnswers = {true};
+            form->Button9Click();
+        }
+        EXPECT_TRUE(quit);
+        EXPECT_FALSE(form->Timer1->isActive());
+    }
+    // The game of its own covers the screen and stays on top, and Escape leaves nothing.
+    quit = false;
+    starte({});
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
+    form->Image6Click();
+    form->Button1Click();
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(form->anim1, &event);
+    EXPECT_FALSE(quit);
+    EXPECT_TRUE(form->Timer1->isActive());
 }
 
 TEST_F(TestSwitch, WithoutTheSwitchTheTitleStays)
