@@ -1,5 +1,6 @@
 #include "playtest.h"
 
+#include "levelcheck.h"
 #include "levelgeometry.h"
 
 #include "dialogs.h"
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -18,6 +20,19 @@ PlayTest::PlayTest(QWidget *window)
 }
 
 PlayTest::~PlayTest() = default;
+
+QString PlayTest::endlessQuestion(const toolkit::Lines &level)
+{
+    QStringList missing;
+    if (!levelcheck::startCell(level, 'S'))
+        missing << QStringLiteral("Im Level fehlt die schwarze Maus (S).");
+    if (levelcheck::pointCells(level).empty())
+        missing << QStringLiteral("Im Level liegt kein Käse.");
+    if (missing.isEmpty())
+        return {};
+    return missing.join(QLatin1Char(' '))
+        + QStringLiteral(" So kann das Spiel nicht enden, nur mit „Spiel abbrechen“. Trotzdem testen?");
+}
 
 QString PlayTest::gameProgram() const
 {
@@ -39,6 +54,9 @@ void PlayTest::start(const toolkit::Lines &level)
             m_window, QStringLiteral("Das Spiel „%1“ wurde nicht gefunden.").arg(QDir::toNativeSeparators(program)));
         return;
     }
+    const QString question = endlessQuestion(level);
+    if (!question.isEmpty() && !toolkit::dialogs().confirm(m_window, question))
+        return;
 
     QTemporaryDir folder(QDir(QDir::tempPath()).filePath(QStringLiteral("UKO-Test-XXXXXX")));
     if (!folder.isValid()) {

@@ -28,8 +28,13 @@ public:
 
     // Writes `level` to a temporary file and starts the game on it; returns
     // at once. A missing game, an unwritable file or a failed start is
-    // reported in a box.
+    // reported in a box. A level the game could never end (no black mouse or
+    // no cheese) is started only when the designer says so.
     void start(const toolkit::Lines &level);
+
+    // The question before such a level is played, naming what it lacks; empty
+    // for a level that can end.
+    static QString endlessQuestion(const toolkit::Lines &level);
 
 private:
     QWidget *m_window;

@@ -9,6 +9,7 @@
 #include "imagecontrol.h"
 #include "imagelist.h"
 #include "imagesets.h"
+#include "levelgeometry.h"
 #include "memo.h"
 #include "pauseoverlay.h"
 #include "recording.h"
@@ -95,10 +96,19 @@ QWidget *panel(QWidget *parent)
     return p;
 }
 
+// The game covers the screen and stays on top; a play-test started by the
+// editor is a plain window beside it, which the editor may come in front of.
+Qt::WindowFlags windowFlagsFor(const QStringList &arguments)
+{
+    if (arguments.contains(level::kTestSwitch))
+        return Qt::Window;
+    return Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+}
+
 } // namespace
 
 TForm1::TForm1(const QStringList &arguments, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QWidget(parent, windowFlagsFor(arguments))
     , m_arguments(arguments)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -278,6 +288,22 @@ int TForm1::nummer(const TFigur *f) const
     return 0;
 }
 
+bool TForm1::isPlayTest() const
+{
+    return m_arguments.contains(level::kTestSwitch);
+}
+
+void TForm1::endPlayTest()
+{
+    // The run ends as any aborted run does, then the program.
+    Timer1->stop();
+    m_stockRun = false;
+    tapeRunEnded(replay::Ending::Aborted);
+    resetLevel();
+    Panel1->show();
+    emit quitRequested();
+}
+
 bool TForm1::keyPressed(const QKeyEvent &keyEvent)
 {
     const int key = steeringKey(keyEvent);
@@ -293,6 +319,11 @@ bool TForm1::keyPressed(const QKeyEvent &keyEvent)
     restartDemoTimer();
     if (optionKey(key))
         return true;
+    // Escape takes the designer from a play-test back to the editor.
+    if (key == Qt::Key_Escape && isPlayTest() && inGame()) {
+        endPlayTest();
+        return true;
+    }
     // "P" belongs to neither player; held down, it would pause and go on
     // by turns.
     if (key == Qt::Key_P) {

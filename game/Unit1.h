@@ -51,7 +51,7 @@ public:
     ~TForm1() override;
 
     // The marker and backdrop windows, hidden and shown with this one while
-    // the editor runs.
+    // the editor runs; a play-test has no backdrop.
     void setCompanionWindows(QWidget *spiel, QWidget *form3);
 
     // The tick and the keys.
@@ -102,6 +102,11 @@ public:
     void setTape(replay::Tape *tape, const QString &recordPath = {});
     // A recorded run being played back: the keyboard steers nothing.
     bool isReplaying() const;
+
+    // Started with the test switch, as the editor's "Level testen" starts the
+    // game: "Spiel abbrechen" and Escape end the program, not just the run,
+    // and the window neither stays on top nor hides the screen.
+    bool isPlayTest() const;
 
     // The demo on the title: after kDemoAfterMs without input the demo player
     // plays a stock level, without sound, until a key or a click.
@@ -170,7 +175,8 @@ public:
     int Timer2Tag = 0;
 
 signals:
-    // The game is over: the window was closed or a test level was won.
+    // The game is over: the window was closed, a test level was won or left,
+    // or the replay of a test level has ended.
     void quitRequested();
 
 protected:
@@ -202,6 +208,8 @@ private:
     int nummer(const TFigur *f) const;
     void editorClosed();
 
+    void endPlayTest();
+
     // A key pressed in the window: the demo, a replay, the pages, the pause
     // and the players' steering each take what is theirs. True when taken.
     bool keyPressed(const QKeyEvent &keyEvent);
@@ -227,6 +235,8 @@ private:
     void forgetPause();
     // The own level in Memo1 is played: its mode from its text.
     void playOwnLevel();
+    // "Level:" names the own level, test level or demo level in `file`.
+    void showLevelName(const QString &file);
 
     // What the tape hears: a run starts, a level is set up, a run ends.
     void tapeRunStarted(replay::RunKind kind);
@@ -237,6 +247,9 @@ private:
     bool beforeTick();
     // A key during a replay: Escape leaves it, P pauses, the rest is ignored.
     void replayKey(int key, bool autoRepeat);
+    // The replay has come to the tick its recording ended at: it says so and
+    // returns to the menu, or ends the program under the test switch.
+    void endReplay();
     void startReplay();
     bool replayLevelsMatch(QString *error) const;
     void restartDemoTimer();

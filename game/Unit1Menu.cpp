@@ -13,6 +13,7 @@
 #include "playsteering.h"
 #include "programstart.h"
 #include "runtape.h"
+#include "standardsetup.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -67,6 +68,9 @@ void TForm1::Timer4Timer()
 
 void TForm1::prepareFreshStart()
 {
+    // Nothing of the last game or the demo carries over: no motion, facing,
+    // lever hold-off or position; the mice's swap stays.
+    resetFigures(*anim1, *Move1, SetupFor::Game);
     for (int n : cast::kChasers)
         figur(n)->anzeigen = false;
     anim1->start = false;
@@ -112,6 +116,7 @@ void TForm1::Button4Click()
     }
     if (!loadLevel(datei))
         return;
+    showLevelName(datei);
     playOwnLevel();
     tapeRunStarted(replay::RunKind::OwnLevel);
     tapeLevelStarted(datei, false);
@@ -187,6 +192,11 @@ void TForm1::Button9Click()
             Timer1->start();
         return;
     }
+    // The play-test ends, and the designer is back in the editor.
+    if (isPlayTest() && !isReplaying()) {
+        endPlayTest();
+        return;
+    }
     m_stockRun = false;
     tapeRunEnded(replay::Ending::Aborted);
     resetLevel();
@@ -216,6 +226,7 @@ void TForm1::Timer2Timer()
         }
         if (!loadLevel(m_arguments.at(schalter + 1)))
             return;
+        showLevelName(m_arguments.at(schalter + 1));
         tapeRunStarted(replay::RunKind::TestLevel);
         tapeLevelStarted(m_arguments.at(schalter + 1), false);
         Move1->los();
@@ -223,7 +234,15 @@ void TForm1::Timer2Timer()
         return;
     }
     if (!TestModus && !EinzelLevel) {
-        Label8->setText(QString::number(Levelnummer));
+        Label8->setText(levelsequence::levelNumberCaption(Levelnummer));
         Label8->adjustSize();
     }
+}
+
+void TForm1::showLevelName(const QString &file)
+{
+    // The name runs to the window's edge at most.
+    const int room = width() - Label8->x() - 4;
+    Label8->setText(Label8->fontMetrics().elidedText(levelsequence::levelNameCaption(file), Qt::ElideRight, room));
+    Label8->adjustSize();
 }

@@ -4,6 +4,7 @@
 
 #include "Move.h"
 #include "anim.h"
+#include "builtinlevel.h"
 #include "cast.h"
 #include "coverpage.h"
 #include "levelgeometry.h"
@@ -14,6 +15,7 @@
 #include "playsteering.h"
 #include "runtape.h"
 #include "sound.h"
+#include "standardsetup.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -27,6 +29,22 @@ namespace {
 
 // A demo ends by itself after two minutes of play.
 constexpr int kDemoTicks = 1200;
+
+// What the box says when a replay has come to the tick its recording ended at.
+QString replayEndText(replay::Ending recorded, qint64 tick)
+{
+    switch (recorded) {
+    case replay::Ending::Aborted:
+        return QStringLiteral("Wiedergabe zu Ende: Der Lauf wurde bei Tick %1 abgebrochen.").arg(tick);
+    case replay::Ending::Quit:
+        return QStringLiteral("Wiedergabe zu Ende: Das Spiel wurde bei Tick %1 beendet.").arg(tick);
+    case replay::Ending::Won:
+    case replay::Ending::LeftField:
+        break;
+    }
+    return QStringLiteral("Wiedergabe zu Ende: Die Aufnahme endet bei Tick %1, die Wiedergabe ist anders verlaufen.")
+        .arg(tick);
+}
 
 void report(const QString &text)
 {
@@ -78,6 +96,10 @@ void TForm1::tapeRunEnded(replay::Ending ending)
         report(QStringLiteral("Wiedergabe zu Ende bei Tick %1, aufgenommen bei Tick %2.")
                    .arg(end.tick)
                    .arg(m_tape->recording().end.tick));
+        // A run that ended by itself is named in a box too, after the game's
+        // own message; the test switch's won run ends the program at once.
+        if ((ending == replay::Ending::Won || ending == replay::Ending::LeftField) && !isPlayTest())
+            toolkit::dialogs().showMessage(this, QStringLiteral("Wiedergabe zu Ende bei Tick %1.").arg(end.tick));
         return;
     }
     QString error;
@@ -89,6 +111,10 @@ void TForm1::tapeRunEnded(replay::Ending ending)
 
 bool TForm1::beforeTick()
 {
+    if (m_tape && m_tape->atRecordedEnd()) {
+        endReplay();
+        return false;
+    }
     if (m_tape)
         for (int key : m_tape->beginTick())
             FormKeyDown(key);
@@ -101,6 +127,21 @@ bool TForm1::beforeTick()
     if (const std::optional<demo::Press> press = demo::DemoPlayer().nextPress(*anim1, *Move1))
         FormKeyDown(demo::defaultKey(*press));
     return true;
+}
+
+void TForm1::endReplay()
+{
+    Timer1->stop();
+    const replay::Ending recorded = m_tape->recording().end.ending;
+    const qint64 tick = m_tape->recording().end.tick;
+    // A run recorded as won or left that has not ended by now went its own way.
+    const bool brokenOff = recorded == replay::Ending::Aborted || recorded == replay::Ending::Quit;
+    tapeRunEnded(brokenOff ? recorded : replay::Ending::Aborted);
+    resetLevel();
+    toolkit::dialogs().showMessage(this, replayEndText(recorded, tick));
+    Panel1->show();
+    if (isPlayTest())
+        emit quitRequested();
 }
 
 void TForm1::replayKey(int key, bool autoRepeat)
@@ -157,12 +198,14 @@ void TForm1::startReplay()
     case replay::RunKind::OwnLevel:
         prepareFreshStart();
         Memo1->setLines(*recording.levels.front().text);
+        showLevelName(recording.levels.front().name);
         playOwnLevel();
         break;
     case replay::RunKind::TestLevel:
         TestModus = true;
         prepareFreshStart();
         Memo1->setLines(*recording.levels.front().text);
+        showLevelName(recording.levels.front().name);
         Panel1->hide();
         Panel2->hide();
         anim1->show();
@@ -184,8 +227,8 @@ void TForm1::startDemo()
     if (m_tape || TestModus || !Panel2->isVisible() || m_demoRunning || !helpPage->isHidden()
         || !highScorePage->isHidden())
         return;
-    const std::optional<toolkit::Lines> level =
-        toolkit::readLevelFile(Programmverzeichnis + QStringLiteral("ein%1.lev").arg(m_demoLevel % 5 + 1));
+    const QString file = QStringLiteral("ein%1.lev").arg(m_demoLevel % 5 + 1);
+    const std::optional<toolkit::Lines> level = toolkit::readLevelFile(Programmverzeichnis + file);
     if (!level)
         return;
     m_demoLevel += 1;
@@ -200,6 +243,7 @@ void TForm1::startDemo()
     Memo1->setLines(*level);
     EinzelLevel = true;
     ZweiSpieler = false;
+    showLevelName(file);
     Panel2->hide();
     anim1->show();
     if (!m_demoOverlay)
@@ -218,12 +262,11 @@ void TForm1::stopDemo()
     m_demoRunning = false;
     m_demoOverlay->hide();
     resetLevel();
-    // The demo leaves nothing behind for the next game: no running mouse,
-    // no lever held off, no score, no single-level mode.
-    FigurMove(1)->xBewegung = 0;
-    FigurMove(1)->yBewegung = 0;
-    for (int lever : cast::kLevers)
-        figur(lever)->temp2 = 0;
+    // The demo leaves nothing behind for the next game: the figures and the
+    // level text are those of a new window, with no score and no
+    // single-level mode.
+    resetFigures(*anim1, *Move1, SetupFor::Game);
+    Memo1->setLines(builtinLevel());
     Label2->setText(QStringLiteral("0"));
     Label3->setText(QStringLiteral("0"));
     EinzelLevel = false;

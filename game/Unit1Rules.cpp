@@ -7,6 +7,7 @@
 #include "dialogs.h"
 #include "gamerules.h"
 #include "levelsequence.h"
+#include "lines.h"
 #include "playsteering.h"
 #include "memo.h"
 #include "runtape.h"
@@ -36,8 +37,9 @@ gamerules::FigureAt TForm1::figureAt() const
 
 void TForm1::Ereignis1FigurenKollision(TFigur *SenderFigur, TFigur *KollmitFigur)
 {
+    const int mover = nummer(SenderFigur);
     const gamerules::Meeting meeting =
-        gamerules::meet(nummer(SenderFigur), nummer(KollmitFigur), figureAt(), toolkit::tickCount());
+        gamerules::meet(mover, nummer(KollmitFigur), figureAt(), toolkit::tickCount(), Move::stepOrigin(mover));
     if (meeting.player == 0)
         return;
     qint32 &counter = meeting.player == 1 ? Punkte1 : Punkte2;
@@ -77,10 +79,10 @@ void TForm1::Ereignis1Alle_Punkte_gesammelt(TMoveFigur *)
         return;
     resetLevel();
     if (EinzelLevel) {
-        tapeRunEnded(replay::Ending::Won);
         Panel1->show();
         Timer1->stop();
         toolkit::dialogs().showMessage(this, levelsequence::kWonAlone);
+        tapeRunEnded(replay::Ending::Won);
         // Player 1 left the field during a run of the stock levels.
         runEnded(Levelnummer - 1);
     } else {
@@ -101,8 +103,8 @@ bool TForm1::nameWinnerAndLoadNext(levelsequence::AfterWin next)
     toolkit::sound().play(gamerules::kAfterWinnerSound, true);
     Levelnummer += 1;
     if (next == levelsequence::AfterWin::AllDone) {
-        tapeRunEnded(replay::Ending::Won);
         toolkit::dialogs().showMessage(this, levelsequence::kAllDone);
+        tapeRunEnded(replay::Ending::Won);
         Panel1->show();
         resetLevel();
         runEnded(Levelnummer - 1);
@@ -130,10 +132,16 @@ void TForm1::resetLevel()
 bool TForm1::loadLevel(const QString &path)
 {
     QString error;
-    if (Memo1->loadFromFile(path, &error))
-        return true;
-    toolkit::dialogs().showMessage(this, error);
-    return false;
+    const std::optional<toolkit::Lines> level = toolkit::readLevelFile(path, &error);
+    // A file of nothing but line ends would be won at once, or left through the missing wall.
+    if (level && !levelsequence::hasField(*level))
+        error = levelsequence::noFieldMessage(path);
+    if (!level || !levelsequence::hasField(*level)) {
+        toolkit::dialogs().showMessage(this, error);
+        return false;
+    }
+    Memo1->setLines(*level);
+    return true;
 }
 
 QString TForm1::stockLevel(int nummer) const

@@ -20,8 +20,8 @@ void TForm1::Timer1Timer()
         Timer1->stop();
         EinzelLevel = true;
         QCoreApplication::processEvents();
-        tapeRunEnded(replay::Ending::LeftField);
         toolkit::dialogs().showMessage(this, QStringLiteral("Willkommen in Amerika, damit ist das Spiel zu ende."));
+        tapeRunEnded(replay::Ending::LeftField);
         Ereignis1Alle_Punkte_gesammelt(nullptr);
     }
 

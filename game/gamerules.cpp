@@ -1,6 +1,9 @@
 #include "gamerules.h"
 
+#include "Move.h"
 #include "figurendat.h"
+#include "levelgeometry.h"
+
 
 namespace gamerules {
 
@@ -23,10 +26,27 @@ bool leverReady(const TFigur &lever, quint32 now)
     return quint32(now - quint32(lever.temp2)) > kLeverHoldOff;
 }
 
+// Whether a step along one axis from `before` to `after` (both measured from
+// the door) keeps to its side of the door and comes no nearer to it.
+bool awayOnAxis(qint64 before, qint64 after)
+{
+    return (before <= 0 && after <= before) || (before >= 0 && after >= before);
+}
+
+// A figure that stood in the door before its step (the door shut on it) and
+// neither comes nearer to it nor crosses it with this step is walking out.
+bool leavesDoor(const TFigur &m, QPoint from, const TFigur &door)
+{
+    return Move::overlaps(from.x(), from.y(), door.x(), door.y(), level::kMeetingMargin)
+        && awayOnAxis(qint64(from.x()) - door.x(), qint64(m.x()) - door.x())
+        && awayOnAxis(qint64(from.y()) - door.y(), qint64(m.y()) - door.y());
+}
+
 // A closed door pushes back anything but the ghost. Each coordinate is written
 // back from the value its last write replaced, so the one that did not take
-// part in the move may jump back further.
-bool pushBackFromDoor(int mover, int met, const FigureAt &figures)
+// part in the move may jump back further. A figure the door shut on is let
+// out the way it goes, never further in.
+bool pushBackFromDoor(int mover, int met, const FigureAt &figures, std::optional<QPoint> from)
 {
     if (!cast::isDoor(met) || mover == cast::kGhost)
         return false;
@@ -34,6 +54,8 @@ bool pushBackFromDoor(int mover, int met, const FigureAt &figures)
     if (!isClosed(door) || !door.anzeigen)
         return false;
     TFigur &m = figures(mover);
+    if (from && leavesDoor(m, *from, door))
+        return false;
     m.setX(m.xAlt());
     m.setY(m.yAlt());
     return true;
@@ -62,9 +84,9 @@ Meeting caughtBy(int chaser, int player, cast::Penalty penalty, bool caught)
 
 } // namespace
 
-Meeting meet(int mover, int met, const FigureAt &figures, quint32 now)
+Meeting meet(int mover, int met, const FigureAt &figures, quint32 now, std::optional<QPoint> from)
 {
-    const bool pushedBack = pushBackFromDoor(mover, met, figures);
+    const bool pushedBack = pushBackFromDoor(mover, met, figures, from);
     Meeting result;
     if (const int lever = useLever(mover, met, figures, now)) {
         result.lever = lever;

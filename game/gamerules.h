@@ -2,11 +2,13 @@
 
 #include "cast.h"
 
+#include <QPoint>
 #include <QString>
 #include <QtGlobal>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class TFigur;
 
@@ -44,7 +46,10 @@ struct Meeting {
 // Decides the meeting of `mover`, which has just moved, with `met`, and makes
 // the changes that belong to the figures: the push-back from a closed door,
 // the flipped doors and the lever's time of use. `now` is the tick count.
-Meeting meet(int mover, int met, const FigureAt &figures, quint32 now);
+// `from` is where the mover stood before its step (Move::stepOrigin): a
+// figure that a door closed on walks out of it; without it every meeting
+// with a closed door pushes back.
+Meeting meet(int mover, int met, const FigureAt &figures, quint32 now, std::optional<QPoint> from = std::nullopt);
 
 // Which player a collected point scores for: player 1's figure scores for
 // player 1, any other collecting figure for player 2.

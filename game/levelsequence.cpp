@@ -2,6 +2,12 @@
 
 #include "cast.h"
 #include "levelgeometry.h"
+#include "lines.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace levelsequence {
 
@@ -29,6 +35,26 @@ AfterWin afterWin(const Modes &modes)
     if (modes.testLevel)
         return AfterWin::EndProgram;
     return modes.levelNumber + 1 > kStockLevels ? AfterWin::AllDone : AfterWin::NextLevel;
+}
+
+QString levelNumberCaption(int levelNumber)
+{
+    return QString::number(std::min(levelNumber, kStockLevels));
+}
+
+QString levelNameCaption(const QString &file)
+{
+    return QFileInfo(file).completeBaseName();
+}
+
+bool hasField(const toolkit::Lines &level)
+{
+    return std::any_of(level.all().begin(), level.all().end(), [](const QByteArray &line) { return !line.isEmpty(); });
+}
+
+QString noFieldMessage(const QString &file)
+{
+    return QStringLiteral("In der Datei „%1“ steht kein Level: sie ist leer.").arg(QDir::toNativeSeparators(file));
 }
 
 bool isTwoPlayerLevel(const QByteArray &text)

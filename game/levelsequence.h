@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+namespace toolkit {
+class Lines;
+}
+
 // The five stock levels played one after the other, own levels and the test
 // level: which file comes next, who won, and where a won level leads.
 namespace levelsequence {
@@ -34,6 +38,20 @@ enum class AfterWin {
     BackToMenu,  // an own level, or player 1 left the field
 };
 AfterWin afterWin(const Modes &modes);
+
+// What "Level:" shows during a run of the stock levels: the number of the
+// level being played, never more than the last one (the count runs one past
+// it once the last is won).
+QString levelNumberCaption(int levelNumber);
+// What it shows for an own or test level and the demo: the file's name
+// without its folder and extension.
+QString levelNameCaption(const QString &file);
+
+// Whether a level text holds a field at all: a file of nothing but line ends
+// has none, and the game refuses it.
+bool hasField(const toolkit::Lines &level);
+// The refusal of a file without a field, naming it.
+QString noFieldMessage(const QString &file);
 
 // An own level is played by two when its text holds both players' letters.
 bool isTwoPlayerLevel(const QByteArray &text);

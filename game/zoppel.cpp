@@ -38,9 +38,11 @@ QString help()
                "                  und „Eigenen Level laden“\n"
                "  %1 DATEI\n"
                "                  spielt die Level-Datei DATEI sofort; ist ihr letzter Punkt\n"
-               "                  gesammelt, endet das Programm\n"
+               "                  gesammelt, endet das Programm, ebenso mit „Spiel abbrechen“\n"
+               "                  oder Esc\n"
                "  --record DATEI  zeichnet den nächsten Lauf in DATEI auf\n"
-               "  --replay DATEI  spielt den Lauf aus DATEI ab; Esc: zurück ins Menü, P: Pause\n"
+               "  --replay DATEI  spielt den Lauf aus DATEI ab, bis zum Tick, an dem er endete;\n"
+               "                  Esc: zurück ins Menü, P: Pause\n"
                "%2"
                "\n"
                "Tasten:\n"
@@ -132,13 +134,17 @@ int programMain(int argc, char **argv)
     if (tape)
         form1.setTape(tape.get(), tapeSwitch->path);
     TSpiel spiel;
-    TForm3 form3;
-    form1.setCompanionWindows(&spiel, &form3);
+    // A play-test lies beside the editor: no backdrop hides the screen.
+    std::unique_ptr<TForm3> form3;
+    if (!form1.isPlayTest())
+        form3 = std::make_unique<TForm3>();
+    form1.setCompanionWindows(&spiel, form3.get());
     QObject::connect(&form1, &TForm1::quitRequested, app.get(), [] { QCoreApplication::exit(0); });
 
     // The main window comes last, so that it lies in front of the backdrop.
     spiel.show();
-    form3.show();
+    if (form3)
+        form3->show();
     form1.show();
     return app->exec();
 }

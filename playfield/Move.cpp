@@ -10,11 +10,18 @@
 
 namespace {
 
+// The figure whose step is being made and where it stood before it.
+struct Origin {
+    int nummer = 0;
+    QPoint at;
+};
+
 struct EngineState {
     QPointer<Tanim> anim;
     QPointer<TEreignis> ereignis;
     quint32 startzeit = 0;
     TKollAb kollAb;
+    std::optional<Origin> origin;
 };
 
 EngineState &engineState()
@@ -90,6 +97,24 @@ bool blockedNow(const Tanim &anim, const TFigur &f)
     return Move::wallTest(anim.Hintergrund->DatenMemo->lines(), engineState().kollAb, f.x(), f.y(),
                           anim.Hintergrund->grose(), anim.ImageList->width(), anim.ImageList->height());
 }
+
+// Names the step's origin while it lives; a step made from inside a handler
+// of another (a level set up anew) gives the outer one its origin back.
+class OriginScope
+{
+public:
+    OriginScope(int nummer, QPoint at)
+        : m_outer(engineState().origin)
+    {
+        engineState().origin = Origin{nummer, at};
+    }
+    ~OriginScope() { engineState().origin = m_outer; }
+    OriginScope(const OriginScope &) = delete;
+    OriginScope &operator=(const OriginScope &) = delete;
+
+private:
+    std::optional<Origin> m_outer;
+};
 
 // The record a step is made through, and its figure's number. Handlers may
 // destroy the engine with its records; the step then ends at once.
@@ -219,6 +244,7 @@ void axisStep(const Step &step, Axis axis, qint32 v)
     if (!f)
         return;
     const qint32 before = coordinate(*f, axis);
+    const OriginScope origin(step.nummer, QPoint(f->x(), f->y()));
     write(*f, axis, v);
     if (blockedNow(*anim, *f))
         write(*f, axis, before);
@@ -250,6 +276,7 @@ void steerByAxisSteps(const Step &step, qint32 x, qint32 y, qint32 s, bool horiz
 bool directStep(const Step &step, Tanim &anim, TFigur &f, Axis axis, qint64 by)
 {
     const qint64 from = coordinate(f, axis);
+    const OriginScope origin(step.nummer, QPoint(f.x(), f.y()));
     write(f, axis, wrapped(from + by));
     if (blockedNow(anim, f)) {
         write(f, axis, qint32(from));
@@ -316,6 +343,14 @@ quint32 MoveStartzeit()
 const TKollAb &MoveKollAb()
 {
     return engineState().kollAb;
+}
+
+std::optional<QPoint> stepOrigin(int nummer)
+{
+    const std::optional<Origin> &origin = engineState().origin;
+    if (!origin || origin->nummer != nummer)
+        return std::nullopt;
+    return origin->at;
 }
 
 bool cellBlocks(char c, const TKollAb &table)

@@ -7,10 +7,12 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class TKollAb;
 
@@ -34,6 +36,11 @@ Tanim *MoveAnim();
 TEreignis *MoveEreignis();
 quint32 MoveStartzeit();
 const TKollAb &MoveKollAb();
+
+// Where figure `nummer` stood before the step the engine is making of it,
+// while that step collects and meets; nothing outside such a step. The rules
+// tell by it whether a figure walks into a door or out of one.
+std::optional<QPoint> stepOrigin(int nummer);
 
 // Whether one level character blocks: letters count as capitals, a letter or
 // digit blocks when its flag is set, any other byte never blocks.

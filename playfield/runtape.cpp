@@ -47,6 +47,11 @@ std::vector<int> Tape::beginTick()
     return due;
 }
 
+bool Tape::atRecordedEnd() const
+{
+    return m_replaying && m_running && tick() - m_runStart >= m_recording.end.tick;
+}
+
 void Tape::keyReached(int key)
 {
     // Pressed after tick n ran, the key acts before tick n + 1.

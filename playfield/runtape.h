@@ -38,6 +38,9 @@ public:
     // Moves the clock on to the next tick and returns the keys that take
     // effect before it runs: the recorded ones when replaying, none otherwise.
     std::vector<int> beginTick();
+    // Whether a replayed run has played every tick its recording ran: it
+    // ends there, however the recorded run ended and whatever this one did.
+    bool atRecordedEnd() const;
     // A key that reached the game's key handling between two ticks.
     void keyReached(int key);
     void pointTaken() { ++m_points; }

@@ -14,16 +14,13 @@ const cast::Layout &layoutOf(const cast::Figure &f, SetupFor program)
     return program == SetupFor::Game ? f.game : f.editor;
 }
 
-} // namespace
-
-void setUpAnimator(Tanim &anim, SetupFor program)
+// Every figure new, then as the program's layout has it; figures 13 … 20
+// keep all zero.
+void setUpFigures(Tanim &anim, SetupFor program)
 {
-    anim.Punktanimation = 13;
-    anim.PunkteBuchstaben = TPunkte::UnterStrich;
-    anim.start = false;
-    // Figures 13 … 20 keep all zero.
     for (int n = 1; n <= Tanim::kFiguren; ++n) {
         TFigur &f = *anim.figur(n);
+        f = TFigur();
         const cast::Figure *member = cast::figure(n);
         const cast::Layout s = member ? layoutOf(*member, program) : cast::Layout{};
         f.bild = s.bild;
@@ -36,6 +33,16 @@ void setUpAnimator(Tanim &anim, SetupFor program)
     anim.figur(1)->setY(20);
     anim.figur(2)->setX(400);
     anim.figur(2)->setY(20);
+}
+
+} // namespace
+
+void setUpAnimator(Tanim &anim, SetupFor program)
+{
+    anim.Punktanimation = 13;
+    anim.PunkteBuchstaben = TPunkte::UnterStrich;
+    anim.start = false;
+    setUpFigures(anim, program);
 
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(32);
@@ -45,6 +52,15 @@ void setUpAnimator(Tanim &anim, SetupFor program)
     QPalette palette = anim.palette();
     palette.setColor(QPalette::WindowText, Qt::red);
     anim.setPalette(palette);
+}
+
+void resetFigures(Tanim &anim, TMove &move, SetupFor program)
+{
+    setUpFigures(anim, program);
+    for (int n = 1; n <= TMove::kFiguren; ++n) {
+        move.FigurMove(n)->xBewegung = 0;
+        move.FigurMove(n)->yBewegung = 0;
+    }
 }
 
 void setUpEngine(TMove &move, SetupFor program)

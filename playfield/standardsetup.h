@@ -11,5 +11,10 @@ enum class SetupFor { Game, Editor };
 // Punktanimation 13 on "_" points, the twenty figures' pictures and flags,
 // and the playfield font.
 void setUpAnimator(Tanim &anim, SetupFor program);
+// The twenty figures as a new window has them, with their pictures and flags
+// as in setUpAnimator, and the records standing still: a game that starts
+// afresh takes nothing over from the last one. The start letters stay, as the
+// game swaps the mice's.
+void resetFigures(Tanim &anim, TMove &move, SetupFor program);
 // Start letters, steering and speeds of the twenty records; digits 1 to 6 are walls.
 void setUpEngine(TMove &move, SetupFor program);

@@ -93,6 +93,8 @@ TEST_F(PlayTesting, TheGameAndItsLevelOutliveTheEditor)
     auto window = std::make_unique<QWidget>();
     auto *playTest = new PlayTest(window.get());
     playTest->setGameFolder(dir.path());
+    // The new level has no mouse and no cheese: the designer plays it all the same.
+    dialogs.confirmAnswers = {true};
     playTest->start(w.levelText());
     window.reset();
 
@@ -104,6 +106,7 @@ TEST_F(PlayTesting, TheGameAndItsLevelOutliveTheEditor)
 TEST_F(PlayTesting, EachGameHasItsOwnCopy)
 {
     provideGame();
+    dialogs.confirmAnswers = {true, true};
     w.playAction->trigger();
     click(Qt::MiddleButton, 3, 3);
     w.playAction->trigger();
@@ -113,6 +116,55 @@ TEST_F(PlayTesting, EachGameHasItsOwnCopy)
     for (const auto &game : programs.started)
         QDir(game.leftovers).removeRecursively();
 }
+
+// A level the game could never end is played only when the designer wants it.
+struct EndlessCase {
+    const char *name;
+    std::vector<QByteArray> level;
+    const char *lacks; // the sentence the question names, or nothing for a level that can end
+};
+
+void PrintTo(const EndlessCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const EndlessCase kEndless[] = {
+    {"NoMouse", {"11111", "10__1", "11111"}, "Im Level fehlt die schwarze Maus (S)."},
+    {"NoCheese", {"11111", "1S001", "11111"}, "Im Level liegt kein Käse."},
+    {"Playable", {"11111", "1S0_1", "11111"}, nullptr},
+};
+
+class EndlessLevel : public PlayTesting, public ::testing::WithParamInterface<EndlessCase>
+{
+};
+
+TEST_P(EndlessLevel, IsStartedOnlyAfterTheDesignerSaysYes)
+{
+    const EndlessCase &c = GetParam();
+    provideGame();
+    setLevel(c.level);
+    for (const bool yes : {false, true}) {
+        dialogs.questions.clear();
+        dialogs.confirmAnswers = {yes};
+        const size_t before = programs.started.size();
+        w.playAction->trigger();
+        if (!c.lacks) {
+            EXPECT_TRUE(dialogs.questions.isEmpty());
+            EXPECT_EQ(programs.started.size(), before + 1);
+            continue;
+        }
+        ASSERT_EQ(dialogs.questions.size(), 1);
+        EXPECT_TRUE(dialogs.questions[0].contains(QString::fromUtf8(c.lacks))) << dialogs.questions[0].toStdString();
+        EXPECT_TRUE(dialogs.questions[0].endsWith(QStringLiteral("Trotzdem testen?")));
+        EXPECT_EQ(programs.started.size(), before + (yes ? 1 : 0)) << "answered " << yes;
+    }
+    for (const auto &game : programs.started)
+        QDir(game.leftovers).removeRecursively();
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayTesting, EndlessLevel, ::testing::ValuesIn(kEndless),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PlayTesting, AMissingGameIsNamed)
 {
@@ -128,6 +180,7 @@ TEST_F(PlayTesting, AGameThatCannotStartIsReported)
 {
     provideGame();
     programs.startsOnItsOwn = false;
+    dialogs.confirmAnswers = {true};
     w.playAction->trigger();
     ASSERT_EQ(programs.started.size(), 1u);
     ASSERT_EQ(dialogs.messages.size(), 1);
@@ -145,6 +198,7 @@ TEST_F(PlayTesting, TheRealProgramStartRunsTheGame)
     toolkit::setProgramStart(nullptr);
     choose(w.Image17);
     click(Qt::LeftButton, 2, 2);
+    dialogs.confirmAnswers = {true};
 
     w.playAction->trigger();
 

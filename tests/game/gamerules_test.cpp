@@ -102,6 +102,60 @@ TEST_F(Figures, AClosedDoorPutsEachCoordinateBackToItsPreviousValue)
     EXPECT_EQ(QPoint(mouse.x(), mouse.y()), QPoint(110, 50));
 }
 
+// Where the mover stood before its step decides whether a closed door at
+// (100, 100) pushes it back: a figure the door shut on walks out of it, on
+// the side it stands, and never further in or through.
+struct DoorStepCase {
+    const char *name;
+    int mover;
+    QPoint from;
+    QPoint to;
+    bool pushedBack;
+};
+
+const DoorStepCase kDoorSteps[] = {
+    {"WalkingIntoTheDoor", 1, {90, 100}, {100, 100}, true},
+    {"SnakeCreepingIntoTheDoor", 11, {86, 100}, {93, 100}, true},
+    {"CentredStepsOutRight", 1, {100, 100}, {110, 100}, false},
+    {"CentredStepsOutUp", 1, {100, 100}, {100, 90}, false},
+    {"HalfInStepsBackOut", 1, {95, 100}, {85, 100}, false},
+    {"SnakeHalfInCreepsOut", 11, {107, 100}, {114, 100}, false},
+    {"HalfInStepsFurtherIn", 11, {93, 100}, {100, 100}, true},
+    {"HalfInStepsThrough", 1, {95, 100}, {105, 100}, true},
+    {"HalfInStepsAside", 1, {95, 100}, {95, 91}, false},
+    {"RefusedStepInTheDoor", 1, {100, 100}, {100, 100}, false},
+};
+
+class DoorStep : public Figures, public ::testing::WithParamInterface<DoorStepCase>
+{
+};
+
+TEST_P(DoorStep, PushesBackOnlyWhatWalksIn)
+{
+    const DoorStepCase &c = GetParam();
+    fig(6).setX(100);
+    fig(6).setY(100);
+    // Standing at `from`, each coordinate's last write included.
+    TFigur &mover = fig(c.mover);
+    for (int i = 0; i < 2; ++i) {
+        mover.setX(c.from.x());
+        mover.setY(c.from.y());
+    }
+    // One axis step, as the engine makes it.
+    if (c.to.x() != c.from.x() || c.to == c.from)
+        mover.setX(c.to.x());
+    else
+        mover.setY(c.to.y());
+
+    const Meeting m = gamerules::meet(c.mover, 6, at(), 5000, c.from);
+
+    EXPECT_EQ(m.pushedBack, c.pushedBack);
+    EXPECT_EQ(QPoint(mover.x(), mover.y()), c.pushedBack ? c.from : c.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, DoorStep, ::testing::ValuesIn(kDoorSteps),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(Figures, LeversFlipTheirOwnDoorsOnlyAfterASecondEvenAcrossTheCounterWrap)
 {
     struct Step {

@@ -238,6 +238,57 @@ TEST_F(TapedGame, AReplayOfTheStockLevelsIsSilentEntersNoScoreAndBringsNoHelp)
     EXPECT_TRUE(sound.played.isEmpty()) << sound.played.join(QLatin1Char(',')).toStdString();
 }
 
+// A run broken off with "Spiel abbrechen" replays to the tick it was broken
+// off at and stops there, says so and goes back to the menu, or ends the
+// program under the test switch; before, it went on without keys for ever.
+TEST_F(TapedGame, AReplayOfAnAbortedRunStopsAtItsEndTick)
+{
+    for (const bool testSwitch : {false, true}) {
+        SCOPED_TRACE(testSwitch ? "test switch" : "menu");
+        const QStringList arguments =
+            testSwitch ? QStringList{level::kTestSwitch, fixture(QStringLiteral("replay_lever.lei"))} : QStringList{};
+        makeTapedWindow(std::make_unique<replay::Tape>(), arguments);
+        if (!testSwitch)
+            form->Button1Click();
+        form->FormKeyDown(Qt::Key_Left);
+        tick(6);
+        dialogs.confirmAnswers = {true};
+        form->Button9Click();
+        const replay::Recording recorded = readRecording();
+        ASSERT_EQ(recorded.end.ending, replay::Ending::Aborted);
+        ASSERT_EQ(recorded.end.tick, 6);
+
+        dialogs.messages.clear();
+        makeTapedWindow(std::make_unique<replay::Tape>(recorded), arguments);
+        tickUntilQuit(50);
+        EXPECT_TRUE(m_tape->isFinished());
+        EXPECT_EQ(m_tape->end(), recorded.end);
+        EXPECT_EQ(dialogs.messages,
+                  QStringList{QStringLiteral("Wiedergabe zu Ende: Der Lauf wurde bei Tick 6 abgebrochen.")});
+        EXPECT_FALSE(form->Timer1->isActive());
+        EXPECT_EQ(quit, testSwitch);
+        EXPECT_FALSE(form->Panel1->isHidden());
+    }
+}
+
+// A replay that goes another way than its recording (here: a run recorded as
+// won, played back without its keys) stops at the recorded end all the same.
+TEST_F(TapedGame, AReplayThatHasNotWonByItsEndTickStopsThere)
+{
+    replay::Recording recorded = recordLeverLevel();
+    recorded.keys.clear();
+    makeTapedWindow(std::make_unique<replay::Tape>(recorded), {});
+    dialogs.messages.clear();
+    for (int i = 0; i < 2 * recorded.end.tick && !m_tape->isFinished(); ++i)
+        form->Timer1Timer();
+    ASSERT_TRUE(m_tape->isFinished());
+    EXPECT_EQ(m_tape->end().tick, recorded.end.tick);
+    EXPECT_EQ(m_tape->end().ending, replay::Ending::Aborted);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Wiedergabe zu Ende:")));
+    EXPECT_FALSE(form->Panel1->isHidden());
+}
+
 class Demo : public GameTest
 {
 protected:

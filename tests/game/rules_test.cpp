@@ -152,6 +152,59 @@ TEST_F(RulesTest, PlayerWalkingIntoAClosedDoorNeverGetsThrough)
     EXPECT_EQ(form->Label2->text(), "10");
 }
 
+// A door shut on a figure standing in it lets the figure out on its own side,
+// never through. The mouse stands in the open door when the other mouse
+// touches the lever; the snake, whose steps of 7 leave it in the door after
+// one step out, stands in a closed door with its mouse behind it.
+struct ShutInCase {
+    const char *name;
+    int figure;
+    int offset; // its x from the door's
+    int key;    // the mouse's key, or 0 for the snake, which walks to the mouse
+    int x;      // its x from the door's two ticks later
+};
+
+constexpr int kSnake = 11;
+const Rows kMouseBesideADoor = {"1111111111", "1_0S0Y0001", "1111111111"};
+const Rows kSnakeBesideADoor = {"111111111111", "1S000X0000C1", "111111111111"};
+
+const ShutInCase kShutIn[] = {
+    {"MouseWalksOutAhead", 1, 0, Qt::Key_Right, 20},
+    {"MouseWalksOutBack", 1, 0, Qt::Key_Left, -20},
+    {"MouseHalfInIsNotLetThrough", 1, -5, Qt::Key_Right, -5},
+    {"SnakeCreepsOut", kSnake, -2, 0, -16},
+    {"SnakeHalfThroughIsNotLetThrough", kSnake, 2, 0, 2},
+};
+
+class ShutIn : public RulesTest, public ::testing::WithParamInterface<ShutInCase>
+{
+};
+
+TEST_P(ShutIn, TheFigureLeavesTheDoorThatShutOnIt)
+{
+    const ShutInCase &c = GetParam();
+    const bool mouse = c.figure == 1;
+    spiele(mouse ? kMouseBesideADoor : kSnakeBesideADoor);
+    const int door = mouse ? 7 : 6;
+    ASSERT_EQ(QPoint(f(door).x(), f(door).y()), QPoint(100, 20));
+    if (mouse) {
+        form->FormKeyDown(Qt::Key_Right);
+        ASSERT_TRUE(tickUntil([&] { return f(1).x() == 100; }, 10));
+        form->FormKeyDown(Qt::Key_Delete);
+        treffen(2, 5);
+    }
+    ASSERT_EQ(f(door).animation, 0) << "the door is shut";
+    setze(c.figure, 100 + c.offset, 20);
+    if (c.key)
+        form->FormKeyDown(c.key);
+    tick(2);
+
+    EXPECT_EQ(QPoint(f(c.figure).x(), f(c.figure).y()), QPoint(100 + c.x, 20));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, ShutIn, ::testing::ValuesIn(kShutIn),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(RulesTest, LeversToggleTheirDoorsOnlyAfterASecond)
 {
     struct Step {

@@ -8,8 +8,10 @@
 #include "levelbounds.h"
 #include "memo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -283,6 +285,79 @@ TEST_F(SequenceTest, LevelDisplayFollowsTheSequenceOnly)
     EXPECT_EQ(form->Label8->text(), "1");
 }
 
+TEST_F(SequenceTest, AfterTheLastLevelTheDisplayShowsItsNumber)
+{
+    form->Timer2Timer();
+    QStringList shown;
+    dialogs.onMessage = [&](const QString &) {
+        form->Timer2Timer();
+        shown << form->Label8->text();
+    };
+    form->Button1Click();
+    form->FormKeyDown(Qt::Key_Right);
+    ASSERT_TRUE(bisZumEnde());
+    EXPECT_EQ(shown, QStringList({"1", "2", "3", "4", "5", "5"}));
+    form->Timer2Timer();
+    EXPECT_EQ(form->Label8->text(), "5");
+}
+
+// An own level, the test level and the demo show their file's name, and keep it.
+TEST_F(SequenceTest, LevelsOutsideTheSequenceShowTheirName)
+{
+    form->Timer2Timer();
+    dialogs.openAnswers = {fixture("own_one.lei")};
+    form->Button4Click();
+    form->Timer2Timer();
+    EXPECT_EQ(form->Label8->text(), "own_one");
+
+    makeForm({kSchalter, fixture("walk_right.lei")});
+    form->Timer2Timer();
+    form->Timer2Timer();
+    EXPECT_EQ(form->Label8->text(), "walk_right");
+
+    makeForm({});
+    form->show();
+    form->startDemo();
+    ASSERT_TRUE(form->isDemoRunning());
+    form->Timer2Timer();
+    form->Timer2Timer();
+    EXPECT_EQ(form->Label8->text(), "ein1");
+}
+
+// A file of nothing but line ends has no field: played, it was won at once
+// after "Willkommen in Amerika".
+TEST_F(SequenceTest, ALevelWithoutAFieldIsRefused)
+{
+    QTemporaryDir dir;
+    for (const QByteArray &bytes : {QByteArray(), QByteArray("\r\n\r\n\n")}) {
+        const QString path = dir.filePath(QStringLiteral("leer.lei"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        const QString refusal =
+            QStringLiteral("In der Datei „%1“ steht kein Level: sie ist leer.").arg(QDir::toNativeSeparators(path));
+
+        makeForm({});
+        form->Image6Click();
+        const toolkit::Lines before = form->Memo1->lines();
+        dialogs.messages.clear();
+        dialogs.openAnswers = {path};
+        form->Button4Click();
+        EXPECT_EQ(dialogs.messages, QStringList{refusal});
+        EXPECT_EQ(form->Memo1->lines(), before);
+        EXPECT_FALSE(form->Panel1->isHidden());
+        EXPECT_FALSE(form->Timer1->isActive());
+
+        makeForm({kSchalter, path});
+        dialogs.messages.clear();
+        form->Timer2Timer();
+        EXPECT_EQ(dialogs.messages, QStringList{refusal});
+        EXPECT_FALSE(form->Timer1->isActive());
+        EXPECT_FALSE(form->anim1->start);
+    }
+}
+
 class TestSwitch : public GameTest
 {
 protected:
@@ -344,6 +419,40 @@ TEST_F(TestSwitch, LosGehtEsAfterTheAbortPlaysTheTestLevelAgain)
     EXPECT_EQ(form->Memo1->lines().all(), levelFile(fixture("walk_right.lei")));
     form->FormKeyDown(Qt::Key_Right);
     EXPECT_TRUE(tickUntil([&] { return quit; }));
+}
+
+// Started by the editor's "Level testen", the game is a plain window that the
+// editor may come in front of, and leaving the level ends it: the designer is
+// back in the editor, not in the game's menu.
+TEST_F(TestSwitch, AbortOrEscapeEndsThePlayTest)
+{
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "Spiel abbrechen");
+        quit = false;
+        starte({kSchalter, fixture("walk_right.lei")});
+        EXPECT_FALSE(form->windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_FALSE(form->windowFlags() & Qt::FramelessWindowHint);
+        ASSERT_TRUE(form->Timer1->isActive());
+        if (escape) {
+            QKeyEvent event(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(form->anim1, &event);
+        } else {
+            dialogs.confirmAnswers = {true};
+            form->Button9Click();
+        }
+        EXPECT_TRUE(quit);
+        EXPECT_FALSE(form->Timer1->isActive());
+    }
+    // The game of its own covers the screen and stays on top, and Escape leaves nothing.
+    quit = false;
+    starte({});
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
+    form->Image6Click();
+    form->Button1Click();
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(form->anim1, &event);
+    EXPECT_FALSE(quit);
+    EXPECT_TRUE(form->Timer1->isActive());
 }
 
 TEST_F(TestSwitch, WithoutTheSwitchTheTitleStays)

@@ -219,4 +219,50 @@ INSTANTIATE_TEST_SUITE_P(Stock, StockRun, ::testing::ValuesIn(kStockLevels), [](
     return QByteArray(info.param.file).replace(".lev", "").toStdString();
 });
 
+// The stock levels with doors, played by the demo player under each play
+// option: a door that shuts on a figure standing in it must let it out again,
+// or mouse and snake stay stuck together in it for good.
+struct DoorRun {
+    const char *file;
+    bool keptTurns;
+    bool smartChasers;
+};
+
+void PrintTo(const DoorRun &run, std::ostream *os)
+{
+    *os << run.file << (run.keptTurns ? " kept turns" : "") << (run.smartChasers ? " smart chasers" : "");
+}
+
+class DoorLevel : public ::testing::TestWithParam<DoorRun>
+{
+};
+
+TEST_P(DoorLevel, TheDemoPlayerIsNeverShutInForGood)
+{
+    QFile file(QStringLiteral(STOCK_LEVELS_DIR "/") + QLatin1String(GetParam().file));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << GetParam().file;
+    const QString name = QString::fromLatin1(GetParam().file);
+    PlaySettings play;
+    play.bufferedTurns = GetParam().keptTurns;
+    play.smartChasers = GetParam().smartChasers;
+    HeadlessGame game({toolkit::Lines::fromBytes(file.readAll()), name, true, name.startsWith(QLatin1String("lev"))},
+                      play);
+    const replay::RunEnd end = game.run(kDemoTickLimit);
+    EXPECT_EQ(end.ending, replay::Ending::Won) << game.pointsLeft().size() << " points left";
+}
+
+std::vector<DoorRun> doorRuns()
+{
+    std::vector<DoorRun> runs;
+    for (const char *file : {"ein2.lev", "ein3.lev", "ein4.lev", "ein5.lev", "lev2.lev", "lev3.lev", "lev4.lev"})
+        for (const auto &[kept, smart] : {std::pair(true, false), std::pair(false, true), std::pair(true, true)})
+            runs.push_back({file, kept, smart});
+    return runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stock, DoorLevel, ::testing::ValuesIn(doorRuns()), [](const auto &info) {
+    return QByteArray(info.param.file).replace(".lev", "").toStdString() + (info.param.keptTurns ? "KeptTurns" : "")
+        + (info.param.smartChasers ? "SmartChasers" : "");
+});
+
 } // namespace

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The real game in a real X server: a run of a test level broken off with
+# Escape is recorded, then replayed. The replay must stop at the tick the run
+# was broken off at, say so in a box and, under the test switch, end the
+# program once the box is answered (it used to play on without keys for ever).
+#   e2e_replay_abort.sh ZOPPEL LEVEL [screenshot.png]
+set -uo pipefail
+zoppel=$1
+level=$2
+keep_shot=${3:+$(realpath -m "$3")}
+switch=/TestLevelLoadFunktionMitErweitertenFunktionen
+
+source "$(dirname "$0")/xvfb_session.sh"
+require_tools Xvfb xdotool
+start_xvfb 1024x768 || exit 1
+program_log="$work/game.log"
+
+game_windows() { xdotool search --onlyvisible --name '^Valdorien$' 2>/dev/null; }
+game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+
+"$zoppel" --record "$work/run.txt" "$switch" "$level" >"$work/game.log" 2>&1 &
+game_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Valdorien$' | head -n1)
+[ -n "$window" ] || fail "the game window did not appear"
+timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
+# Left runs into the wall; Escape ends the play-test once its level runs.
+sleep 1
+xdotool key Left
+sleep 1
+for _ in $(seq 50); do
+  game_ended && break
+  xdotool key Escape
+  sleep 0.3
+done
+game_ended || fail "Escape did not end the play-test"
+wait "$game_pid" || fail "the recording game ended with a failure"
+game_pid=
+recorded=$(sed -n 's/^Ende: \([0-9]*\) abgebrochen .*/\1/p' "$work/run.txt")
+[ -n "$recorded" ] || { cat "$work/run.txt"; fail "no broken-off run recorded"; }
+
+"$zoppel" --replay "$work/run.txt" "$switch" "$level" >"$work/game.log" 2>&1 &
+game_pid=$!
+# The box that ends the replay is a second window of the game's name.
+wait_tries=300 wait_for bash -c "[ \$(xdotool search --onlyvisible --name '^Valdorien$' 2>/dev/null | wc -l) -ge 2 ]" \
+  || fail "no box at the end of the replay"
+[ -n "$keep_shot" ] && import -window root "$keep_shot" 2>/dev/null
+game_ended && fail "the game ended before its box was answered"
+replayed=$(sed -n 's/^Wiedergabe zu Ende bei Tick \([0-9]*\),.*/\1/p' "$work/game.log")
+box=$(game_windows | tail -n1)
+timeout 5 xdotool windowfocus --sync "$box" 2>/dev/null || true
+xdotool key Return
+wait_for game_ended || fail "the replay did not end the program after its box"
+wait "$game_pid" || fail "the replaying game ended with a failure"
+game_pid=
+echo "recorded break-off at tick $recorded, replay stopped at tick $replayed"
+[ "$recorded" = "$replayed" ]
