@@ -34,6 +34,12 @@ Lines Lines::fromBytes(const QByteArray &bytes)
     return result;
 }
 
+Lines Lines::fromFileBytes(const QByteArray &bytes)
+{
+    static const QByteArray byteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+    return fromBytes(bytes.startsWith(byteOrderMark) ? bytes.mid(byteOrderMark.size()) : bytes);
+}
+
 QByteArray Lines::toBytes() const
 {
     QByteArray out;
@@ -92,8 +98,6 @@ QString beyondTheByteGuard(const QString &path)
     return fileTooLarge(path, QStringLiteral("die Datei ist größer als %1 KB").arg(kMaxLevelFileSize / 1024));
 }
 
-const QByteArray kByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
-
 } // namespace
 
 std::optional<Lines> readLevelFile(const QString &path, QString *error)
@@ -118,13 +122,10 @@ std::optional<Lines> readLevelFile(const QString &path, QString *error)
         setError(error, QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(shownName(path)));
         return std::nullopt;
     }
-    QByteArray bytes = read.bytes;
-    if (bytes.startsWith(kByteOrderMark))
-        bytes.remove(0, kByteOrderMark.size());
-    Lines lines = Lines::fromBytes(bytes);
+    Lines lines = Lines::fromFileBytes(read.bytes);
     if (std::optional<QString> why = beyondLevelBounds(lines)) {
         // CR CR LF is two line ends, each line followed by an empty one.
-        if (bytes.contains("\r\r\n"))
+        if (read.bytes.contains("\r\r\n"))
             *why += QStringLiteral(", denn die Zeilen enden mit CR CR LF, und das sind zwei Zeilenenden");
         setError(error, fileTooLarge(path, *why));
         return std::nullopt;

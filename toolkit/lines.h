@@ -21,6 +21,9 @@ public:
     explicit Lines(std::vector<QByteArray> lines, bool endsWithBreak = true);
 
     static Lines fromBytes(const QByteArray &bytes);
+    // The level text of a file's bytes: as fromBytes, once a UTF-8 byte-order
+    // mark that a text editor put at the start is dropped.
+    static Lines fromFileBytes(const QByteArray &bytes);
     QByteArray toBytes() const;
 
     int count() const { return int(m_lines.size()); }
@@ -50,9 +53,8 @@ private:
 // columns, not the bytes, decides and the message can say what is too large.
 inline constexpr qint64 kMaxLevelFileSize = 1024 * 1024;
 
-// Reads a level file; a level beyond the size bound is refused. A UTF-8
-// byte-order mark at the start, as some text editors write it, is no part of
-// the level and is dropped. On failure
+// Reads a level file (see fromFileBytes); a level beyond the size bound is
+// refused. On failure
 // returns nothing and puts a German message naming the file into `error`.
 // Only regular files are opened: a pipe or a device would keep the program
 // waiting for ever.

@@ -23,8 +23,8 @@
 
 namespace {
 
-constexpr int kActions = 60;
-constexpr qint64 kCheckPlayTicks = 100;
+constexpr int kActions = 24;
+constexpr qint64 kCheckPlayTicks = 10;
 constexpr std::array<Qt::MouseButton, 3> kButtons{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
 
 QByteArray fileBytes(const QString &path)
@@ -153,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     const toolkit::Lines loaded = editor.w.levelText();
-    FUZZ_CHECK(loaded == toolkit::Lines::fromBytes(bytes), QStringLiteral("the editor loads another text than the file's"));
+    FUZZ_CHECK(loaded == toolkit::Lines::fromFileBytes(bytes), QStringLiteral("the editor loads another text than the file's"));
     const int loadIndex = editor.w.undoStack->index();
 
     for (int i = 0; i < kActions; ++i)

@@ -100,7 +100,7 @@ void playWithTestSwitch(const QString &path, const toolkit::Lines &level, fuzz::
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = fuzz::bytesOf(data, size);
-    const toolkit::Lines level = toolkit::Lines::fromBytes(bytes);
+    const toolkit::Lines level = toolkit::Lines::fromFileBytes(bytes);
     fuzz::Choices choices(bytes);
     const QString path = fuzz::writeInput(QStringLiteral("eigen.lei"), bytes);
 

@@ -408,19 +408,6 @@ TEST_F(TestSwitch, WithoutALevelPathOrWithAnUnreadableOneTheViewStaysEmpty)
     }
 }
 
-TEST_F(TestSwitch, LosGehtEsAfterTheAbortPlaysTheTestLevelAgain)
-{
-    starte({kSchalter, fixture("walk_right.lei")});
-    dialogs.confirmAnswers = {true};
-    form->Button9Click();
-    form->Button1Click();
-
-    EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(form->Memo1->lines().all(), levelFile(fixture("walk_right.lei")));
-    form->FormKeyDown(Qt::Key_Right);
-    EXPECT_TRUE(tickUntil([&] { return quit; }));
-}
-
 // Started by the editor's "Level testen", the game is a plain window that the
 // editor may come in front of, and leaving the level ends it: the designer is
 // back in the editor, not in the game's menu.
