@@ -78,8 +78,16 @@ void LevelCanvas::write(CanvasChange &change, QPoint cell, char byte)
     setCell(cell, byte);
 }
 
+std::optional<toolkit::Memo::Batch> LevelCanvas::batch()
+{
+    if (!m_text)
+        return std::nullopt;
+    return std::optional<toolkit::Memo::Batch>(std::in_place, *m_text);
+}
+
 CanvasChange LevelCanvas::paintTiles(const std::vector<QPoint> &cells, char tile)
 {
+    const auto together = batch();
     CanvasChange change = begin();
     for (const QPoint cell : cells)
         write(change, cell, tile);
@@ -88,6 +96,7 @@ CanvasChange LevelCanvas::paintTiles(const std::vector<QPoint> &cells, char tile
 
 CanvasChange LevelCanvas::placeFigure(QPoint cell, int slot, char letter)
 {
+    const auto together = batch();
     CanvasChange change = begin();
     if (!contains(cell))
         return change;
@@ -104,6 +113,7 @@ CanvasChange LevelCanvas::placeFigure(QPoint cell, int slot, char letter)
 
 void LevelCanvas::redo(const CanvasChange &change)
 {
+    const auto together = batch();
     for (const CellEdit &edit : change.cells)
         if (contains(edit.cell))
             setCell(edit.cell, edit.after);
@@ -112,6 +122,7 @@ void LevelCanvas::redo(const CanvasChange &change)
 
 void LevelCanvas::undo(const CanvasChange &change)
 {
+    const auto together = batch();
     for (auto edit = change.cells.rbegin(); edit != change.cells.rend(); ++edit)
         if (contains(edit->cell))
             setCell(edit->cell, edit->before);

@@ -2,16 +2,14 @@
 
 #include "levelgeometry.h"
 #include "lines.h"
+#include "memo.h"
 
 #include <QPoint>
 #include <QPointer>
 
 #include <array>
+#include <optional>
 #include <vector>
-
-namespace toolkit {
-class Memo;
-} // namespace toolkit
 
 // Where a figure stands in the level: the top-left pixel corner of its cell.
 struct FigurePlace {
@@ -91,6 +89,9 @@ private:
     static bool hasSlot(int slot) { return slot >= 1 && slot < int(FigurePlaces().size()); }
     void write(CanvasChange &change, QPoint cell, char byte);
     void setCell(QPoint cell, char byte);
+    // Holds back the text's change signal until the cells of one change are
+    // all written; nothing while the canvas has no text.
+    std::optional<toolkit::Memo::Batch> batch();
     CanvasChange begin() const;
 
     QPointer<toolkit::Memo> m_text;

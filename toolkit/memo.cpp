@@ -10,7 +10,7 @@ Memo::Memo(QObject *parent)
 void Memo::setLines(const Lines &lines)
 {
     m_lines = lines;
-    emit changed();
+    notify();
 }
 
 void Memo::setLine(int i, const QByteArray &line)
@@ -18,7 +18,29 @@ void Memo::setLine(int i, const QByteArray &line)
     if (i < 0 || i >= m_lines.count() || m_lines.at(i) == line)
         return;
     m_lines.set(i, line);
-    emit changed();
+    notify();
+}
+
+void Memo::notify()
+{
+    if (m_batches > 0)
+        m_changedInBatch = true;
+    else
+        emit changed();
+}
+
+Memo::Batch::Batch(Memo &memo)
+    : m_memo(memo)
+{
+    ++m_memo.m_batches;
+}
+
+Memo::Batch::~Batch()
+{
+    if (--m_memo.m_batches > 0 || !m_memo.m_changedInBatch)
+        return;
+    m_memo.m_changedInBatch = false;
+    emit m_memo.changed();
 }
 
 bool Memo::loadFromFile(const QString &path, QString *error)

@@ -23,11 +23,30 @@ public:
     bool loadFromFile(const QString &path, QString *error = nullptr);
     bool saveToFile(const QString &path, QString *error = nullptr) const;
 
+    // While a Batch lives, `changed` waits and comes once at its end, if a
+    // line changed: a tool that writes a thousand cells is one change to
+    // those who follow the text, not a thousand.
+    class Batch
+    {
+    public:
+        explicit Batch(Memo &memo);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        Memo &m_memo;
+    };
+
 signals:
     void changed();
 
 private:
+    void notify();
+
     Lines m_lines;
+    int m_batches = 0;
+    bool m_changedInBatch = false;
 };
 
 } // namespace toolkit

@@ -191,4 +191,30 @@ TEST_F(Canvas, UndoingAFigureMovePutsBackBothCellsAndThePlace)
     EXPECT_EQ(canvas.places()[1], (FigurePlace{80, 20, true}));
 }
 
+// Whoever follows the text (the status bar counts the cheese) hears of a
+// change once, however many cells it wrote: a fill over a large level would
+// otherwise count the whole level for every cell.
+TEST_F(Canvas, AChangeOfManyCellsIsAnnouncedOnce)
+{
+    setLevel(Text(4, "000000"));
+    int announced = 0;
+    QObject::connect(&memo, &toolkit::Memo::changed, [&announced] { ++announced; });
+    std::vector<QPoint> block;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            block.push_back({x, y});
+
+    const CanvasChange change = canvas.paintTiles(block, '1');
+    EXPECT_EQ(announced, 1);
+    canvas.undo(change);
+    EXPECT_EQ(announced, 2);
+    canvas.redo(change);
+    EXPECT_EQ(announced, 3);
+    canvas.placeFigure({2, 2}, 1, 'S');
+    EXPECT_EQ(announced, 4);
+    canvas.paintTiles({{0, 0}, {5, 3}}, '1'); // writes nothing new
+    EXPECT_EQ(announced, 4);
+    EXPECT_EQ(text(), Text({"111111", "111111", "11S111", "111111"}));
+}
+
 } // namespace

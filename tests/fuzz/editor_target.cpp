@@ -46,8 +46,9 @@ public:
         // the first seconds; ten minutes of play would make one input cost
         // seconds under the sanitizers.
         w.setCheckPlayLimit(kCheckPlayTicks);
+        // No first refresh as the window's timer would make it: the load
+        // that follows draws the level.
         w.show();
-        w.Aktualisieren();
         for (ToolImage *tool : w.findChildren<ToolImage *>())
             if (tool != w.Image9)
                 m_tools.push_back(tool);
@@ -88,7 +89,9 @@ public:
         case 1: if (w.undoStack->index() > floor) w.undo(); break;
         case 2: w.redo(); break;
         case 3: w.Button1Click(); break;
-        case 4: w.checkLevel(); break;
+        // One check an input: it reads the whole level and plays it, and
+        // the text it sees is what matters, not how often it looks.
+        case 4: if (!m_checked) { m_checked = true; w.checkLevel(); } break;
         default: mouse(choices); break;
         }
         fuzz::clock().advance(quint32(choices.below(400)));
@@ -116,27 +119,36 @@ private:
 
     std::vector<ToolImage *> m_tools;
     Qt::MouseButtons m_held;
+    bool m_checked = false;
 };
 
-// A saved level reads back as the text the editor held, and loading and
-// saving it again writes the same bytes.
-void checkSaveAndReload(Editor &editor)
+// Saves what the editor holds and checks that the file reads back as that text.
+bool saveAndReadBack(Editor &editor, const QString &path)
 {
     const toolkit::Lines held = editor.w.levelText();
-    const QString first = fuzz::workFile(QStringLiteral("gespeichert.lei"));
-    const QString second = fuzz::workFile(QStringLiteral("nochmal.lei"));
-    if (!editor.saveAs(first))
-        return;
+    if (!editor.saveAs(path))
+        return false;
     QString error;
-    const std::optional<toolkit::Lines> read = toolkit::readLevelFile(first, &error);
+    const std::optional<toolkit::Lines> read = toolkit::readLevelFile(path, &error);
     FUZZ_CHECK(read.has_value(), QStringLiteral("a saved level does not load again: ") + error);
     FUZZ_CHECK(*read == held, QStringLiteral("a saved level loads as another text"));
+    return true;
+}
 
-    Editor again;
-    FUZZ_CHECK(again.load(first), QStringLiteral("the editor refuses a level it saved"));
-    FUZZ_CHECK(again.w.levelText() == held, QStringLiteral("the editor loads its own level changed"));
-    FUZZ_CHECK(again.saveAs(second), QStringLiteral("a reloaded level cannot be saved"));
-    FUZZ_CHECK(fileBytes(first) == fileBytes(second), QStringLiteral("saving a reloaded level changes its bytes"));
+// The editor loads a level it saved as the text it saved, and saving it
+// again writes the same bytes. The same window loads it, as a designer would.
+void checkReload(Editor &editor, const QString &saved)
+{
+    const toolkit::Lines held = *toolkit::readLevelFile(saved);
+    const QString again = fuzz::workFile(QStringLiteral("nochmal.lei"));
+    // The changes undone since the save are thrown away.
+    fuzz::dialogs().yesNoCancelAnswers = {toolkit::Dialogs::Answer::No};
+    const bool loaded = editor.load(saved);
+    fuzz::dialogs().yesNoCancelAnswers.clear();
+    FUZZ_CHECK(loaded, QStringLiteral("the editor refuses a level it saved"));
+    FUZZ_CHECK(editor.w.levelText() == held, QStringLiteral("the editor loads its own level changed"));
+    FUZZ_CHECK(editor.saveAs(again), QStringLiteral("a reloaded level cannot be saved"));
+    FUZZ_CHECK(fileBytes(saved) == fileBytes(again), QStringLiteral("saving a reloaded level changes its bytes"));
 }
 
 } // namespace
@@ -158,13 +170,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     for (int i = 0; i < kActions; ++i)
         editor.act(choices, loadIndex);
-    checkSaveAndReload(editor);
+    const QString saved = fuzz::workFile(QStringLiteral("gespeichert.lei"));
+    const bool wasSaved = saveAndReadBack(editor, saved);
 
     while (editor.w.undoStack->index() > loadIndex)
         editor.w.undo();
     while (editor.w.undoStack->index() < loadIndex && editor.w.undoStack->canRedo())
         editor.w.redo();
     FUZZ_CHECK(editor.w.levelText() == loaded, QStringLiteral("undo back to the load gives another text"));
+    if (wasSaved)
+        checkReload(editor, saved);
     fuzz::dialogs().openAnswers.clear();
     fuzz::dialogs().saveAnswers.clear();
     return 0;
