@@ -14,6 +14,7 @@
 #include "toolimage.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
@@ -155,6 +156,7 @@ void checkReload(Editor &editor, const QString &saved)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    const auto done = qScopeGuard(fuzz::endInput);
     const QByteArray bytes = fuzz::bytesOf(data, size);
     fuzz::Choices choices(bytes);
     const QString path = fuzz::writeInput(QStringLiteral("level.lei"), bytes);
@@ -180,7 +182,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(editor.w.levelText() == loaded, QStringLiteral("undo back to the load gives another text"));
     if (wasSaved)
         checkReload(editor, saved);
-    fuzz::dialogs().openAnswers.clear();
-    fuzz::dialogs().saveAnswers.clear();
     return 0;
 }

@@ -101,6 +101,18 @@ ScriptedDialogs &dialogs()
     return environment().dialogs;
 }
 
+void endInput()
+{
+    ScriptedDialogs &d = dialogs();
+    for (QStringList *said : {&d.messages, &d.questions, &d.filters, &d.saveProposals})
+        *said = QStringList();
+    d.confirmAnswers = {};
+    d.yesNoCancelAnswers = {};
+    d.openAnswers = {};
+    d.saveAnswers = {};
+    d.textAnswers = {};
+}
+
 QByteArray bytesOf(const uint8_t *data, size_t size)
 {
     return QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));

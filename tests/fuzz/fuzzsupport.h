@@ -26,6 +26,11 @@ ManualClock &clock();
 // unless a target queues answers.
 ScriptedDialogs &dialogs();
 
+// Forgets what the dialogs showed, asked and were to answer for this input.
+// What an input leaves behind looks to the fuzzer's leak check like memory
+// lost, and makes it run the input a second time.
+void endInput();
+
 QByteArray bytesOf(const uint8_t *data, size_t size);
 
 // Writes `bytes` to the file `name` in a folder of this process's own and

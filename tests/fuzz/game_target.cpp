@@ -11,6 +11,7 @@
 #include "scripteddialogs.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -99,6 +100,7 @@ void playWithTestSwitch(const QString &path, const toolkit::Lines &level, fuzz::
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    const auto done = qScopeGuard(fuzz::endInput);
     const QByteArray bytes = fuzz::bytesOf(data, size);
     const toolkit::Lines level = toolkit::Lines::fromFileBytes(bytes);
     fuzz::Choices choices(bytes);
@@ -108,7 +110,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     playAsOwnLevel(path, level, choices);
     fuzz::dialogs().messages.clear();
     playWithTestSwitch(path, level, choices);
-    fuzz::dialogs().confirmAnswers.clear();
-    fuzz::dialogs().openAnswers.clear();
     return 0;
 }
