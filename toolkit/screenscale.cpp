@@ -56,7 +56,6 @@ std::unique_ptr<QApplication> createScaledApplication(int &argc, char **argv, in
     // The screen's free area in its own pixels, whatever factor this start has.
     const QSize available = screen ? screen->availableGeometry().size() * std::max(requested, 1) : QSize();
     const int fitting = screen ? fittingScale(window, available) : 1;
-    int factor = fitting;
     if (requested > 0) {
         if (requested <= fitting)
             return app;
@@ -66,15 +65,15 @@ std::unique_ptr<QApplication> createScaledApplication(int &argc, char **argv, in
         qputenv(kLoweredVariable, QByteArray::number(fitting));
     }
     // Programs started from this one, the editor from the game, take the same factor.
-    qputenv(kScaleVariable, QByteArray::number(factor));
-    if (factor == 1 && requested <= 0)
+    qputenv(kScaleVariable, QByteArray::number(fitting));
+    if (fitting == 1 && requested <= 0)
         return app;
 
     const QByteArray self = QFile::encodeName(QCoreApplication::applicationFilePath());
     app.reset();
     ::execv(self.constData(), original.data());
     // The new start failed: this one goes on at factor 1.
-    qWarning("Neustart mit Faktor %d nicht möglich: %s", factor, self.constData());
+    qWarning("Neustart mit Faktor %d nicht möglich: %s", fitting, self.constData());
     qunsetenv(kLoweredVariable);
     qputenv(kScaleVariable, "1");
     return std::make_unique<QApplication>(argc, argv);

@@ -18,7 +18,8 @@ int fittingScale(QSize window, QSize available);
 
 // Creates the program's application object, scaled as a whole (windows,
 // fonts, mouse positions) by Qt through QT_SCALE_FACTOR:
-// - by `requested` when it is above 0 (--scale N);
+// - by `requested` when it is above 0 (--scale N), lowered with a line on
+//   standard error to the largest factor that fits when its window would not;
 // - else by a factor already in QT_SCALE_FACTOR, the user's own or the one a
 //   calling program chose (the game passes its factor on to the editor);
 // - else by the largest factor at which `window`, the main window's outer size

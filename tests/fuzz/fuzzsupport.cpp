@@ -1,7 +1,6 @@
 #include "fuzzsupport.h"
 
 #include "largeblocks.h"
-#include "levelbounds.h"
 #include "manualclock.h"
 #include "programstart.h"
 #include "scripteddialogs.h"
@@ -134,16 +133,6 @@ QString writeInput(const QString &name, const QByteArray &bytes)
         std::abort();
     }
     return path;
-}
-
-bool withinBound(const toolkit::Lines &level)
-{
-    if (level.count() > toolkit::kMaxLevelLines)
-        return false;
-    for (const QByteArray &line : level.all())
-        if (line.size() > toolkit::kMaxLevelColumns)
-            return false;
-    return true;
 }
 
 Choices::Choices(const QByteArray &input)

@@ -39,9 +39,6 @@ QString writeInput(const QString &name, const QByteArray &bytes);
 // The path of `name` in that folder, for files the target lets a window write.
 QString workFile(const QString &name);
 
-// Whether the level text lies within the size bound the programs take.
-bool withinBound(const toolkit::Lines &level);
-
 // Pseudo-random choices seeded by a hash of the input: an input replays the
 // same steering, clicks and keys in the runner as in the fuzzer.
 class Choices

@@ -9,6 +9,7 @@
 #include "gamerules.h"
 #include "imagelist.h"
 #include "imagesets.h"
+#include "levelbounds.h"
 #include "levelcheck.h"
 #include "levelgeometry.h"
 #include "manualclock.h"
@@ -148,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const toolkit::Lines level = toolkit::Lines::fromBytes(bytes);
     // What is written is read back as it was.
     FUZZ_CHECK(toolkit::Lines::fromBytes(level.toBytes()) == level, QStringLiteral("written text reads back changed"));
-    if (!fuzz::withinBound(level))
+    if (!toolkit::fitsLevelBounds(level))
         return 0;
 
     fuzz::Choices choices(bytes);
