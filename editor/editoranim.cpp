@@ -13,6 +13,10 @@ constexpr int kCell = level::kCellSize;
 void EditorAnim::drawCell(QPoint corner, const QImage &picture)
 {
     const QSize needed(std::max(width(), corner.x() + kCell), std::max(height(), corner.y() + kCell));
+    if (!m_cellsShown) {
+        m_cells.fill(Qt::transparent);
+        m_cellsShown = true;
+    }
     if (m_cells.isNull() || m_cells.width() < needed.width() || m_cells.height() < needed.height()) {
         QImage larger(needed.expandedTo(m_cells.size()), QImage::Format_ARGB32_Premultiplied);
         larger.fill(Qt::transparent);
@@ -31,7 +35,10 @@ void EditorAnim::drawCell(QPoint corner, const QImage &picture)
 
 void EditorAnim::clearCells()
 {
-    m_cells = QImage();
+    // Without painted cells the frame already shows what is left.
+    if (!m_cellsShown)
+        return;
+    m_cellsShown = false;
     update();
 }
 
@@ -46,7 +53,7 @@ void EditorAnim::paintEvent(QPaintEvent *event)
 {
     Tanim::paintEvent(event);
     QPainter painter(this);
-    if (!m_cells.isNull())
+    if (m_cellsShown)
         painter.drawImage(0, 0, m_cells);
     // Faint, so that the preview is told apart from what is laid already.
     painter.setOpacity(0.6);

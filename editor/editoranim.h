@@ -30,6 +30,8 @@ protected:
 
 private:
     QImage m_cells; // transparent but for the painted cells
+    // Whether m_cells shows any cell; a cleared overlay keeps its memory for the next cells.
+    bool m_cellsShown = false;
     std::vector<QPoint> m_preview;
     QImage m_previewPicture;
 };

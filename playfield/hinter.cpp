@@ -43,9 +43,15 @@ std::optional<qint32> tileOf(std::optional<char> cell, const hinter::TBuchstaben
     return std::nullopt;
 }
 
-QImage blankPicture(int width, int height)
+// A white picture of the size asked for. The memory of `reused` is taken when
+// it fits and nobody else holds it: a level drawn anew at the same size (the
+// editor's refresh, undo and redo) then touches no fresh pages.
+QImage blankPicture(int width, int height, QImage reused = QImage())
 {
-    QImage picture(width, height, QImage::Format_RGB32);
+    QImage picture = reused.size() == QSize(width, height) && reused.format() == QImage::Format_RGB32
+                             && reused.isDetached()
+                         ? std::move(reused)
+                         : QImage(width, height, QImage::Format_RGB32);
     picture.fill(Qt::white);
     return picture;
 }
@@ -72,6 +78,7 @@ void Thinter::ANzeigen()
     const toolkit::Lines &lines = DatenMemo->lines();
 
     // The old picture goes first; a failed build leaves a blank one of the new size.
+    QImage old = anzeigeImage->picture();
     anzeigeImage->setPicture(QImage());
     // A level beyond the size bound is refused as a failed build, like the
     // animator refuses it, instead of taking gigabytes.
@@ -80,7 +87,7 @@ void Thinter::ANzeigen()
         meldeFehler(Ereigniskomponente, Fehlermeldung::HintergrundErstellen, *this);
         return;
     }
-    std::optional<QImage> picture = buildPicture(lines, size->width(), size->height());
+    std::optional<QImage> picture = buildPicture(lines, blankPicture(size->width(), size->height(), std::move(old)));
     if (!picture) {
         anzeigeImage->setPicture(blankPicture(size->width(), size->height()));
         meldeFehler(Ereigniskomponente, Fehlermeldung::HintergrundErstellen, *this);
@@ -89,9 +96,8 @@ void Thinter::ANzeigen()
     anzeigeImage->setPicture(*picture);
 }
 
-std::optional<QImage> Thinter::buildPicture(const toolkit::Lines &lines, int width, int height) const
+std::optional<QImage> Thinter::buildPicture(const toolkit::Lines &lines, QImage picture) const
 {
-    QImage picture = blankPicture(width, height);
     if (picture.isNull())
         return picture; // a level of no columns or no lines: nothing to draw
     QPainter painter(&picture);

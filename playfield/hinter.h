@@ -52,7 +52,7 @@ public:
     hinter::TBuchstaben buchstaben;
 
 private:
-    std::optional<QImage> buildPicture(const toolkit::Lines &lines, int width, int height) const;
+    std::optional<QImage> buildPicture(const toolkit::Lines &lines, QImage picture) const;
 
     qint32 m_grose = 0;
 };

@@ -123,6 +123,9 @@ void KeptFrame::forget()
 QImage &KeptFrame::canvas(QSize size, const QColor &fill)
 {
     m_whole = true;
+    // The next frame is composed whole from the background then: letting go
+    // of it now lets the builder draw the next maze into the same memory.
+    m_base = QImage();
     if (size.isEmpty()) {
         m_frame = QImage();
         return m_frame;

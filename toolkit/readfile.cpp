@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -55,8 +56,12 @@ FileRead readRegularFile(const QString &path, qint64 maxSize)
         ::close(handle);
         return refused(FileRead::Status::Unreadable);
     }
-    // One byte past the bound: the file may have grown since it was measured.
-    QByteArray bytes = file.read(maxSize + 1);
+    // The buffer is sized to what the file holds, not to the bound, so a small
+    // file costs a small buffer. One byte more, and up to one byte past the
+    // bound when that came: the file may have grown since it was measured.
+    QByteArray bytes = file.read(std::min<qint64>(status.st_size, maxSize) + 1);
+    if (bytes.size() > status.st_size && bytes.size() <= maxSize)
+        bytes += file.read(maxSize + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError)
         return refused(FileRead::Status::Unreadable);
     if (bytes.size() > maxSize)

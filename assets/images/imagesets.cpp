@@ -2,6 +2,9 @@
 
 #include "manifest.h"
 
+#include <QHash>
+#include <QPair>
+
 #include <algorithm>
 #include <array>
 #include <span>
@@ -12,7 +15,7 @@ namespace {
 
 // A missing resource gives a null image rather than a stand-in, so a file
 // dropped from the build shows up in the tests instead of on screen.
-QImage load(const char *file, bool mirrored = false)
+QImage decode(const char *file, bool mirrored)
 {
     QImage image(QStringLiteral(":/images/") + QLatin1String(file));
     if (image.isNull())
@@ -20,6 +23,18 @@ QImage load(const char *file, bool mirrored = false)
     if (mirrored)
         image = image.mirrored(true, false);
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The built-in pictures never change: each is decoded once a process and
+// shared by every window that shows it.
+QImage load(const char *file, bool mirrored = false)
+{
+    static QHash<QPair<QByteArray, bool>, QImage> decoded;
+    const QPair<QByteArray, bool> key(QByteArray(file), mirrored);
+    const auto found = decoded.constFind(key);
+    if (found != decoded.constEnd())
+        return *found;
+    return decoded.insert(key, decode(file, mirrored)).value();
 }
 
 QList<QImage> loadSprites(std::span<const manifest::Source> sources)

@@ -50,6 +50,33 @@ TEST_F(State, OnlyRegularFilesAreRead)
     EXPECT_TRUE(QFileInfo(fifo.path() + QStringLiteral(".beschaedigt")).exists());
 }
 
+// The bound holds exactly: a file of the bound's size is read whole, one
+// byte more is refused.
+TEST_F(State, RegularFilesAreReadUpToTheBound)
+{
+    constexpr qint64 kBound = 1000;
+    const struct {
+        qint64 size;
+        toolkit::FileRead::Status status;
+    } cases[] = {
+        {0, toolkit::FileRead::Status::Read},
+        {7, toolkit::FileRead::Status::Read},
+        {kBound, toolkit::FileRead::Status::Read},
+        {kBound + 1, toolkit::FileRead::Status::TooLarge},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.size);
+        const QByteArray bytes(c.size, 'x');
+        QFile file(path("sized"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), c.size);
+        file.close();
+        const toolkit::FileRead read = toolkit::readRegularFile(file.fileName(), kBound);
+        EXPECT_EQ(read.status, c.status);
+        EXPECT_EQ(read.bytes, c.status == toolkit::FileRead::Status::Read ? bytes : QByteArray());
+    }
+}
+
 // Each change reads the file again: two programs writing in turn keep both
 // their values.
 TEST_F(State, TwoWritersKeepEachOthersValues)
