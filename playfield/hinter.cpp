@@ -87,28 +87,28 @@ void Thinter::ANzeigen()
         meldeFehler(Ereigniskomponente, Fehlermeldung::HintergrundErstellen, *this);
         return;
     }
-    std::optional<QImage> picture = buildPicture(lines, blankPicture(size->width(), size->height(), std::move(old)));
-    if (!picture) {
-        anzeigeImage->setPicture(blankPicture(size->width(), size->height()));
+    QImage picture = blankPicture(size->width(), size->height(), std::move(old));
+    const bool built = drawMaze(lines, picture);
+    if (!built)
+        picture.fill(Qt::white);
+    anzeigeImage->setPicture(picture);
+    if (!built)
         meldeFehler(Ereigniskomponente, Fehlermeldung::HintergrundErstellen, *this);
-        return;
-    }
-    anzeigeImage->setPicture(*picture);
 }
 
-std::optional<QImage> Thinter::buildPicture(const toolkit::Lines &lines, QImage picture) const
+bool Thinter::drawMaze(const toolkit::Lines &lines, QImage &picture) const
 {
     if (picture.isNull())
-        return picture; // a level of no columns or no lines: nothing to draw
+        return true; // a level of no columns or no lines: nothing to draw
     QPainter painter(&picture);
     const int columns = lines.width();
     for (int k = 0; k < columns; ++k) {
         for (int r = 0; r < lines.count(); ++r) {
             const std::optional<qint32> tile = tileOf(lines.cell(r, k), buchstaben);
             if (!tile)
-                return std::nullopt;
+                return false;
             ImageList->draw(painter, k * m_grose, r * m_grose, *tile);
         }
     }
-    return picture;
+    return true;
 }

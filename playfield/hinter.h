@@ -52,7 +52,9 @@ public:
     hinter::TBuchstaben buchstaben;
 
 private:
-    std::optional<QImage> buildPicture(const toolkit::Lines &lines, QImage picture) const;
+    // Draws every cell's tile into `picture`; false at the first cell that
+    // has no tile, with the cells before it drawn.
+    bool drawMaze(const toolkit::Lines &lines, QImage &picture) const;
 
     qint32 m_grose = 0;
 };
