@@ -280,14 +280,6 @@ TMoveFigur *TForm1::FigurMove(int n) const
     return Move1->FigurMove(n);
 }
 
-int TForm1::nummer(const TFigur *f) const
-{
-    for (int n = 1; n <= Tanim::kFiguren; ++n)
-        if (anim1->figur(n) == f)
-            return n;
-    return 0;
-}
-
 bool TForm1::isPlayTest() const
 {
     return m_arguments.contains(level::kTestSwitch);

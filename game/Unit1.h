@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamerules.h"
+#include "gamesession.h"
 #include "gamesettings.h"
 #include "levelsequence.h"
 
@@ -45,6 +46,9 @@ class Memo;
 class TForm1 : public QWidget
 {
     Q_OBJECT
+    // First of all members: Punkte1 and Punkte2 are its counters.
+    GameSession m_session;
+
 public:
     // `arguments` is the command line without the program's own name.
     explicit TForm1(const QStringList &arguments, QWidget *parent = nullptr);
@@ -116,6 +120,9 @@ public:
     bool isDemoRunning() const { return m_demoRunning; }
     QTimer *demoTimer() const { return m_demoTimer; }
 
+    // The scores, the referee and the tick that the headless game plays by too.
+    GameSession &session() { return m_session; }
+
     // Figure n and its movement record, counted from 1.
     TFigur *figur(int n) const;
     TMoveFigur *FigurMove(int n) const;
@@ -161,8 +168,8 @@ public:
     QLabel *Label6 = nullptr;
 
     qint32 Levelnummer = 0;
-    qint32 Punkte1 = 0;
-    qint32 Punkte2 = 0;
+    qint32 &Punkte1 = m_session.levelPoints(1);
+    qint32 &Punkte2 = m_session.levelPoints(2);
     bool ZweiSpieler = false;
     bool EinzelLevel = false;
     bool TestModus = false;
@@ -197,15 +204,17 @@ private:
     void prepareFreshStart();
     // Reads a level file into Memo1; a file that cannot be read is named in a message.
     bool loadLevel(const QString &path);
-    QString stockLevel(int nummer) const;
+    QString stockLevel(int number) const;
     // Counters to 0, the level to be set up anew, the doors as they start.
     void resetLevel();
     // The figures by number, for the rules.
     gamerules::FigureAt figureAt() const;
+    // The score labels show the session's scores.
+    void showScore(int player);
+    void clearScores();
     // The end of a level of the sequence: the winner is named, and the next
     // stock level is loaded. False when there is none or it cannot be read.
     bool nameWinnerAndLoadNext(levelsequence::AfterWin next);
-    int nummer(const TFigur *f) const;
     void editorClosed();
 
     void endPlayTest();

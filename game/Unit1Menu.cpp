@@ -74,8 +74,7 @@ void TForm1::prepareFreshStart()
     for (int n : cast::kChasers)
         figur(n)->anzeigen = false;
     anim1->start = false;
-    Label3->setText(QStringLiteral("0"));
-    Label2->setText(QStringLiteral("0"));
+    clearScores();
     m_steering->levelStarted();
 }
 

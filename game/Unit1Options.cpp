@@ -50,6 +50,7 @@ void TForm1::createOptions()
     m_soundNoticeTimer->setInterval(kSoundNoticeMs);
     connect(m_soundNoticeTimer, &QTimer::timeout, m_soundNotice, &QWidget::hide);
     m_steering = std::make_unique<PlaySteering>(*Move1, *anim1);
+    m_session.attach(*anim1, *Move1, *m_steering);
     m_highScores = std::make_unique<HighScoreKeeper>(this, HighScoreFile::standardPath());
     // The help comes up by itself the first time the menu shows.
     Panel1->installEventFilter(this);
@@ -175,5 +176,5 @@ void TForm1::runEnded(int levels)
     if (!m_stockRun)
         return;
     m_stockRun = false;
-    m_highScores->enterRun({ZweiSpieler, Label2->text().toInt(), Label3->text().toInt(), levels});
+    m_highScores->enterRun({ZweiSpieler, m_session.score(1), m_session.score(2), levels});
 }

@@ -58,6 +58,7 @@ void report(const QString &text)
 void TForm1::setTape(replay::Tape *tape, const QString &recordPath)
 {
     m_tape = tape;
+    m_session.setTape(tape);
     m_recordPath = recordPath;
     // A taped session shows no demo: its ticks belong to the run.
     if (m_tape)
@@ -87,7 +88,7 @@ void TForm1::tapeRunEnded(replay::Ending ending)
     if (!m_tape || !m_tape->isRunning())
         return;
     const bool replaying = m_tape->isReplaying();
-    const replay::RunEnd end = m_tape->runEnded(ending, Label2->text().toInt(), Label3->text().toInt());
+    const replay::RunEnd end = m_tape->runEnded(ending, m_session.score(1), m_session.score(2));
     if (replaying) {
         // The game after the replay is the player's own again.
         m_steering->setSettings(m_settings.play);
@@ -115,17 +116,16 @@ bool TForm1::beforeTick()
         endReplay();
         return false;
     }
-    if (m_tape)
-        for (int key : m_tape->beginTick())
-            FormKeyDown(key);
+    m_session.takeTapeKeys();
     if (!m_demoRunning)
         return true;
     if (++m_demoTicks > kDemoTicks) {
         stopDemo();
         return false;
     }
-    if (const std::optional<demo::Press> press = demo::DemoPlayer().nextPress(*anim1, *Move1))
-        FormKeyDown(demo::defaultKey(*press));
+    // A new player each tick: the title's demo has always played so.
+    demo::DemoPlayer player;
+    m_session.takeDemoKey(player);
     return true;
 }
 
@@ -267,8 +267,7 @@ void TForm1::stopDemo()
     // single-level mode.
     resetFigures(*anim1, *Move1, SetupFor::Game);
     Memo1->setLines(builtinLevel());
-    Label2->setText(QStringLiteral("0"));
-    Label3->setText(QStringLiteral("0"));
+    clearScores();
     EinzelLevel = false;
     m_steering->setSettings(m_settings.play);
     updateSound();

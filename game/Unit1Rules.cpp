@@ -12,23 +12,11 @@
 #include "memo.h"
 #include "runtape.h"
 #include "sound.h"
-#include "tickcount.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
-
-namespace {
-
-// The visible score is the label's text; it runs on over the levels of a game.
-void addToScore(QLabel *score, int change)
-{
-    score->setText(QString::number(score->text().toInt() + change));
-    score->adjustSize();
-}
-
-} // namespace
 
 gamerules::FigureAt TForm1::figureAt() const
 {
@@ -37,28 +25,31 @@ gamerules::FigureAt TForm1::figureAt() const
 
 void TForm1::Ereignis1FigurenKollision(TFigur *SenderFigur, TFigur *KollmitFigur)
 {
-    const int mover = nummer(SenderFigur);
-    const gamerules::Meeting meeting =
-        gamerules::meet(mover, nummer(KollmitFigur), figureAt(), toolkit::tickCount(), Move::stepOrigin(mover));
-    if (meeting.player == 0)
-        return;
-    qint32 &counter = meeting.player == 1 ? Punkte1 : Punkte2;
-    counter -= meeting.penalty.counter;
-    if (meeting.caught)
+    const GameSession::Call call = m_session.meeting(SenderFigur, KollmitFigur);
+    if (call.caught)
         toolkit::sound().play(gamerules::kCaughtSound, false);
-    addToScore(meeting.player == 1 ? Label2 : Label3, -meeting.penalty.score);
-    for (int n : meeting.sentBack)
-        FigurMove(n)->Autosetzen();
+    if (call.player != 0)
+        showScore(call.player);
 }
 
 void TForm1::Ereignis1Punkt_gesammelt(TFigur *Figur, qint32)
 {
     toolkit::sound().play(gamerules::kPointSound, false);
-    const bool first = gamerules::scorer(nummer(Figur)) == 1;
-    (first ? Punkte1 : Punkte2) += gamerules::kPointValue;
-    addToScore(first ? Label2 : Label3, gamerules::kPointValue);
-    if (m_tape)
-        m_tape->pointTaken();
+    showScore(m_session.pointTaken(Figur).player);
+}
+
+void TForm1::showScore(int player)
+{
+    QLabel *label = player == 1 ? Label2 : Label3;
+    label->setText(QString::number(m_session.score(player)));
+    label->adjustSize();
+}
+
+void TForm1::clearScores()
+{
+    m_session.clearScores();
+    Label2->setText(QStringLiteral("0"));
+    Label3->setText(QStringLiteral("0"));
 }
 
 void TForm1::Ereignis1Alle_Punkte_gesammelt(TMoveFigur *)
@@ -144,7 +135,7 @@ bool TForm1::loadLevel(const QString &path)
     return true;
 }
 
-QString TForm1::stockLevel(int nummer) const
+QString TForm1::stockLevel(int number) const
 {
-    return Programmverzeichnis + levelsequence::stockLevelName(nummer, ZweiSpieler);
+    return Programmverzeichnis + levelsequence::stockLevelName(number, ZweiSpieler);
 }

@@ -16,7 +16,7 @@ void TForm1::Timer1Timer()
     if (!beforeTick())
         return;
     // Only player 1 can leave the field, through a gap in the outer wall.
-    if (m_steering->leftField()) {
+    if (m_session.fieldLeft()) {
         Timer1->stop();
         EinzelLevel = true;
         QCoreApplication::processEvents();
@@ -25,17 +25,10 @@ void TForm1::Timer1Timer()
         Ereignis1Alle_Punkte_gesammelt(nullptr);
     }
 
-    m_steering->moveChasers(ZweiSpieler);
-
-    if (anim1->start && Levelnummer <= 20)
-        m_steering->engineStep();
+    m_session.moveOn(ZweiSpieler, Levelnummer <= 20);
 }
 
 void TForm1::FormKeyDown(int key)
 {
-    if (!anim1->start)
-        return;
-    if (m_tape)
-        m_tape->keyReached(key);
-    m_steering->keyDown(key);
+    m_session.press(key);
 }

@@ -4,14 +4,12 @@
 #include "Move.h"
 #include "anim.h"
 #include "demoplayer.h"
-#include "gamerules.h"
 #include "levelgeometry.h"
 #include "levelsequence.h"
 #include "memo.h"
 #include "playfield.h"
 #include "playsteering.h"
 #include "runtape.h"
-#include "tickcount.h"
 
 HeadlessGame::HeadlessGame(const Level &level, std::optional<replay::Recording> replayOf)
     : HeadlessGame(level, std::move(replayOf), PlaySettings())
@@ -35,19 +33,11 @@ HeadlessGame::HeadlessGame(const Level &level, std::optional<replay::Recording> 
     m_steering->setSettings(m_tape->isReplaying()
                                 ? playSettingsOfRecording(m_tape->recording().settings).value_or(PlaySettings())
                                 : play);
+    m_session.attach(*m_playfield->anim1, *m_playfield->Move1, *m_steering);
+    m_session.setTape(m_tape.get());
     TEreignis &hub = *m_playfield->Ereignis1;
-    const Playfield *field = m_playfield.get();
-    auto number = [field](const TFigur *f) {
-        for (int n = 1; n <= Tanim::kFiguren; ++n)
-            if (field->anim1->figur(n) == f)
-                return n;
-        return 0;
-    };
-    hub.OnFigurenKollision = [this, number](TFigur *m, TFigur *o) { meeting(number(m), number(o)); };
-    hub.OnPunkt_gesammelt = [this, number](TFigur *f, qint32) {
-        (gamerules::scorer(number(f)) == 1 ? m_score1 : m_score2) += gamerules::kPointValue;
-        m_tape->pointTaken();
-    };
+    hub.OnFigurenKollision = [this](TFigur *mover, TFigur *met) { m_session.meeting(mover, met); };
+    hub.OnPunkt_gesammelt = [this](TFigur *collector, qint32) { m_session.pointTaken(collector); };
     hub.OnAlle_Punkte_gesammelt = [this](TMoveFigur *) { m_won = true; };
 
     // A stock level is played as the first of the sequence, any other as the
@@ -61,40 +51,24 @@ HeadlessGame::HeadlessGame(const Level &level, std::optional<replay::Recording> 
 
 HeadlessGame::~HeadlessGame() = default;
 
-void HeadlessGame::meeting(int mover, int met)
-{
-    Tanim &anim = *m_playfield->anim1;
-    const gamerules::Meeting result =
-        gamerules::meet(mover, met, [&anim](int n) -> TFigur & { return *anim.figur(n); }, toolkit::tickCount(),
-                        Move::stepOrigin(mover));
-    if (result.player == 0)
-        return;
-    (result.player == 1 ? m_score1 : m_score2) -= result.penalty.score;
-    for (int n : result.sentBack)
-        m_playfield->Move1->FigurMove(n)->Autosetzen();
-}
-
 replay::RunEnd HeadlessGame::run(qint64 maxTicks)
 {
-    TMove &move = *m_playfield->Move1;
-    const Tanim &anim = *m_playfield->anim1;
     demo::DemoPlayer player;
     for (qint64 tick = 0; tick < maxTicks && !m_won; ++tick) {
         // The demo player presses between two ticks, as a person does.
         if (!m_tape->isReplaying())
-            if (const std::optional<demo::Press> press = player.nextPress(anim, move)) {
-                m_tape->keyReached(demo::defaultKey(*press));
-                m_steering->keyDown(demo::defaultKey(*press));
-            }
-        for (int key : m_tape->beginTick())
-            m_steering->keyDown(key);
-        if (m_steering->leftField())
-            return m_tape->runEnded(replay::Ending::LeftField, m_score1, m_score2);
-        m_steering->moveChasers(m_twoPlayers);
-        if (anim.start)
-            m_steering->engineStep();
+            m_session.takeDemoKey(player);
+        m_session.takeTapeKeys();
+        if (m_session.fieldLeft())
+            return runEnded(replay::Ending::LeftField);
+        m_session.moveOn(m_twoPlayers);
     }
-    return m_tape->runEnded(m_won ? replay::Ending::Won : replay::Ending::Aborted, m_score1, m_score2);
+    return runEnded(m_won ? replay::Ending::Won : replay::Ending::Aborted);
+}
+
+replay::RunEnd HeadlessGame::runEnded(replay::Ending ending)
+{
+    return m_tape->runEnded(ending, m_session.score(1), m_session.score(2));
 }
 
 const replay::Recording &HeadlessGame::recording() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamesession.h"
 #include "gamesettings.h"
 #include "recording.h"
 
@@ -54,15 +55,14 @@ public:
 
 private:
     HeadlessGame(const Level &level, std::optional<replay::Recording> replayOf, const PlaySettings &play);
-    void meeting(int mover, int met);
+    replay::RunEnd runEnded(replay::Ending ending);
 
     std::unique_ptr<replay::Tape> m_tape;
     std::unique_ptr<Playfield> m_playfield;
     std::unique_ptr<PlaySteering> m_steering;
     bool m_twoPlayers = false;
+    GameSession m_session;
     bool m_won = false;
-    qint32 m_score1 = 0;
-    qint32 m_score2 = 0;
 };
 
 // The longest demo run "Level prüfen" and the level checks allow: ten minutes of play.

@@ -137,6 +137,12 @@ protected:
     }
 
     TFigur &f(int n) { return *form->figur(n); }
+    // Player 1's mouse takes `count` points, as the engine reports them.
+    void takePoints(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            form->Ereignis1Punkt_gesammelt(&f(1), 0);
+    }
     TMoveFigur &r(int n) { return *form->FigurMove(n); }
     void setze(int n, int x, int y);
 

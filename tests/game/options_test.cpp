@@ -264,7 +264,7 @@ TEST_F(OptionsTest, AFinishedRunAsksTheNameAndEntersTheTable)
 {
     dialogs.textAnswers = {QStringLiteral("Anna")};
     form->Button1Click();
-    form->Label2->setText(QStringLiteral("230"));
+    form->session().addToScore(1, 230);
     for (int level = 1; level <= 5; ++level)
         form->Ereignis1Alle_Punkte_gesammelt(nullptr);
 
@@ -285,8 +285,8 @@ TEST_F(OptionsTest, LeavingTheFieldEndsTheRunTooWithTheLevelsFinished)
     form->RadioButton2->setChecked(true);
     form->Button1Click();
     form->Ereignis1Alle_Punkte_gesammelt(nullptr); // level 1 won
-    form->Label2->setText(QStringLiteral("40"));
-    form->Label3->setText(QStringLiteral("-20"));
+    form->session().addToScore(1, 40);
+    form->session().addToScore(2, -20);
     setze(1, -20, 20);
     form->Timer1Timer();
 

@@ -167,7 +167,7 @@ class OwnLevel : public SequenceTest, public ::testing::WithParamInterface<OwnLe
 TEST_P(OwnLevel, IsPlayedOrRefused)
 {
     const OwnLevelCase &c = GetParam();
-    form->Label2->setText("40");
+    takePoints(4);
     f(3).anzeigen = true;
     form->RadioButton2->setChecked(true);
     dialogs.openAnswers = {fixture(c.file)};
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Sequence, OwnLevel, ::testing::ValuesIn(kOwnLevels),
 
 TEST_F(SequenceTest, CancellingTheOwnLevelDialogChangesNothing)
 {
-    form->Label2->setText("40");
+    takePoints(4);
     form->Button4Click();
     EXPECT_EQ(form->Label2->text(), "40");
     EXPECT_FALSE(form->Panel1->isHidden());

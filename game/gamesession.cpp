@@ -1,0 +1,84 @@
+#include "gamesession.h"
+
+#include "Move.h"
+#include "anim.h"
+#include "demoplayer.h"
+#include "gamerules.h"
+#include "playsteering.h"
+#include "runtape.h"
+#include "tickcount.h"
+
+void GameSession::attach(Tanim &anim, TMove &move, PlaySteering &steering)
+{
+    m_anim = &anim;
+    m_move = &move;
+    m_steering = &steering;
+}
+
+void GameSession::press(int key)
+{
+    if (!m_anim->start)
+        return;
+    if (m_tape)
+        m_tape->keyReached(key);
+    m_steering->keyDown(key);
+}
+
+void GameSession::takeTapeKeys()
+{
+    if (m_tape)
+        for (int key : m_tape->beginTick())
+            press(key);
+}
+
+void GameSession::takeDemoKey(demo::DemoPlayer &demo)
+{
+    if (const std::optional<demo::Press> next = demo.nextPress(*m_anim, *m_move))
+        press(demo::defaultKey(*next));
+}
+
+bool GameSession::fieldLeft() const
+{
+    return m_steering->leftField();
+}
+
+void GameSession::moveOn(bool twoPlayers, bool mayStep)
+{
+    m_steering->moveChasers(twoPlayers);
+    if (m_anim->start && mayStep)
+        m_steering->engineStep();
+}
+
+GameSession::Call GameSession::meeting(TFigur *mover, TFigur *met)
+{
+    const int moverNumber = number(mover);
+    const gamerules::Meeting result =
+        gamerules::meet(moverNumber, number(met), [this](int n) -> TFigur & { return *m_anim->figur(n); },
+                        toolkit::tickCount(), Move::stepOrigin(moverNumber));
+    if (result.player == 0)
+        return {};
+    levelPoints(result.player) -= result.penalty.counter;
+    addToScore(result.player, -result.penalty.score);
+    for (int n : result.sentBack)
+        if (TMoveFigur *record = m_move->FigurMove(n))
+            record->Autosetzen();
+    return {result.player, -result.penalty.score, result.caught};
+}
+
+GameSession::Call GameSession::pointTaken(TFigur *collector)
+{
+    const int player = gamerules::scorer(number(collector));
+    levelPoints(player) += gamerules::kPointValue;
+    addToScore(player, gamerules::kPointValue);
+    if (m_tape)
+        m_tape->pointTaken();
+    return {player, gamerules::kPointValue, false};
+}
+
+int GameSession::number(const TFigur *f) const
+{
+    for (int n = 1; n <= Tanim::kFiguren; ++n)
+        if (m_anim->figur(n) == f)
+            return n;
+    return 0;
+}

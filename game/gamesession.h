@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <array>
+
+class PlaySteering;
+class TFigur;
+class TMove;
+class Tanim;
+namespace demo {
+class DemoPlayer;
+}
+namespace replay {
+class Tape;
+}
+
+// What the game's window and the headless game play by alike: the scores,
+// the referee of meetings and taken points, and the order of a tick. It
+// changes numbers and figures only; what a player hears and sees of a call
+// (sounds, the score labels, messages) is the window's.
+class GameSession
+{
+public:
+    // The level's figures, their engine and the mice's steering, which the
+    // session acts on; a session holds its scores before it is attached.
+    void attach(Tanim &anim, TMove &move, PlaySteering &steering);
+
+    // The run's recorder or player, or none; not owned.
+    void setTape(replay::Tape *tape) { m_tape = tape; }
+
+    // A key for the mice while a level runs: taped, then steered.
+    void press(int key);
+
+    // The keys a recording played back has due for this tick; the tape's
+    // clock moves on to it.
+    void takeTapeKeys();
+    // The demo player's key for the next tick, if it presses one.
+    void takeDemoKey(demo::DemoPlayer &demo);
+    // Whether player 1 has run out through a gap in the outer wall.
+    bool fieldLeft() const;
+    // The rest of a tick, after the keys and the look at the field's gap: the
+    // chasers steer, then the engine steps while the level runs and `mayStep`.
+    void moveOn(bool twoPlayers, bool mayStep = true);
+
+    // What a meeting or a taken point did to a player's score.
+    struct Call {
+        int player = 0;         // 1 or 2; 0 when no score changed
+        qint32 scoreChange = 0; // added to that player's score
+        bool caught = false;    // a chaser caught the mouse
+    };
+    // Figures met: the doors, levers and chasers' rules apply, the payer's
+    // counters go down and the figures to be sent back go to their start cells.
+    Call meeting(TFigur *mover, TFigur *met);
+    Call pointTaken(TFigur *collector);
+
+    // The per-level counters of players 1 and 2, which name a two-player
+    // level's winner; each level starts them at 0.
+    qint32 &levelPoints(int player) { return m_levelPoints[index(player)]; }
+    void clearLevelPoints() { m_levelPoints = {}; }
+    // The running score of a whole game, over its levels.
+    qint32 score(int player) const { return m_scores[index(player)]; }
+    void addToScore(int player, qint32 change) { m_scores[index(player)] += change; }
+    void clearScores() { m_scores = {}; }
+
+private:
+    static size_t index(int player) { return player == 2 ? 1 : 0; }
+    int number(const TFigur *f) const;
+
+    Tanim *m_anim = nullptr;
+    TMove *m_move = nullptr;
+    PlaySteering *m_steering = nullptr;
+    replay::Tape *m_tape = nullptr;
+    std::array<qint32, 2> m_levelPoints{};
+    std::array<qint32, 2> m_scores{};
+};
