@@ -131,7 +131,7 @@ template <typename Slot, typename... Args>
 void raiseEvent(Slot TEreignis::*slot, Args... args)
 {
     if (TEreignis *hub = engineState().ereignis)
-        ausloesen(hub->*slot, args...);
+        callHandler(hub->*slot, args...);
 }
 
 // The first figure from `from` on that `f` meets, or 0; a figure the
@@ -542,7 +542,7 @@ void TMove::los()
         try {
             placementPass();
         } catch (...) {
-            meldeFehler(m_ereignis, Fehlermeldung::Autosetzen, *this);
+            reportError(m_ereignis, Fehlermeldung::Autosetzen, *this);
         }
     }
     try {
@@ -550,7 +550,7 @@ void TMove::los()
     } catch (...) {
         if (!self)
             return;
-        meldeFehler(m_ereignis, Fehlermeldung::IndirektBewegen, *this);
+        reportError(m_ereignis, Fehlermeldung::IndirektBewegen, *this);
     }
     // A handler may have closed the window that held the engine or the animator.
     if (self && m_animation)

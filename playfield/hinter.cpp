@@ -66,7 +66,7 @@ void Thinter::setGrose(qint32 v)
 void Thinter::ANzeigen()
 {
     if (!ImageList || !anzeigeImage || !DatenMemo) {
-        meldeFehler(Ereigniskomponente, Fehlermeldung::KomponenteNichtGefunden, *this);
+        reportError(Ereigniskomponente, Fehlermeldung::KomponenteNichtGefunden, *this);
         return;
     }
     const toolkit::Lines &lines = DatenMemo->lines();
@@ -77,13 +77,13 @@ void Thinter::ANzeigen()
     // animator refuses it, instead of taking gigabytes.
     const std::optional<QSize> size = toolkit::playfieldSize(lines.width(), lines.count(), m_grose);
     if (!size) {
-        meldeFehler(Ereigniskomponente, Fehlermeldung::HintergrundErstellen, *this);
+        reportError(Ereigniskomponente, Fehlermeldung::HintergrundErstellen, *this);
         return;
     }
     std::optional<QImage> picture = buildPicture(lines, size->width(), size->height());
     if (!picture) {
         anzeigeImage->setPicture(blankPicture(size->width(), size->height()));
-        meldeFehler(Ereigniskomponente, Fehlermeldung::HintergrundErstellen, *this);
+        reportError(Ereigniskomponente, Fehlermeldung::HintergrundErstellen, *this);
         return;
     }
     anzeigeImage->setPicture(*picture);
