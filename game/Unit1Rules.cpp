@@ -39,7 +39,7 @@ void TForm1::Ereignis1FigurenKollision(TFigur *SenderFigur, TFigur *KollmitFigur
 {
     const int mover = nummer(SenderFigur);
     const gamerules::Meeting meeting =
-        gamerules::meet(mover, nummer(KollmitFigur), figureAt(), toolkit::tickCount(), Move::stepOrigin(mover));
+        gamerules::meet(mover, nummer(KollmitFigur), figureAt(), toolkit::tickCount(), Move1->stepOrigin(mover));
     if (meeting.player == 0)
         return;
     qint32 &counter = meeting.player == 1 ? Punkte1 : Punkte2;

@@ -66,7 +66,7 @@ void HeadlessGame::meeting(int mover, int met)
     Tanim &anim = *m_playfield->anim1;
     const gamerules::Meeting result =
         gamerules::meet(mover, met, [&anim](int n) -> TFigur & { return *anim.figur(n); }, toolkit::tickCount(),
-                        Move::stepOrigin(mover));
+                        m_playfield->Move1->stepOrigin(mover));
     if (result.player == 0)
         return;
     (result.player == 1 ? m_score1 : m_score2) -= result.penalty.score;
