@@ -193,8 +193,8 @@ bool allCollected(const Tanim &anim)
 int nextPointUnder(const Tanim &anim, const TFigur &f, qint32 grose, int from, int last)
 {
     for (int i = from; i <= last; ++i) {
-        const TPunktEintrag punkt = anim.GetPunkt(i);
-        if (punkt.Gef == 0 && Move::overlaps(f.x(), f.y(), punkt.x, punkt.y, level::kPointMargin, grose))
+        const TPunktEintrag entry = anim.GetPunkt(i);
+        if (entry.Gef == 0 && Move::overlaps(f.x(), f.y(), entry.x, entry.y, level::kPointMargin, grose))
             return i;
     }
     return 0;
