@@ -46,7 +46,7 @@ struct Meeting {
 // Decides the meeting of `mover`, which has just moved, with `met`, and makes
 // the changes that belong to the figures: the push-back from a closed door,
 // the flipped doors and the lever's time of use. `now` is the tick count.
-// `from` is where the mover stood before its step (Move::stepOrigin): a
+// `from` is where the mover stood before its step (TMove::stepOrigin): a
 // figure that a door closed on walks out of it; without it every meeting
 // with a closed door pushes back.
 Meeting meet(int mover, int met, const FigureAt &figures, quint32 now, std::optional<QPoint> from = std::nullopt);

@@ -54,7 +54,7 @@ GameSession::Call GameSession::meeting(TFigur *mover, TFigur *met)
     const int moverNumber = number(mover);
     const gamerules::Meeting result =
         gamerules::meet(moverNumber, number(met), [this](int n) -> TFigur & { return *m_anim->figur(n); },
-                        toolkit::tickCount(), Move::stepOrigin(moverNumber));
+                        toolkit::tickCount(), m_move->stepOrigin(moverNumber));
     if (result.player == 0)
         return {};
     levelPoints(result.player) -= result.penalty.counter;

@@ -65,7 +65,7 @@ void PlaySteering::turn(int player, Motion motion)
         record.yBewegung = motion.y;
         return;
     }
-    m_turns[size_t(player - 1)].press(record, motion, [player](Motion m) { return doorways::wayOpen(player, m); });
+    m_turns[size_t(player - 1)].press(record, motion, [&record](Motion m) { return doorways::wayOpen(record, m); });
 }
 
 // Up and down keep the side the mouse faced.
@@ -148,8 +148,8 @@ void PlaySteering::takeOpenTurns()
     for (int player : {1, 2}) {
         if (!m_turns[size_t(player - 1)].pending())
             continue;
-        m_turns[size_t(player - 1)].beforeStep(*m_move->FigurMove(player),
-                                                [player](Motion m) { return doorways::wayOpen(player, m); });
+        TMoveFigur &record = *m_move->FigurMove(player);
+        m_turns[size_t(player - 1)].beforeStep(record, [&record](Motion m) { return doorways::wayOpen(record, m); });
         updateFacing(player);
     }
 }

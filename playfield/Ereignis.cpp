@@ -5,8 +5,8 @@ TEreignis::TEreignis(QObject *parent)
 {
 }
 
-void meldeFehler(TEreignis *hub, const QString &fehlermeldung, const QObject &component)
+void reportError(TEreignis *hub, const QString &message, const QObject &component)
 {
     if (hub)
-        ausloesen(hub->OnFehler, fehlermeldung, component.objectName());
+        callHandler(hub->OnFehler, message, component.objectName());
 }

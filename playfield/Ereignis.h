@@ -41,7 +41,7 @@ public:
 // Calls a handler slot through a copy: a handler may rebind or clear its own
 // slot while it runs. An empty slot is skipped.
 template <typename Slot, typename... Args>
-void ausloesen(const Slot &slot, Args &&...args)
+void callHandler(const Slot &slot, Args &&...args)
 {
     if (!slot)
         return;
@@ -50,4 +50,4 @@ void ausloesen(const Slot &slot, Args &&...args)
 }
 
 // Reports a failed step of `component` to its hub, when it has one with a handler.
-void meldeFehler(TEreignis *hub, const QString &fehlermeldung, const QObject &component);
+void reportError(TEreignis *hub, const QString &message, const QObject &component);

@@ -10,34 +10,9 @@
 
 namespace {
 
-// The figure whose step is being made and where it stood before it.
-struct Origin {
-    int nummer = 0;
-    QPoint at;
-};
-
-struct EngineState {
-    QPointer<Tanim> anim;
-    QPointer<TEreignis> ereignis;
-    quint32 startzeit = 0;
-    TKollAb kollAb;
-    std::optional<Origin> origin;
-};
-
-EngineState &engineState()
-{
-    static EngineState state;
-    return state;
-}
-
 // For this long after an engine is made, steps and steering do nothing: the
 // positions stored in a window layout are written while it loads and must not move anyone.
 constexpr quint32 kQuietPeriod = 100;
-
-// Figures meet when they come within 10 pixels on both axes; points are
-// collected at any shared pixel.
-constexpr qint32 kKollisionsRand = level::kMeetingMargin;
-constexpr qint32 kPunktRand = level::kPointMargin;
 
 enum class Axis { X, Y };
 
@@ -60,79 +35,108 @@ void write(TFigur &f, Axis axis, qint32 v)
         f.setY(v);
 }
 
-// The counter wraps every 49.7 days: only the difference says how long ago.
-bool inQuietPeriod()
-{
-    return quint32(toolkit::tickCount() - engineState().startzeit) < kQuietPeriod;
-}
-
-// The engine-wide animator, when it has all that a step needs: a background
+// The engine's animator, when it has all that a step needs: a background
 // builder with a cell size and a memo, and a sprite image list.
-Tanim *readyAnimator()
+Tanim *readyAnimator(const TMove &engine)
 {
-    Tanim *anim = engineState().anim;
+    Tanim *anim = engine.Animation();
     if (!anim || !anim->ImageList || !anim->Hintergrund || !anim->Hintergrund->DatenMemo
         || anim->Hintergrund->grose() < 1)
         return nullptr;
     return anim;
 }
 
-// Handlers may replace the level text, load another level or take components
-// away, so every use after a handler call looks the figure up anew.
-TFigur *figureOf(int nummer)
+// The wall test at the figure's present position with the level as the memo
+// holds it now and the engine's blocking table.
+bool blockedNow(const TMove &engine, const Tanim &anim, const TFigur &f)
 {
-    Tanim *anim = engineState().anim;
-    return anim ? anim->figur(nummer) : nullptr;
-}
-
-qint32 currentGrose()
-{
-    Tanim *anim = engineState().anim;
-    return anim && anim->Hintergrund ? anim->Hintergrund->grose() : 0;
-}
-
-// The wall test at the figure's present position with the level as the memo holds it now.
-bool blockedNow(const Tanim &anim, const TFigur &f)
-{
-    return Move::wallTest(anim.Hintergrund->DatenMemo->lines(), engineState().kollAb, f.x(), f.y(),
+    return Move::wallTest(anim.Hintergrund->DatenMemo->lines(), engine.Kollisionen(), f.x(), f.y(),
                           anim.Hintergrund->grose(), anim.ImageList->width(), anim.ImageList->height());
 }
 
-// Names the step's origin while it lives; a step made from inside a handler
-// of another (a level set up anew) gives the outer one its origin back.
+// The record a step is made through, and its figure's number. Handlers may
+// destroy the engine with its records; the step then ends at once, and
+// nothing of the engine is looked at after that.
+struct Step {
+    TMoveFigur *record;
+    std::weak_ptr<const bool> alive;
+    int figure;
+
+    bool gone() const { return alive.expired(); }
+    // The engine the step is made in, or nullptr once it is gone.
+    TMove *engine() const { return gone() ? nullptr : &record->engine(); }
+};
+
+// Handlers may replace the level text, load another level or take components
+// away, so every use after a handler call looks these up anew.
+Tanim *animatorOf(const Step &step)
+{
+    const TMove *engine = step.engine();
+    return engine ? engine->Animation() : nullptr;
+}
+
+TFigur *figureOf(const Step &step)
+{
+    Tanim *anim = animatorOf(step);
+    return anim ? anim->figur(step.figure) : nullptr;
+}
+
+qint32 currentGrose(const Step &step)
+{
+    const Tanim *anim = animatorOf(step);
+    return anim && anim->Hintergrund ? anim->Hintergrund->grose() : 0;
+}
+
+TEreignis *hubOf(const Step &step)
+{
+    const TMove *engine = step.engine();
+    return engine ? engine->EreignisKomponente() : nullptr;
+}
+
+// Raises an event of the step's engine's hub; without a hub or a handler nothing happens.
+template <typename Slot, typename... Args>
+void raiseEvent(const Step &step, Slot TEreignis::*slot, Args... args)
+{
+    if (TEreignis *hub = hubOf(step))
+        callHandler(hub->*slot, args...);
+}
+
+} // namespace
+
+namespace Move {
+
+// Names the step's origin in its engine while it lives; a step made from
+// inside a handler of another (a level set up anew) gives the outer one its
+// origin back, unless a handler destroyed the engine meanwhile.
 class OriginScope
 {
 public:
-    OriginScope(int nummer, QPoint at)
-        : m_outer(engineState().origin)
+    OriginScope(const Step &step, QPoint at)
+        : m_engine(step.engine())
+        , m_alive(step.alive)
+        , m_outer(m_engine->m_stepOrigin)
     {
-        engineState().origin = Origin{nummer, at};
+        m_engine->m_stepOrigin = TMove::StepOrigin{step.figure, at};
     }
-    ~OriginScope() { engineState().origin = m_outer; }
+    ~OriginScope()
+    {
+        if (!m_alive.expired())
+            m_engine->m_stepOrigin = m_outer;
+    }
     OriginScope(const OriginScope &) = delete;
     OriginScope &operator=(const OriginScope &) = delete;
 
 private:
-    std::optional<Origin> m_outer;
+    TMove *m_engine;
+    std::weak_ptr<const bool> m_alive;
+    std::optional<TMove::StepOrigin> m_outer;
 };
 
-// The record a step is made through, and its figure's number. Handlers may
-// destroy the engine with its records; the step then ends at once.
-struct Step {
-    TMoveFigur *record;
-    std::weak_ptr<const bool> alive;
-    int nummer;
+} // namespace Move
 
-    bool gone() const { return alive.expired(); }
-};
+namespace {
 
-// Raises an event of the engine-wide hub; without a hub or a handler nothing happens.
-template <typename Slot, typename... Args>
-void raiseEvent(Slot TEreignis::*slot, Args... args)
-{
-    if (TEreignis *hub = engineState().ereignis)
-        ausloesen(hub->*slot, args...);
-}
+using Move::OriginScope;
 
 // The first figure from `from` on that `f` meets, or 0; a figure the
 // animator does not have ends the search, as it ends the meetings. Only a
@@ -143,7 +147,7 @@ int nextFigureMet(const Tanim &anim, const TFigur &f, qint32 grose, int from)
         const TFigur *other = anim.figur(k);
         if (!other)
             return 0;
-        if (other != &f && Move::overlaps(f.x(), f.y(), other->x(), other->y(), kKollisionsRand, grose))
+        if (other != &f && Move::overlaps(f.x(), f.y(), other->x(), other->y(), level::kMeetingMargin, grose))
             return k;
     }
     return 0;
@@ -154,18 +158,18 @@ int nextFigureMet(const Tanim &anim, const TFigur &f, qint32 grose, int from)
 void collisionTest(const Step &step)
 {
     for (int k = 1; k <= TMove::kFiguren; ++k) {
-        TFigur *f = figureOf(step.nummer);
-        const qint32 grose = currentGrose();
-        if (step.gone() || !f || grose < 1)
+        TFigur *f = figureOf(step);
+        const qint32 grose = currentGrose(step);
+        if (!f || grose < 1)
             return;
-        k = nextFigureMet(*engineState().anim, *f, grose, k);
+        k = nextFigureMet(*animatorOf(step), *f, grose, k);
         if (k == 0)
             return;
-        TFigur *other = figureOf(k);
+        TFigur *other = animatorOf(step)->figur(k);
         // Without a hub nobody hears of meetings, so the test ends at the first.
-        if (!engineState().ereignis)
+        if (!hubOf(step))
             return;
-        raiseEvent(&TEreignis::OnFigurenKollision, f, other);
+        raiseEvent(step, &TEreignis::OnFigurenKollision, f, other);
     }
 }
 
@@ -189,8 +193,8 @@ bool allCollected(const Tanim &anim)
 int nextPointUnder(const Tanim &anim, const TFigur &f, qint32 grose, int from, int last)
 {
     for (int i = from; i <= last; ++i) {
-        const TPunktEintrag punkt = anim.GetPunkt(i);
-        if (punkt.Gef == 0 && Move::overlaps(f.x(), f.y(), punkt.x, punkt.y, kPunktRand, grose))
+        const TPunktEintrag entry = anim.GetPunkt(i);
+        if (entry.Gef == 0 && Move::overlaps(f.x(), f.y(), entry.x, entry.y, level::kPointMargin, grose))
             return i;
     }
     return 0;
@@ -201,34 +205,34 @@ int nextPointUnder(const Tanim &anim, const TFigur &f, qint32 grose, int from, i
 // at as it now stands.
 void collectPoints(const Step &step, Axis axis)
 {
-    const Tanim *before = engineState().anim;
+    const Tanim *before = animatorOf(step);
     if (!before)
         return;
     const int n = usedEntries(*before);
     for (int i = 1; i <= n; ++i) {
-        Tanim *anim = engineState().anim;
-        TFigur *f = figureOf(step.nummer);
-        const qint32 grose = currentGrose();
-        if (step.gone() || !anim || !f || grose < 1)
+        Tanim *anim = animatorOf(step);
+        TFigur *f = figureOf(step);
+        const qint32 grose = currentGrose(step);
+        if (!anim || !f || grose < 1)
             return;
         i = nextPointUnder(*anim, *f, grose, i, n);
         if (i == 0)
             return;
 
         anim->SetGef(i, 1);
-        raiseEvent(&TEreignis::OnPunkt_gesammelt, f, i);
+        raiseEvent(step, &TEreignis::OnPunkt_gesammelt, f, i);
         // Steps down or up also report each point as the last one taken.
         if (axis == Axis::Y) {
-            f = figureOf(step.nummer);
-            if (step.gone() || !f)
+            f = figureOf(step);
+            if (!f)
                 return;
-            raiseEvent(&TEreignis::OnLetzter_Punkt_gesammelt, f, i);
+            raiseEvent(step, &TEreignis::OnLetzter_Punkt_gesammelt, f, i);
         }
-        anim = engineState().anim;
-        if (step.gone() || !anim)
+        anim = animatorOf(step);
+        if (!anim)
             return;
         if (allCollected(*anim))
-            raiseEvent(&TEreignis::OnAlle_Punkte_gesammelt, step.record);
+            raiseEvent(step, &TEreignis::OnAlle_Punkte_gesammelt, step.record);
     }
 }
 
@@ -237,21 +241,22 @@ void collectPoints(const Step &step, Axis axis)
 // where it stands, since only the destination is tested.
 void axisStep(const Step &step, Axis axis, qint32 v)
 {
-    if (inQuietPeriod())
+    TMove &engine = *step.engine();
+    if (engine.inQuietPeriod())
         return;
-    Tanim *anim = readyAnimator();
-    TFigur *f = anim ? anim->figur(step.nummer) : nullptr;
+    Tanim *anim = readyAnimator(engine);
+    TFigur *f = anim ? anim->figur(step.figure) : nullptr;
     if (!f)
         return;
     const qint32 before = coordinate(*f, axis);
-    const OriginScope origin(step.nummer, QPoint(f->x(), f->y()));
+    const OriginScope origin(step, QPoint(f->x(), f->y()));
     write(*f, axis, v);
-    if (blockedNow(*anim, *f))
+    if (blockedNow(engine, *anim, *f))
         write(*f, axis, before);
     if (f->Punkteschnappen)
         collectPoints(step, axis);
-    f = figureOf(step.nummer);
-    if (!step.gone() && f && f->FigurKollisionen)
+    f = figureOf(step);
+    if (f && f->FigurKollisionen)
         collisionTest(step);
 }
 
@@ -262,10 +267,10 @@ void steerByAxisSteps(const Step &step, qint32 x, qint32 y, qint32 s, bool horiz
     const Axis still = horizontal ? Axis::Y : Axis::X;
     const Axis moving = horizontal ? Axis::X : Axis::Y;
     const qint32 target = horizontal ? x : y;
-    TFigur *f = figureOf(step.nummer);
+    TFigur *f = figureOf(step);
     axisStep(step, still, coordinate(*f, still));
-    f = figureOf(step.nummer);
-    if (step.gone() || !f)
+    f = figureOf(step);
+    if (!f)
         return;
     const qint64 from = coordinate(*f, moving);
     axisStep(step, moving, wrapped(from < target ? from + s : from - s));
@@ -276,9 +281,9 @@ void steerByAxisSteps(const Step &step, qint32 x, qint32 y, qint32 s, bool horiz
 bool directStep(const Step &step, Tanim &anim, TFigur &f, Axis axis, qint64 by)
 {
     const qint64 from = coordinate(f, axis);
-    const OriginScope origin(step.nummer, QPoint(f.x(), f.y()));
+    const OriginScope origin(step, QPoint(f.x(), f.y()));
     write(f, axis, wrapped(from + by));
-    if (blockedNow(anim, f)) {
+    if (blockedNow(*step.engine(), anim, f)) {
         write(f, axis, qint32(from));
         return false;
     }
@@ -290,8 +295,8 @@ bool directStep(const Step &step, Tanim &anim, TFigur &f, Axis axis, qint64 by)
 // and the other one when that is walled. On a tie in x it goes left, in y down.
 void steerDirectly(const Step &step, qint32 x, qint32 y, qint32 s, bool horizontalFirst)
 {
-    Tanim *anim = readyAnimator();
-    TFigur *f = anim ? anim->figur(step.nummer) : nullptr;
+    Tanim *anim = readyAnimator(*step.engine());
+    TFigur *f = anim ? anim->figur(step.figure) : nullptr;
     if (!f)
         return;
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -325,34 +330,6 @@ TBuchstaben fromLetter(char letter)
     return TBuchstaben(int(TBuchstaben::BuchstabeA) + (letter - 'A'));
 }
 
-Tanim *MoveAnim()
-{
-    return engineState().anim;
-}
-
-TEreignis *MoveEreignis()
-{
-    return engineState().ereignis;
-}
-
-quint32 MoveStartzeit()
-{
-    return engineState().startzeit;
-}
-
-const TKollAb &MoveKollAb()
-{
-    return engineState().kollAb;
-}
-
-std::optional<QPoint> stepOrigin(int nummer)
-{
-    const std::optional<Origin> &origin = engineState().origin;
-    if (!origin || origin->nummer != nummer)
-        return std::nullopt;
-    return origin->at;
-}
-
 bool cellBlocks(char c, const TKollAb &table)
 {
     if (c >= 'a' && c <= 'z')
@@ -365,7 +342,7 @@ bool cellBlocks(char c, const TKollAb &table)
 }
 
 bool wallTest(const toolkit::Lines &lines, const TKollAb &table, qint64 x, qint64 y, qint32 grose,
-              qint32 breite, qint32 hoehe)
+              qint32 width, qint32 height)
 {
     if (grose < 1)
         return false;
@@ -379,8 +356,8 @@ bool wallTest(const toolkit::Lines &lines, const TKollAb &table, qint64 x, qint6
         const std::optional<char> c = lines.cell(int(line), int(column));
         return c && cellBlocks(*c, table);
     };
-    return blocks(x + 4, y + 4) || blocks(x + breite - 4, y + 4) || blocks(x + 4, y + hoehe - 4)
-        || blocks(x + breite - 4, y + hoehe - 4);
+    return blocks(x + 4, y + 4) || blocks(x + width - 4, y + 4) || blocks(x + 4, y + height - 4)
+        || blocks(x + width - 4, y + height - 4);
 }
 
 bool overlaps(qint64 ax, qint64 ay, qint64 bx, qint64 by, qint32 margin, qint32 grose)
@@ -401,16 +378,13 @@ void TKollAb::setBuch(char letter, bool on)
     if (letter < 'A' || letter > 'Z')
         return;
     m_buch[size_t(letter - 'A')] = on;
-    TKollAb &shared = engineState().kollAb;
-    if (this != &shared)
-        shared.setBuch(letter, on);
 }
 
 TKollAb TKollAb::standardWalls()
 {
     TKollAb table;
     for (int digit = 1; digit <= 6; ++digit)
-        table.m_zahl[size_t(digit)] = true;
+        table.setZahl(digit, true);
     return table;
 }
 
@@ -424,20 +398,19 @@ void TKollAb::setZahl(int digit, bool on)
     if (digit < 0 || digit > 9)
         return;
     m_zahl[size_t(digit)] = on;
-    TKollAb &shared = engineState().kollAb;
-    if (this != &shared)
-        shared.setZahl(digit, on);
 }
 
 qint32 TMoveFigur::X() const
 {
-    const TFigur *f = figureOf(m_nummer);
+    const Tanim *anim = m_engine->Animation();
+    const TFigur *f = anim ? anim->figur(m_nummer) : nullptr;
     return f ? f->x() : 0;
 }
 
 qint32 TMoveFigur::Y() const
 {
-    const TFigur *f = figureOf(m_nummer);
+    const Tanim *anim = m_engine->Animation();
+    const TFigur *f = anim ? anim->figur(m_nummer) : nullptr;
     return f ? f->y() : 0;
 }
 
@@ -453,9 +426,9 @@ void TMoveFigur::setY(qint32 v)
 
 void TMoveFigur::xyintelmove(qint32 x, qint32 y)
 {
-    if (inQuietPeriod())
+    if (m_engine->inQuietPeriod())
         return;
-    Tanim *anim = readyAnimator();
+    Tanim *anim = readyAnimator(*m_engine);
     const TFigur *f = anim ? anim->figur(m_nummer) : nullptr;
     if (!f)
         return;
@@ -470,9 +443,9 @@ void TMoveFigur::xyintelmove(qint32 x, qint32 y)
 
 bool TMoveFigur::stepDirectly(qint32 dx, qint32 dy)
 {
-    if (inQuietPeriod() || (dx == 0 && dy == 0))
+    if (m_engine->inQuietPeriod() || (dx == 0 && dy == 0))
         return false;
-    Tanim *anim = readyAnimator();
+    Tanim *anim = readyAnimator(*m_engine);
     TFigur *f = anim ? anim->figur(m_nummer) : nullptr;
     if (!f)
         return false;
@@ -482,7 +455,8 @@ bool TMoveFigur::stepDirectly(qint32 dx, qint32 dy)
 
 void TMoveFigur::Autosetzen()
 {
-    TFigur *f = figureOf(m_nummer);
+    Tanim *anim = m_engine->Animation();
+    TFigur *f = anim ? anim->figur(m_nummer) : nullptr;
     if (!f)
         return;
     f->setX(f->xStart);
@@ -491,29 +465,36 @@ void TMoveFigur::Autosetzen()
 
 TMove::TMove(QObject *parent)
     : QObject(parent)
+    , m_createdAt(toolkit::tickCount())
 {
-    EngineState &state = engineState();
-    state.startzeit = toolkit::tickCount();
-    state.kollAb = TKollAb();
     for (int n = 1; n <= kFiguren; ++n)
-        m_figurMove[size_t(n - 1)] = std::make_unique<TMoveFigur>(n);
+        m_figurMove[size_t(n - 1)] = std::make_unique<TMoveFigur>(*this, n);
 }
 
-// The records and the blocking table go with the engine. The engine-wide
-// references stay as the newest engine set them; they clear themselves when
-// the animator or the hub goes.
+// The records go with the engine; a step in hand sees them gone and ends.
 TMove::~TMove() = default;
 
 void TMove::setAnimation(Tanim *anim)
 {
     m_animation = anim;
-    engineState().anim = anim;
 }
 
 void TMove::setEreignisKomponente(TEreignis *hub)
 {
     m_ereignis = hub;
-    engineState().ereignis = hub;
+}
+
+// The counter wraps every 49.7 days: only the difference says how long ago.
+bool TMove::inQuietPeriod() const
+{
+    return quint32(toolkit::tickCount() - m_createdAt) < kQuietPeriod;
+}
+
+std::optional<QPoint> TMove::stepOrigin(int figure) const
+{
+    if (!m_stepOrigin || m_stepOrigin->figure != figure)
+        return std::nullopt;
+    return m_stepOrigin->at;
 }
 
 TMoveFigur *TMove::FigurMove(int n)
@@ -542,7 +523,7 @@ void TMove::los()
         try {
             placementPass();
         } catch (...) {
-            meldeFehler(m_ereignis, Fehlermeldung::Autosetzen, *this);
+            reportError(m_ereignis, Fehlermeldung::Autosetzen, *this);
         }
     }
     try {
@@ -550,7 +531,7 @@ void TMove::los()
     } catch (...) {
         if (!self)
             return;
-        meldeFehler(m_ereignis, Fehlermeldung::IndirektBewegen, *this);
+        reportError(m_ereignis, Fehlermeldung::IndirektBewegen, *this);
     }
     // A handler may have closed the window that held the engine or the animator.
     if (self && m_animation)

@@ -15,6 +15,7 @@
 #include <optional>
 
 class TKollAb;
+class TMove;
 
 namespace Move {
 // A figure's start letter: none or one of "A" … "Z".
@@ -28,36 +29,22 @@ QByteArray text(TBuchstaben letter);
 // The start letter for a capital "A" … "Z"; `keine` for anything else.
 TBuchstaben fromLetter(char letter);
 
-// What the records and tests share, one set per process: the animator and the
-// hub of the engine that set them last, when the newest engine was made, and
-// the blocking table that every flag write reaches. The references clear
-// themselves when their component goes away.
-Tanim *MoveAnim();
-TEreignis *MoveEreignis();
-quint32 MoveStartzeit();
-const TKollAb &MoveKollAb();
-
-// Where figure `nummer` stood before the step the engine is making of it,
-// while that step collects and meets; nothing outside such a step. The rules
-// tell by it whether a figure walks into a door or out of one.
-std::optional<QPoint> stepOrigin(int nummer);
-
 // Whether one level character blocks: letters count as capitals, a letter or
 // digit blocks when its flag is set, any other byte never blocks.
 bool cellBlocks(char c, const TKollAb &table);
-// The engine's wall test for a figure box of breite × hoehe at (x, y): blocked
+// The engine's wall test for a figure box of width × height at (x, y): blocked
 // when one of the four probe points, 4 pixels in from each corner, lies on a
 // blocking cell. A probe point left of or above the field counts in column or
 // line 0; one below the last line or right of its line's end (or of the first
 // line's length) lies on no cell and does not block. A grose below 1 blocks nothing.
 bool wallTest(const toolkit::Lines &lines, const TKollAb &table, qint64 x, qint64 y,
-              qint32 grose = 20, qint32 breite = 20, qint32 hoehe = 20);
+              qint32 grose = 20, qint32 width = 20, qint32 height = 20);
 // Whether two grose × grose boxes come closer than grose − margin on both axes.
 bool overlaps(qint64 ax, qint64 ay, qint64 bx, qint64 by, qint32 margin, qint32 grose = 20);
 } // namespace Move
 
 // Which level characters block movement: one flag per letter and per digit.
-// Every write also reaches the engine-wide table that the wall test reads.
+// An engine's wall test reads the engine's own table (TMove::Kollisionen).
 class TKollAb
 {
 public:
@@ -66,9 +53,8 @@ public:
     bool Zahl(int digit) const;         // 0 … 9
     void setZahl(int digit, bool on);
 
-    // The digits 1 to 6 as walls, as both programs set the table, in a table
-    // of its own that leaves the engine-wide one alone: for checks of a level
-    // outside a running game.
+    // The digits 1 to 6 as walls, as both programs set the table: for checks
+    // of a level outside a running game.
     static TKollAb standardWalls();
 
     bool operator==(const TKollAb &) const = default;
@@ -78,13 +64,13 @@ private:
     std::array<bool, 10> m_zahl{};
 };
 
-// One movement record, paired with the animator's figure of the same number.
-// Writing X or Y makes one axis step with the wall test, point collection and
-// figure collision test.
+// One movement record, paired with the figure of the same number in its
+// engine's animator. Writing X or Y makes one axis step with the wall test,
+// point collection and figure collision test, all on what the engine holds.
 class TMoveFigur
 {
 public:
-    explicit TMoveFigur(int nummer) : m_nummer(nummer) {}
+    TMoveFigur(TMove &engine, int number) : m_engine(&engine), m_nummer(number) {}
     TMoveFigur(const TMoveFigur &) = delete;
     TMoveFigur &operator=(const TMoveFigur &) = delete;
 
@@ -104,6 +90,9 @@ public:
     bool stepDirectly(qint32 dx, qint32 dy);
 
     int Nummer() const { return m_nummer; }
+    // The engine that made the record: its animator, hub, blocking table and
+    // quiet period are the ones the record's steps use.
+    TMove &engine() const { return *m_engine; }
 
     qint32 Intelligenz = 0;
     qint32 Geschwindigkeit = 0;
@@ -112,15 +101,23 @@ public:
     Move::TBuchstaben AutosetztenBuchstabe = Move::TBuchstaben::keine;
 
 private:
+    TMove *m_engine;
     int m_nummer;
     // Handlers run inside a step may destroy the engine and its records; the
     // step holds this weakly to see that and stop.
     std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };
 
+namespace Move {
+class OriginScope;
+}
+
 // The movement engine: places the figures on their start letters, moves them
 // by their records, keeps them out of walls, collects points and reports
-// meetings through the event hub.
+// meetings through the event hub. Each engine acts only on what it holds: its
+// animator, its hub, its blocking table and the time it was made, so two
+// engines in one process (a window and a level played headless beside it)
+// never step, block or report in each other's field.
 class TMove : public QObject
 {
     Q_OBJECT
@@ -141,16 +138,37 @@ public:
     TEreignis *EreignisKomponente() const { return m_ereignis; }
     void setEreignisKomponente(TEreignis *hub);
 
+    // The table this engine's wall test reads.
     TKollAb &Kollisionen() { return m_kollisionen; }
+    const TKollAb &Kollisionen() const { return m_kollisionen; }
     // Record n, counted from 1; nullptr outside 1 … 20.
     TMoveFigur *FigurMove(int n);
 
+    // Whether the engine was made less than 100 ms ago by the tick count: its
+    // steps and steering do nothing until then.
+    bool inQuietPeriod() const;
+    // Where figure `figure` stood before the step this engine is making of
+    // it, while that step collects and meets; nothing outside such a step.
+    // The rules tell by it whether a figure walks into a door or out of one.
+    std::optional<QPoint> stepOrigin(int figure) const;
+
 private:
+    friend class Move::OriginScope;
+
+    // The figure whose step is being made and where it stood before it.
+    struct StepOrigin {
+        int figure = 0;
+        QPoint at;
+    };
+
     void placementPass();
     void movePass(const QPointer<TMove> &self);
 
+    // Taken first, as the engine is made: the quiet period runs from here.
+    quint32 m_createdAt;
     QPointer<Tanim> m_animation;
     QPointer<TEreignis> m_ereignis;
     TKollAb m_kollisionen;
+    std::optional<StepOrigin> m_stepOrigin;
     std::array<std::unique_ptr<TMoveFigur>, kFiguren> m_figurMove;
 };

@@ -151,7 +151,7 @@ void Tanim::composeFrame()
         if (!changed.isEmpty())
             repaint(changed);
     } catch (...) {
-        meldeFehler(Ereigniskomponente, Fehlermeldung::DirektBewegen, *this);
+        reportError(Ereigniskomponente, Fehlermeldung::DirektBewegen, *this);
     }
 }
 

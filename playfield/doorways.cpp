@@ -49,16 +49,17 @@ std::vector<paths::Cell> closedDoorCells(const Tanim &anim)
     return cells;
 }
 
-bool wayOpen(int figure, Motion motion)
+bool wayOpen(const TMoveFigur &record, Motion motion)
 {
-    const Tanim *anim = Move::MoveAnim();
-    const TFigur *f = anim ? anim->figur(figure) : nullptr;
+    const TMove &engine = record.engine();
+    const Tanim *anim = engine.Animation();
+    const TFigur *f = anim ? anim->figur(record.Nummer()) : nullptr;
     if (!f || !anim->Hintergrund || !anim->Hintergrund->DatenMemo || !anim->ImageList)
         return false;
     const qint32 grose = anim->Hintergrund->grose();
     const qint64 tx = qint64(f->x()) + motion.x;
     const qint64 ty = qint64(f->y()) + motion.y;
-    if (Move::wallTest(anim->Hintergrund->DatenMemo->lines(), Move::MoveKollAb(), tx, ty, grose,
+    if (Move::wallTest(anim->Hintergrund->DatenMemo->lines(), engine.Kollisionen(), tx, ty, grose,
                        anim->ImageList->width(), anim->ImageList->height()))
         return false;
     const std::vector<const TFigur *> doors = closedDoors(*anim);
@@ -66,15 +67,16 @@ bool wayOpen(int figure, Motion motion)
                         [&](const TFigur *door) { return runsInto(f->x(), f->y(), tx, ty, *door, grose); });
 }
 
-paths::Passable passable(const Tanim &anim, bool throughClosedDoors)
+paths::Passable passable(const TMove &engine, bool throughClosedDoors)
 {
-    const qint32 grose = anim.Hintergrund ? anim.Hintergrund->grose() : 0;
-    if (!anim.Hintergrund || !anim.Hintergrund->DatenMemo || grose < 1)
+    const Tanim *anim = engine.Animation();
+    const qint32 grose = anim && anim->Hintergrund ? anim->Hintergrund->grose() : 0;
+    if (!anim || !anim->Hintergrund || !anim->Hintergrund->DatenMemo || grose < 1)
         return [](paths::Cell) { return false; };
-    paths::Passable walls = paths::byWallTest(anim.Hintergrund->DatenMemo->lines(), Move::MoveKollAb(), grose);
+    paths::Passable walls = paths::byWallTest(anim->Hintergrund->DatenMemo->lines(), engine.Kollisionen(), grose);
     if (throughClosedDoors)
         return walls;
-    return paths::closing(std::move(walls), closedDoorCells(anim));
+    return paths::closing(std::move(walls), closedDoorCells(*anim));
 }
 
 } // namespace doorways

@@ -5,9 +5,11 @@
 
 #include <vector>
 
+class TMove;
+class TMoveFigur;
 class Tanim;
 
-// What the doors and walls of the running level leave open, read from the
+// What the doors and walls of the running level leave open, read from an
 // engine's animator, level text and blocking table as they stand now.
 namespace doorways {
 
@@ -15,12 +17,13 @@ namespace doorways {
 // every chaser but the ghost.
 std::vector<paths::Cell> closedDoorCells(const Tanim &anim);
 
-// Whether figure n could make one step of `motion` from where it stands: the
-// wall test lets it stand there, and no shown closed door would push it back.
-bool wayOpen(int figure, Motion motion);
+// Whether the record's figure could make one step of `motion` from where it
+// stands in its engine: the wall test lets it stand there, and no shown
+// closed door would push it back.
+bool wayOpen(const TMoveFigur &record, Motion motion);
 
-// The cells a figure may cross: the engine's wall test, and, unless it passes
-// them, the closed doors. Reads the level as it is when called.
-paths::Passable passable(const Tanim &anim, bool throughClosedDoors);
+// The cells a figure of `engine` may cross: its wall test, and, unless it
+// passes them, the closed doors. Reads the level as it is when called.
+paths::Passable passable(const TMove &engine, bool throughClosedDoors);
 
 } // namespace doorways

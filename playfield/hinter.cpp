@@ -72,7 +72,7 @@ void Thinter::setGrose(qint32 v)
 void Thinter::ANzeigen()
 {
     if (!ImageList || !anzeigeImage || !DatenMemo) {
-        meldeFehler(Ereigniskomponente, Fehlermeldung::KomponenteNichtGefunden, *this);
+        reportError(Ereigniskomponente, Fehlermeldung::KomponenteNichtGefunden, *this);
         return;
     }
     const toolkit::Lines &lines = DatenMemo->lines();
@@ -84,7 +84,7 @@ void Thinter::ANzeigen()
     // animator refuses it, instead of taking gigabytes.
     const std::optional<QSize> size = toolkit::playfieldSize(lines.width(), lines.count(), m_grose);
     if (!size) {
-        meldeFehler(Ereigniskomponente, Fehlermeldung::HintergrundErstellen, *this);
+        reportError(Ereigniskomponente, Fehlermeldung::HintergrundErstellen, *this);
         return;
     }
     QImage picture = blankPicture(size->width(), size->height(), std::move(old));
@@ -93,7 +93,7 @@ void Thinter::ANzeigen()
         picture.fill(Qt::white);
     anzeigeImage->setPicture(picture);
     if (!built)
-        meldeFehler(Ereigniskomponente, Fehlermeldung::HintergrundErstellen, *this);
+        reportError(Ereigniskomponente, Fehlermeldung::HintergrundErstellen, *this);
 }
 
 bool Thinter::drawMaze(const toolkit::Lines &lines, QImage &picture) const

@@ -15,20 +15,20 @@ int sign(qint64 v)
 
 } // namespace
 
-void PathChasers::checkLevel()
+void PathChasers::checkLevel(const TMove &engine)
 {
-    const Tanim *anim = Move::MoveAnim();
+    const Tanim *anim = engine.Animation();
     const toolkit::Lines &lines = anim->Hintergrund->DatenMemo->lines();
     const std::vector<paths::Cell> doors = doorways::closedDoorCells(*anim);
-    if (lines == m_lines && Move::MoveKollAb() == m_table && doors == m_closedDoors)
+    if (lines == m_lines && engine.Kollisionen() == m_table && doors == m_closedDoors)
         return;
     m_lines = lines;
-    m_table = Move::MoveKollAb();
+    m_table = engine.Kollisionen();
     m_closedDoors = doors;
     m_cache.clear();
 }
 
-const paths::CellPaths &PathChasers::pathsTo(paths::Cell target, bool throughClosedDoors)
+const paths::CellPaths &PathChasers::pathsTo(const TMove &engine, paths::Cell target, bool throughClosedDoors)
 {
     for (const Search &s : m_cache)
         if (s.target == target && s.throughClosedDoors == throughClosedDoors)
@@ -36,11 +36,10 @@ const paths::CellPaths &PathChasers::pathsTo(paths::Cell target, bool throughClo
     // One search per kind of chaser and player is all a tick needs.
     if (m_cache.size() >= 4)
         m_cache.erase(m_cache.begin());
-    const Tanim &anim = *Move::MoveAnim();
     ++m_searchCount;
     m_cache.push_back({target, throughClosedDoors,
                        paths::CellPaths(m_lines.width(), m_lines.count(),
-                                        doorways::passable(anim, throughClosedDoors), target)});
+                                        doorways::passable(engine, throughClosedDoors), target)});
     return m_cache.back().paths;
 }
 
@@ -48,16 +47,18 @@ void PathChasers::steer(TMoveFigur &record, qint32 x, qint32 y, bool throughClos
 {
     if (record.Intelligenz != 1 && record.Intelligenz != 2)
         return;
-    const Tanim *anim = Move::MoveAnim();
+    const TMove &engine = record.engine();
+    const Tanim *anim = engine.Animation();
     const TFigur *f = anim ? anim->figur(record.Nummer()) : nullptr;
     if (!f || !anim->Hintergrund || !anim->Hintergrund->DatenMemo || anim->Hintergrund->grose() < 1) {
         record.xyintelmove(x, y);
         return;
     }
-    checkLevel();
+    checkLevel(engine);
     const qint32 grose = anim->Hintergrund->grose();
     const paths::Cell from = paths::cellAt(f->x(), f->y(), grose);
-    const std::optional<paths::Cell> next = pathsTo(paths::cellAt(x, y, grose), throughClosedDoors).towardsOrigin(from);
+    const std::optional<paths::Cell> next =
+        pathsTo(engine, paths::cellAt(x, y, grose), throughClosedDoors).towardsOrigin(from);
     if (!next) {
         record.xyintelmove(x, y);
         return;

@@ -16,7 +16,8 @@ class TMoveFigur;
 class PathChasers
 {
 public:
-    // One step of `record`'s figure towards the point (x, y), as xyintelmove
+    // One step of `record`'s figure towards the point (x, y) on its engine's
+    // level, with its blocking table and closed doors, as xyintelmove
     // makes one, but along the shortest way; `throughClosedDoors` for the ghost.
     // Where no way leads there, or the chaser already shares the target's
     // cell, it steers straight as xyintelmove does. A record that does not
@@ -33,10 +34,10 @@ private:
         paths::CellPaths paths;
     };
 
-    const paths::CellPaths &pathsTo(paths::Cell target, bool throughClosedDoors);
+    const paths::CellPaths &pathsTo(const TMove &engine, paths::Cell target, bool throughClosedDoors);
     // Forgets every search when the level, its blocking table or its doors
     // are no longer those the searches were made on.
-    void checkLevel();
+    void checkLevel(const TMove &engine);
 
     toolkit::Lines m_lines;
     TKollAb m_table;

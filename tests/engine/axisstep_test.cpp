@@ -48,32 +48,6 @@ TEST_P(Blocking, StepOntoTheCellIsRefusedOnlyByAFlaggedCharacter)
 INSTANTIATE_TEST_SUITE_P(Cases, Blocking, ::testing::ValuesIn(kBlockCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// The wall test reads the shared table, which every flag write reaches and
-// which a new engine starts afresh.
-TEST_F(PlayfieldTest, EveryFlagWriteReachesTheSharedTableANewEngineClearsIt)
-{
-    TKollAb loose;
-    loose.setBuch('Q', true);
-    EXPECT_TRUE(Move::MoveKollAb().Buch('Q'));
-    EXPECT_TRUE(Move::MoveKollAb().Zahl(1));
-
-    TMove newer;
-    EXPECT_FALSE(Move::MoveKollAb().Buch('Q'));
-    EXPECT_FALSE(Move::MoveKollAb().Zahl(1));
-    EXPECT_TRUE(move1.Kollisionen().Zahl(1)); // the older engine's own table is not consulted
-    clock.advance(100);                        // the newer engine has its own quiet period
-
-    startLevel({"010"});
-    standAt(1, 0, 0);
-    rec(1).setX(20);
-    EXPECT_EQ(fig(1).x(), 20);
-
-    move1.Kollisionen().setZahl(1, true);
-    standAt(1, 0, 0);
-    rec(1).setX(20);
-    EXPECT_EQ(fig(1).x(), 0);
-}
-
 // --- Where the probe points fall ---------------------------------------------
 
 enum class Axis { X, Y };
@@ -366,14 +340,16 @@ TEST_P(QuietPeriod, StepsDoNothingForTheFirst100ms)
 {
     const QuietCase &c = GetParam();
     clock.set(c.created);
-    TMove newer; // its creation starts the engine's quiet period anew
+    TMove newer; // its creation starts its quiet period
+    newer.setAnimation(&anim1);
+    newer.setEreignisKomponente(&hub);
     clock.set(c.created + 100);
     startLevel({"_0"});
     fig(1).Punkteschnappen = true;
     standAt(1, 20, 0);
     clock.set(c.created + c.sinceCreation);
 
-    rec(1).setX(0);
+    newer.FigurMove(1)->setX(0);
 
     if (c.moves) {
         EXPECT_FIGURE(fig(1), 0, 0, 20, 0);

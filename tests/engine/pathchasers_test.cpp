@@ -197,7 +197,7 @@ TEST_P(StockLevelChase, EveryChaserReachesTheWaitingMouse)
         if (!fig(n).anzeigen)
             continue;
         const paths::CellPaths way(level->width(), level->count(),
-                                   doorways::passable(anim1, n == cast::kGhost), paths::cellAt(fig(1).x(), fig(1).y()));
+                                   doorways::passable(move1, n == cast::kGhost), paths::cellAt(fig(1).x(), fig(1).y()));
         const int cells = way.distance(paths::cellAt(fig(n).x(), fig(n).y()));
         if (cells == paths::CellPaths::kUnreachable)
             continue;

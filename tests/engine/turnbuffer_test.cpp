@@ -59,7 +59,7 @@ protected:
     {
         startLevel(kJunction);
         rec(1).xBewegung = kRight.x;
-        const WayTest open = [](Motion m) { return doorways::wayOpen(1, m); };
+        const WayTest open = [this](Motion m) { return doorways::wayOpen(rec(1), m); };
         for (int tick = 0; tick < 25; ++tick) {
             for (const Press &p : GetParam().presses) {
                 if (p.tick != tick)
@@ -108,7 +108,7 @@ TEST_F(PlayfieldTest, ATurnTowardsAClosedDoorWaitsUntilItOpens)
     ASSERT_TRUE(fig(6).anzeigen);
     fig(6).animation = 0;
     rec(1).xBewegung = 10;
-    const WayTest open = [](Motion m) { return doorways::wayOpen(1, m); };
+    const WayTest open = [this](Motion m) { return doorways::wayOpen(rec(1), m); };
     TurnBuffer buffer;
     buffer.press(rec(1), kUp, open);
     const auto ticks = [&](int n) {

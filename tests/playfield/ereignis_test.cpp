@@ -11,10 +11,10 @@ TEST(TEreignis, ErrorReportsCarryMessageAndComponentName)
     QStringList seen;
     hub.OnFehler = [&](const QString &message, const QString &name) { seen << message + "|" + name; };
 
-    meldeFehler(&hub, Fehlermeldung::IndirektBewegen, component);
-    meldeFehler(nullptr, Fehlermeldung::Autosetzen, component); // no hub: skipped
+    reportError(&hub, Fehlermeldung::IndirektBewegen, component);
+    reportError(nullptr, Fehlermeldung::Autosetzen, component); // no hub: skipped
     hub.OnFehler = nullptr;
-    meldeFehler(&hub, Fehlermeldung::Autosetzen, component);    // no handler: skipped
+    reportError(&hub, Fehlermeldung::Autosetzen, component);    // no handler: skipped
 
     EXPECT_EQ(seen, QStringList{"Fehler beim indirekten bewegen|Move1"});
 }
@@ -38,7 +38,7 @@ TEST(TEreignis, AHandlerMayClearItsOwnSlotWhileItRuns)
         indexes.push_back(index);
         EXPECT_EQ(figur, &player);
     };
-    ausloesen(hub.OnPunkt_gesammelt, &player, 7);
-    ausloesen(hub.OnPunkt_gesammelt, &player, 8);
+    callHandler(hub.OnPunkt_gesammelt, &player, 7);
+    callHandler(hub.OnPunkt_gesammelt, &player, 8);
     EXPECT_EQ(indexes, std::vector<int>{7});
 }
