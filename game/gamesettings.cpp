@@ -1,10 +1,9 @@
 #include "gamesettings.h"
 
 #include "inifile.h"
+#include "keynames.h"
 #include "messagetext.h"
 #include "statefile.h"
-
-#include <QKeySequence>
 
 #include <algorithm>
 #include <array>
@@ -54,15 +53,6 @@ void readSwitch(const toolkit::IniText &text, const QString &name, bool &target,
         problems << QStringLiteral("„%1“ ist weder true noch false; es gilt %2.").arg(name, switchText(target));
 }
 
-// One key from its portable name, or 0 when the text names no single key.
-int parseKey(const QString &text)
-{
-    const QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::PortableText);
-    if (sequence.count() != 1 || sequence[0].keyboardModifiers() != Qt::NoModifier)
-        return 0;
-    return sequence[0].key();
-}
-
 // The keys as written, or the classic keys whole when one of them is unusable
 // or taken twice: half a key map could leave a player without a way to turn.
 // The ten keys are checked as one set: the classic keys of the actions the
@@ -98,9 +88,10 @@ KeyMap readKeys(const toolkit::IniText &text, QStringList &problems)
                 problems << tooLong(name, *value) + QStringLiteral(" Es gelten die ursprünglichen Tasten.");
                 return KeyMap::classic();
             }
-            w.key = parseKey(*value);
-            if (w.key == 0)
+            const std::optional<int> key = toolkit::keyFromPortableName(*value);
+            if (!key || *key == 0)
                 return refuse(w, QStringLiteral("Das ist keine einzelne Taste."));
+            w.key = *key;
             written.push_back(w);
         }
     }
@@ -161,7 +152,7 @@ void writeChangedSettings(toolkit::IniText &text, const GameSettings &before, co
     for (int player : {1, 2})
         for (KeyMap::Action action : KeyMap::kAllActions)
             text.setValue(inGroup(settingsKeys::key(player, action)),
-                          QKeySequence(after.keys.key(player, action)).toString(QKeySequence::PortableText));
+                          toolkit::portableKeyName(after.keys.key(player, action)));
 }
 
 std::vector<std::pair<QString, QString>> recordedPlaySettings(const PlaySettings &play)

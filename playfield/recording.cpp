@@ -1,12 +1,12 @@
 #include "recording.h"
 
+#include "keynames.h"
 #include "messagetext.h"
 #include "readfile.h"
 #include "savefile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QKeySequence>
 #include <QRegularExpression>
 
 #include <array>
@@ -54,18 +54,15 @@ QByteArray nameOf(const std::array<Word<T>, N> &words, T value)
 
 QByteArray keyName(int key)
 {
-    return QKeySequence(QKeyCombination(Qt::Key(key))).toString(QKeySequence::PortableText).toUtf8();
+    return toolkit::portableKeyName(key).toUtf8();
 }
 
-// A key name as written by keyName(); nothing for anything else, including
-// keys with modifiers, which never reach the game's key handling.
+// A key name exactly as keyName() writes it; nothing for anything else,
+// including keys with modifiers, which never reach the game's key handling.
 std::optional<int> keyFromName(const QByteArray &name)
 {
-    const QKeySequence sequence = QKeySequence::fromString(QString::fromUtf8(name), QKeySequence::PortableText);
-    if (sequence.count() != 1 || sequence[0].keyboardModifiers() != Qt::NoModifier)
-        return std::nullopt;
-    const int key = sequence[0].key();
-    if (key == Qt::Key_unknown || keyName(key) != name)
+    const std::optional<int> key = toolkit::keyFromPortableName(QString::fromUtf8(name));
+    if (!key || *key == Qt::Key_unknown || keyName(*key) != name)
         return std::nullopt;
     return key;
 }
