@@ -10,8 +10,14 @@ TEST(KeyNames, PlayerKeysComeBackFromTheirNames)
         int key;
         const char *name;
     } cases[] = {
-        {Qt::Key_Up, "Up"}, {Qt::Key_Down, "Down"},     {Qt::Key_Left, "Left"}, {Qt::Key_Right, "Right"},
-        {Qt::Key_Delete, "Del"}, {Qt::Key_W, "W"}, {Qt::Key_Q, "Q"}, {Qt::Key_Space, "Space"},
+        {Qt::Key_Up, "Up"},
+        {Qt::Key_Down, "Down"},
+        {Qt::Key_Left, "Left"},
+        {Qt::Key_Right, "Right"},
+        {Qt::Key_Delete, "Del"},
+        {Qt::Key_W, "W"},
+        {Qt::Key_Q, "Q"},
+        {Qt::Key_Space, "Space"},
         {Qt::Key_5, "5"},
     };
     for (const auto &c : cases) {
