@@ -7,6 +7,7 @@
 #include "coverpage.h"
 #include "demoplayer.h"
 #include "gamesettings.h"
+#include "headlessgame.h"
 #include "levelgeometry.h"
 #include "pauseoverlay.h"
 #include "recording.h"
@@ -288,6 +289,41 @@ TEST_F(TapedGame, AReplayThatHasNotWonByItsEndTickStopsThere)
     EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Wiedergabe zu Ende:")));
     EXPECT_FALSE(form->Panel1->isHidden());
 }
+
+// Every kept run of a stock level, played back as an own level, ends in the
+// window exactly as it ends without one: the same tick, ending, scores and
+// points.
+class KeptRun : public TapedGame, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(KeptRun, EndsInTheWindowAsItEndsHeadless)
+{
+    const QString name = QString::fromLatin1(GetParam());
+    QString error;
+    const std::optional<replay::Recording> kept =
+        replay::readRecordingFile(QStringLiteral(RECORDED_RUNS_DIR "/") + name + QStringLiteral(".txt"), &error);
+    ASSERT_TRUE(kept) << error.toStdString();
+    const std::optional<toolkit::Lines> text =
+        toolkit::readLevelFile(QStringLiteral(STOCK_LEVELS_DIR "/") + name + QStringLiteral(".lev"), &error);
+    ASSERT_TRUE(text) << error.toStdString();
+    replay::Recording own = *kept;
+    own.kind = replay::RunKind::OwnLevel;
+    own.levels.front().text = *text;
+
+    HeadlessGame headless({*text, own.levels.front().name, false, own.twoPlayers}, own);
+    EXPECT_EQ(headless.run(kDemoTickLimit), kept->end);
+
+    makeTapedWindow(std::make_unique<replay::Tape>(own), {});
+    for (qint64 i = 0; i <= kept->end.tick && !m_tape->isFinished(); ++i)
+        form->Timer1Timer();
+    ASSERT_TRUE(m_tape->isFinished());
+    EXPECT_EQ(m_tape->end(), kept->end);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stock, KeptRun,
+                         ::testing::Values("ein1", "ein2", "ein3", "ein4", "ein5", "lev1", "lev2", "lev3", "lev4",
+                                           "lev5"));
 
 class Demo : public GameTest
 {
