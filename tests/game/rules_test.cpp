@@ -34,7 +34,7 @@ struct PenaltyCase {
     int mover;
     int met;
     int hidden; // a figure hidden before the meeting, or 0
-    qint32 points1, label1, points2, label2;
+    qint32 points1, score1, points2, score2;
     const char *sound;
     std::vector<int> sentBack;
 };
@@ -76,9 +76,9 @@ TEST_P(Penalty, CountersLabelsSoundAndStartCells)
     meet(c.mover, c.met);
 
     EXPECT_EQ(form->Punkte1, c.points1);
-    EXPECT_EQ(form->Label2->text(), QString::number(c.label1));
+    EXPECT_EQ(form->Label2->text(), QString::number(c.score1));
     EXPECT_EQ(form->Punkte2, c.points2);
-    EXPECT_EQ(form->Label3->text(), QString::number(c.label2));
+    EXPECT_EQ(form->Label3->text(), QString::number(c.score2));
     EXPECT_EQ(sound.played, *c.sound ? QStringList{c.sound} : QStringList{});
     for (int n : {c.mover, c.met}) {
         const bool back = std::find(c.sentBack.begin(), c.sentBack.end(), n) != c.sentBack.end();
@@ -269,7 +269,7 @@ TEST_F(RulesTest, APointScoresTenForItsCollector)
 
 struct WinnerCase {
     const char *name;
-    bool zweiSpieler;
+    bool twoPlayers;
     qint32 points1;
     qint32 points2;
     const char *message;
@@ -290,7 +290,7 @@ class Winner : public RulesTest, public ::testing::WithParamInterface<WinnerCase
 TEST_P(Winner, IsNamedAndTheNextStockLevelStarts)
 {
     const WinnerCase &c = GetParam();
-    form->ZweiSpieler = c.zweiSpieler;
+    form->ZweiSpieler = c.twoPlayers;
     form->Levelnummer = 1;
     form->Punkte1 = c.points1;
     form->Punkte2 = c.points2;
@@ -300,7 +300,7 @@ TEST_P(Winner, IsNamedAndTheNextStockLevelStarts)
     EXPECT_EQ(dialogs.messages, QStringList{c.message});
     EXPECT_EQ(sound.played, QStringList({"gew.wav", "ges3.wav (loop)"}));
     EXPECT_EQ(form->Levelnummer, 2);
-    const auto next = toolkit::readLevelFile(fixture(c.zweiSpieler ? "lev2.lev" : "ein2.lev"));
+    const auto next = toolkit::readLevelFile(fixture(c.twoPlayers ? "lev2.lev" : "ein2.lev"));
     ASSERT_TRUE(next);
     EXPECT_EQ(form->Memo1->lines().all(), next->all());
     EXPECT_EQ(form->Punkte1, 0);

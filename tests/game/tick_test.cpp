@@ -121,7 +121,7 @@ TEST_F(TickTest, GhostCyclesThroughItsThreeFrames)
 
 struct TargetCase {
     const char *name;
-    bool zweiSpieler;
+    bool twoPlayers;
     int catX;
     int expectedX;
 };
@@ -143,7 +143,7 @@ class ChaserTarget : public GameTest, public ::testing::WithParamInterface<Targe
 TEST_P(ChaserTarget, StepsTowardsTheRightPlayer)
 {
     playRows(kOpenFloor);
-    form->ZweiSpieler = GetParam().zweiSpieler;
+    form->ZweiSpieler = GetParam().twoPlayers;
     putFigure(3, GetParam().catX, 40);
     tick();
     EXPECT_EQ(f(3).x(), GetParam().expectedX);
