@@ -467,7 +467,7 @@ void TUKOS::FeldMalen(int X, int Y, bool isFigure, ToolImage *tool)
         return;
     // A figure keeps its place in the slot of the selected tool.
     CanvasChange change = isFigure ? m_canvas.placeFigure(cell, Image9->Tag, written)
-                                : m_canvas.paintTile(cell, written);
+                                   : m_canvas.paintTile(cell, written);
     showChange(change, tool, written);
     recordChange(std::move(change));
 }

@@ -101,7 +101,8 @@ TEST_F(OptionsTest, SmartChasersComeRoundTheWallClassicOnesWait)
 
 TEST_F(OptionsTest, RemappedKeysSteerAndTheOldOnesNoLonger)
 {
-    changeSettings([](GameSettings &s) { ASSERT_EQ(s.keys.assign(1, KeyMap::Action::Right, Qt::Key_L), std::nullopt); });
+    changeSettings(
+        [](GameSettings &s) { ASSERT_EQ(s.keys.assign(1, KeyMap::Action::Right, Qt::Key_L), std::nullopt); });
     playRows(kJunction);
     pressKey(Qt::Key_Right);
     EXPECT_EQ(r(1).xBewegung, 0);

@@ -395,7 +395,8 @@ TEST_F(TestSwitch, TheFirstOccurrenceCountsWhereverItStands)
 
 TEST_F(TestSwitch, WithoutALevelPathOrWithAnUnreadableOneTheViewStaysEmpty)
 {
-    for (const QStringList &arguments : {QStringList{kTestLevelSwitch}, QStringList{kTestLevelSwitch, fixture("nope.lei")}}) {
+    for (const QStringList &arguments :
+         {QStringList{kTestLevelSwitch}, QStringList{kTestLevelSwitch, fixture("nope.lei")}}) {
         dialogs.messages.clear();
         startWith(arguments);
         ASSERT_EQ(dialogs.messages.size(), 1);
