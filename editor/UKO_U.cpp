@@ -225,47 +225,47 @@ void TUKOS::buildMenu()
     };
     buildFileMenu();
 
-    QMenu *bearbeiten = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
-    entry(bearbeiten, undoAction, "Rueckgaengig1", QStringLiteral("Rückgängig"), &TUKOS::undo);
+    QMenu *editMenu = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
+    entry(editMenu, undoAction, "undo", QStringLiteral("Rückgängig"), &TUKOS::undo);
     undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    entry(bearbeiten, redoAction, "Wiederholen1", QStringLiteral("Wiederholen"), &TUKOS::redo);
+    entry(editMenu, redoAction, "redo", QStringLiteral("Wiederholen"), &TUKOS::redo);
     redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     undoAction->setEnabled(false);
     redoAction->setEnabled(false);
     connect(undoStack, &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
     connect(undoStack, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
 
-    QMenu *werkzeug = menuBar()->addMenu(QStringLiteral("Werkzeug"));
-    werkzeug->addActions(drawingTools->actions());
+    QMenu *toolMenu = menuBar()->addMenu(QStringLiteral("Werkzeug"));
+    toolMenu->addActions(drawingTools->actions());
 
     QMenu *level = menuBar()->addMenu(QStringLiteral("Level"));
-    entry(level, checkAction, "Levelpruefen1", QStringLiteral("Level prüfen"), &TUKOS::checkLevel);
-    entry(level, playAction, "Leveltesten1", QStringLiteral("Level testen"), &TUKOS::playLevel);
+    entry(level, checkAction, "checkLevel", QStringLiteral("Level prüfen"), &TUKOS::checkLevel);
+    entry(level, playAction, "playLevel", QStringLiteral("Level testen"), &TUKOS::playLevel);
     playAction->setShortcut(QKeySequence(Qt::Key_F5));
 }
 
 void TUKOS::buildFileMenu()
 {
-    QMenu *datei = menuBar()->addMenu(QStringLiteral("Datei"));
+    QMenu *fileMenu = menuBar()->addMenu(QStringLiteral("Datei"));
     auto entry = [&](QAction *&action, const char *name, const QString &text, void (TUKOS::*handler)(),
                      const QKeySequence &key) {
-        action = datei->addAction(text);
+        action = fileMenu->addAction(text);
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcut(key);
         connect(action, &QAction::triggered, this, handler);
     };
     entry(Neu1, "Neu1", QStringLiteral("Neu"), &TUKOS::Neu1Click, QKeySequence(Qt::CTRL | Qt::Key_N));
     entry(Laden1, "Laden1", QStringLiteral("Laden..."), &TUKOS::Laden1Click, QKeySequence(Qt::CTRL | Qt::Key_O));
-    recentMenu = new RecentFilesMenu(datei);
+    recentMenu = new RecentFilesMenu(fileMenu);
     connect(recentMenu, &RecentFilesMenu::fileChosen, this, &TUKOS::openRecent);
-    datei->addMenu(recentMenu);
+    fileMenu->addMenu(recentMenu);
     entry(Schnellspeichern1, "Schnellspeichern1", QStringLiteral("Speichern"), &TUKOS::Schnellspeichern1Click,
           QKeySequence(Qt::CTRL | Qt::Key_S));
     entry(Speichern1, "Speichern1", QStringLiteral("Speichern unter...."), &TUKOS::Speichern1Click,
           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    datei->addSeparator();
+    fileMenu->addSeparator();
     entry(TextAnzeige1, "TextAnzeige1", QStringLiteral("Text-Anzeige"), &TUKOS::TextAnzeige1Click, {});
-    datei->addSeparator();
+    fileMenu->addSeparator();
     entry(Ende1, "Ende1", QStringLiteral("Ende"), &TUKOS::Ende1Click, {});
 }
 
@@ -450,7 +450,7 @@ void TUKOS::Image11Click(ToolImage *clicked)
     updateStatus();
 }
 
-void TUKOS::FeldMalen(int X, int Y, bool figur, ToolImage *tool)
+void TUKOS::FeldMalen(int X, int Y, bool isFigure, ToolImage *tool)
 {
     if (MalSperre > 0 || X < 0 || X > paintbox1->width() || Y < 0 || Y > paintbox1->height())
         return;
@@ -462,12 +462,12 @@ void TUKOS::FeldMalen(int X, int Y, bool figur, ToolImage *tool)
     Label2->setText(QStringLiteral("Bitte warten"));
 
     const QPoint cell = LevelCanvas::cellAt({X, Y});
-    const char written = figur ? tool->figureByte() : tool->tileByte();
+    const char written = isFigure ? tool->figureByte() : tool->tileByte();
     if (written == '\0')
         return;
     // A figure keeps its place in the slot of the selected tool.
-    CanvasChange change = figur ? m_canvas.placeFigure(cell, Image9->Tag, written)
-                                : m_canvas.paintTile(cell, written);
+    CanvasChange change = isFigure ? m_canvas.placeFigure(cell, Image9->Tag, written)
+                                   : m_canvas.paintTile(cell, written);
     showChange(change, tool, written);
     recordChange(std::move(change));
 }

@@ -90,8 +90,8 @@ public:
     // Draws the level anew from its text and learns where each figure stands.
     void Aktualisieren();
     // Paints one cell at pixel (X, Y) of the paint box with `tool`: a tile, or
-    // with `figur` the selected figure or the point.
-    void FeldMalen(int X, int Y, bool figur, ToolImage *tool);
+    // with `isFigure` the selected figure or the point.
+    void FeldMalen(int X, int Y, bool isFigure, ToolImage *tool);
 
     const toolkit::Lines &levelText() const;
     LevelCanvas &canvas() { return m_canvas; }

@@ -17,10 +17,10 @@ struct DrawingToolInfo {
 
 // Every tool in the order of the tool row and the menu "Werkzeug".
 inline constexpr DrawingToolInfo kDrawingTools[] = {
-    {DrawingTool::Pen, "Stift", "Stift", Qt::Key_B},
-    {DrawingTool::Rectangle, "Rechteck", "Rechteck", Qt::Key_R},
-    {DrawingTool::Line, "Linie", "Linie", Qt::Key_L},
-    {DrawingTool::Fill, "Fuellen", "Füllen", Qt::Key_F},
+    {DrawingTool::Pen, "penTool", "Stift", Qt::Key_B},
+    {DrawingTool::Rectangle, "rectangleTool", "Rechteck", Qt::Key_R},
+    {DrawingTool::Line, "lineTool", "Linie", Qt::Key_L},
+    {DrawingTool::Fill, "fillTool", "Füllen", Qt::Key_F},
 };
 
 const DrawingToolInfo &drawingToolInfo(DrawingTool tool);

@@ -3,7 +3,7 @@
 RecentFilesMenu::RecentFilesMenu(QWidget *parent)
     : QMenu(QStringLiteral("Zuletzt geöffnet"), parent)
 {
-    setObjectName(QStringLiteral("ZuletztGeoeffnet1"));
+    setObjectName(QStringLiteral("recentFiles"));
     connect(this, &QMenu::aboutToShow, this, &RecentFilesMenu::updateEntries);
     updateEntries();
 }

@@ -153,7 +153,7 @@ void TForm1::createComponents()
     hinter1 = playfield->hinter1;
     Move1 = playfield->Move1;
     playfield->setUp(SetupFor::Game);
-    m_pauseAnzeige = new PauseOverlay(anim1);
+    m_pauseOverlay = new PauseOverlay(anim1);
 
     Ereignis1 = playfield->Ereignis1;
     Ereignis1->OnFigurenKollision = [this](TFigur *m, TFigur *o) { Ereignis1FigurenKollision(m, o); };
@@ -327,7 +327,7 @@ bool TForm1::keyPressed(const QKeyEvent &keyEvent)
     // The keys the players chose steer, and reach the game as the classic
     // keys of their actions.
     const std::optional<int> steering = m_settings.keys.classicKey(key);
-    if (!m_pausiert && steering)
+    if (!m_paused && steering)
         FormKeyDown(*steering);
     // The arrow keys steer player 1 and would otherwise also move the
     // focus or the radio buttons' choice; every other key goes on to the

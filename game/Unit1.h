@@ -83,7 +83,7 @@ public:
     void togglePause();
     // Pauses a running level; the window lost the focus.
     void pauseIfRunning();
-    bool isPaused() const { return m_pausiert; }
+    bool isPaused() const { return m_paused; }
 
     // Beyond the classic menu: the settings, the sound switch (M), the help
     // (F1) and the high-score table.
@@ -280,10 +280,10 @@ private:
     QPointer<QWidget> m_form3;
     // The timers that ran when the editor was started, to run again after it.
     QList<QTimer *> m_timersBeforeEditor;
-    PauseOverlay *m_pauseAnzeige = nullptr;
-    bool m_pausiert = false;
+    PauseOverlay *m_pauseOverlay = nullptr;
+    bool m_paused = false;
     // The abort question is up: its answer alone decides whether the tick runs again.
-    bool m_frageOffen = false;
+    bool m_abortQuestionOpen = false;
 
     GameSettings m_settings;
     std::unique_ptr<PlaySteering> m_steering;

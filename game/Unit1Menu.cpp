@@ -102,23 +102,23 @@ void TForm1::Button1Click()
 
 void TForm1::Button4Click()
 {
-    const QString datei = toolkit::dialogs().openFileName(this, QStringLiteral("Valdorien Level Dateien (*.lei)"));
-    if (datei.isEmpty())
+    const QString fileName = toolkit::dialogs().openFileName(this, QStringLiteral("Valdorien Level Dateien (*.lei)"));
+    if (fileName.isEmpty())
         return;
     prepareFreshStart();
     m_stockRun = false;
     // The stock levels are not to be played as own levels; the comparison is
     // exact, so ".LEV" passes.
-    if (level::isProtectedFile(datei)) {
+    if (level::isProtectedFile(fileName)) {
         toolkit::dialogs().showMessage(this, level::kProtectedMessage);
         return;
     }
-    if (!loadLevel(datei))
+    if (!loadLevel(fileName))
         return;
-    showLevelName(datei);
+    showLevelName(fileName);
     playOwnLevel();
     tapeRunStarted(replay::RunKind::OwnLevel);
-    tapeLevelStarted(datei, false);
+    tapeLevelStarted(fileName, false);
 }
 
 void TForm1::playOwnLevel()
@@ -182,12 +182,12 @@ void TForm1::Button8Click()
 void TForm1::Button9Click()
 {
     Timer1->stop();
-    m_frageOffen = true;
-    const bool abbrechen = toolkit::dialogs().confirm(this, QStringLiteral("Willst du wirklich das Spiel abbrechen?"));
-    m_frageOffen = false;
-    if (!abbrechen) {
+    m_abortQuestionOpen = true;
+    const bool aborting = toolkit::dialogs().confirm(this, QStringLiteral("Willst du wirklich das Spiel abbrechen?"));
+    m_abortQuestionOpen = false;
+    if (!aborting) {
         // A paused game stays paused and waits for "P".
-        if (!m_pausiert)
+        if (!m_paused)
             Timer1->start();
         return;
     }
@@ -211,23 +211,23 @@ void TForm1::Timer2Timer()
             startReplay();
             return;
         }
-        const qsizetype schalter = m_arguments.indexOf(level::kTestSwitch);
-        if (schalter < 0)
+        const qsizetype switchAt = m_arguments.indexOf(level::kTestSwitch);
+        if (switchAt < 0)
             return;
         Panel1->hide();
         Panel2->hide();
         anim1->show();
         TestModus = true;
-        if (schalter + 1 >= m_arguments.size()) {
+        if (switchAt + 1 >= m_arguments.size()) {
             toolkit::dialogs().showMessage(
                 this, QStringLiteral("Nach „%1“ fehlt der Name der Level-Datei.").arg(level::kTestSwitch));
             return;
         }
-        if (!loadLevel(m_arguments.at(schalter + 1)))
+        if (!loadLevel(m_arguments.at(switchAt + 1)))
             return;
-        showLevelName(m_arguments.at(schalter + 1));
+        showLevelName(m_arguments.at(switchAt + 1));
         tapeRunStarted(replay::RunKind::TestLevel);
-        tapeLevelStarted(m_arguments.at(schalter + 1), false);
+        tapeLevelStarted(m_arguments.at(switchAt + 1), false);
         Move1->los();
         Timer1->start();
         return;

@@ -117,7 +117,7 @@ void TForm1::showHelp()
 
 bool TForm1::inGame() const
 {
-    return Timer1->isActive() || m_pausiert;
+    return Timer1->isActive() || m_paused;
 }
 
 void TForm1::toggleSound()

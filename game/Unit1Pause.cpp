@@ -9,9 +9,9 @@ void TForm1::togglePause()
 {
     // While the abort question is up, its answer alone decides whether the
     // tick goes on.
-    if (m_frageOffen)
+    if (m_abortQuestionOpen)
         return;
-    if (m_pausiert) {
+    if (m_paused) {
         forgetPause();
         Timer1->start();
         return;
@@ -23,16 +23,16 @@ void TForm1::pauseIfRunning()
 {
     // Only a running level pauses: on the menu, and while a message has
     // stopped the tick, there is nothing to hold.
-    if (m_pausiert || m_frageOffen || !Timer1->isActive())
+    if (m_paused || m_abortQuestionOpen || !Timer1->isActive())
         return;
     Timer1->stop();
-    m_pausiert = true;
-    m_pauseAnzeige->raise();
-    m_pauseAnzeige->show();
+    m_paused = true;
+    m_pauseOverlay->raise();
+    m_pauseOverlay->show();
 }
 
 void TForm1::forgetPause()
 {
-    m_pausiert = false;
-    m_pauseAnzeige->hide();
+    m_paused = false;
+    m_pauseOverlay->hide();
 }

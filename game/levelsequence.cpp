@@ -17,13 +17,13 @@ QString stockLevelName(int number, bool twoPlayers)
         + level::kStockSuffix;
 }
 
-QString winnerText(bool twoPlayers, qint32 punkte1, qint32 punkte2)
+QString winnerText(bool twoPlayers, qint32 points1, qint32 points2)
 {
     if (!twoPlayers)
         return kWonAlone;
-    if (punkte1 > punkte2)
+    if (points1 > points2)
         return QStringLiteral("Gewonnen, schwarze");
-    if (punkte2 > punkte1)
+    if (points2 > points1)
         return QStringLiteral("Gewonnen, graue");
     return QStringLiteral("Gewonnen, Beide");
 }

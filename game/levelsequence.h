@@ -28,7 +28,7 @@ struct Modes {
 QString stockLevelName(int number, bool twoPlayers);
 
 // The winner message of a level of the sequence, from the per-level counters.
-QString winnerText(bool twoPlayers, qint32 punkte1, qint32 punkte2);
+QString winnerText(bool twoPlayers, qint32 points1, qint32 points2);
 
 // Where a won level leads.
 enum class AfterWin {

@@ -20,7 +20,7 @@
 namespace {
 
 // Form1's size; it has no frame, and the backdrop fills whatever screen it gets.
-constexpr QSize kFenster(797, 574);
+constexpr QSize kWindowSize(797, 574);
 
 } // namespace
 
@@ -118,7 +118,7 @@ int programMain(int argc, char **argv)
                                             help());
 
     toolkit::reuseLargeBlocks();
-    const auto app = toolkit::createScaledApplication(argc, argv, options.scale, kFenster);
+    const auto app = toolkit::createScaledApplication(argc, argv, options.scale, kWindowSize);
     QApplication::setApplicationName(QStringLiteral("Valdorien"));
     QApplication::setApplicationVersion(QStringLiteral(ZOPPEL_VERSION));
     toolkit::useGermanQtTexts(*app);

@@ -10,18 +10,18 @@ class TFigur;
 class TMoveFigur;
 
 // The messages a component reports when one of its steps fails.
-namespace Fehlermeldung {
-inline const QString KomponenteNichtGefunden = QStringLiteral("Komponente kann nicht gefunden werden");
-inline const QString HintergrundErstellen = QStringLiteral("Fehler beim Hintergrund erstellen");
-inline const QString DirektBewegen = QStringLiteral("Fehler beim direkt bewegen");
-inline const QString Autosetzen = QStringLiteral("Fehler beim autosetzten");
-inline const QString IndirektBewegen = QStringLiteral("Fehler beim indirekten bewegen");
-} // namespace Fehlermeldung
+namespace failure {
+inline const QString kComponentNotFound = QStringLiteral("Komponente kann nicht gefunden werden");
+inline const QString kBackgroundBuild = QStringLiteral("Fehler beim Hintergrund erstellen");
+inline const QString kDirectMove = QStringLiteral("Fehler beim direkt bewegen");
+inline const QString kAutosetzen = QStringLiteral("Fehler beim autosetzten");
+inline const QString kIndirectMove = QStringLiteral("Fehler beim indirekten bewegen");
+} // namespace failure
 
 using TKollEi = std::function<void(TFigur *SenderFigur, TFigur *KollmitFigur)>;
 using TFigEvent = std::function<void(TFigur *Figur, qint32 index)>;
 using TFehler = std::function<void(const QString &fehlermeldung, const QString &Komponente)>;
-using TAllePunkteEvent = std::function<void(TMoveFigur *Sender)>;
+using NotifyHandler = std::function<void(TMoveFigur *Sender)>;
 
 // The event hub: the window binds its handlers here, the components raise
 // their events through it. An empty slot means the event is skipped.
@@ -33,7 +33,7 @@ public:
 
     TKollEi OnFigurenKollision;
     TFehler OnFehler;
-    TAllePunkteEvent OnAlle_Punkte_gesammelt;
+    NotifyHandler OnAlle_Punkte_gesammelt;
     TFigEvent OnPunkt_gesammelt;
     TFigEvent OnLetzter_Punkt_gesammelt;
 };

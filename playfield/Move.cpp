@@ -523,7 +523,7 @@ void TMove::los()
         try {
             placementPass();
         } catch (...) {
-            reportError(m_ereignis, Fehlermeldung::Autosetzen, *this);
+            reportError(m_ereignis, failure::kAutosetzen, *this);
         }
     }
     try {
@@ -531,7 +531,7 @@ void TMove::los()
     } catch (...) {
         if (!self)
             return;
-        reportError(m_ereignis, Fehlermeldung::IndirektBewegen, *this);
+        reportError(m_ereignis, failure::kIndirectMove, *this);
     }
     // A handler may have closed the window that held the engine or the animator.
     if (self && m_animation)

@@ -120,10 +120,10 @@ void Tanim::showLoading()
 
 void Tanim::scanPoints(const toolkit::Lines &lines, int grose)
 {
-    const QByteArray zeichen = PunktZeichen();
-    if (zeichen.isEmpty())
+    const QByteArray pointText = PunktZeichen();
+    if (pointText.isEmpty())
         return;
-    const char mark = zeichen.front();
+    const char mark = pointText.front();
     const std::vector<level::Cell> found =
         level::cellsInScanOrder(lines, [mark](char c) { return c == mark; });
 
@@ -151,7 +151,7 @@ void Tanim::composeFrame()
         if (!changed.isEmpty())
             repaint(changed);
     } catch (...) {
-        reportError(Ereigniskomponente, Fehlermeldung::DirektBewegen, *this);
+        reportError(Ereigniskomponente, failure::kDirectMove, *this);
     }
 }
 
@@ -170,11 +170,11 @@ void Tanim::placeSprites()
             throw FrameFailure();
         place = {f.bild + f.animation, QPoint(f.x(), f.y())};
     }
-    const int punkte = std::clamp(Punktanzahl, 0, int(kMaxPunkte));
-    if (punkte > 0 && !ImageList)
+    const int count = std::clamp(Punktanzahl, 0, int(kMaxPunkte));
+    if (count > 0 && !ImageList)
         throw FrameFailure();
-    m_pointPlaces.resize(size_t(punkte));
-    for (int i = 0; i < punkte; ++i) {
+    m_pointPlaces.resize(size_t(count));
+    for (int i = 0; i < count; ++i) {
         const TPunktEintrag &p = m_punktliste[size_t(i)];
         m_pointPlaces[size_t(i)] = {p.Gef + Punktanimation, QPoint(p.x, p.y)};
     }

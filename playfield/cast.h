@@ -21,8 +21,8 @@ enum class Role {
 
 // How a movement record steers towards its target, and how far one step goes.
 struct Steering {
-    qint32 intelligenz = 0;
-    qint32 geschwindigkeit = 0;
+    qint32 mode = 0;
+    qint32 speed = 0;
 };
 
 // What a meeting costs a player: the per-level counter and the visible score

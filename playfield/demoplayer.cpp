@@ -109,7 +109,7 @@ Field fieldOf(const Tanim &anim, TMove &move)
         } else if (cast::isLever(figure.number)) {
             field.levers.push_back({figure.number, at});
         } else if (cast::isChaser(figure.number)) {
-            field.chasers.push_back({at, figure.game.steering.geschwindigkeit});
+            field.chasers.push_back({at, figure.game.steering.speed});
         }
     }
     return field;

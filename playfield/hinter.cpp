@@ -72,7 +72,7 @@ void Thinter::setGrose(qint32 v)
 void Thinter::ANzeigen()
 {
     if (!ImageList || !anzeigeImage || !DatenMemo) {
-        reportError(Ereigniskomponente, Fehlermeldung::KomponenteNichtGefunden, *this);
+        reportError(Ereigniskomponente, failure::kComponentNotFound, *this);
         return;
     }
     const toolkit::Lines &lines = DatenMemo->lines();
@@ -84,7 +84,7 @@ void Thinter::ANzeigen()
     // animator refuses it, instead of taking gigabytes.
     const std::optional<QSize> size = toolkit::playfieldSize(lines.width(), lines.count(), m_grose);
     if (!size) {
-        reportError(Ereigniskomponente, Fehlermeldung::HintergrundErstellen, *this);
+        reportError(Ereigniskomponente, failure::kBackgroundBuild, *this);
         return;
     }
     QImage picture = blankPicture(size->width(), size->height(), std::move(old));
@@ -93,7 +93,7 @@ void Thinter::ANzeigen()
         picture.fill(Qt::white);
     anzeigeImage->setPicture(picture);
     if (!built)
-        reportError(Ereigniskomponente, Fehlermeldung::HintergrundErstellen, *this);
+        reportError(Ereigniskomponente, failure::kBackgroundBuild, *this);
 }
 
 bool Thinter::drawMaze(const toolkit::Lines &lines, QImage &picture) const

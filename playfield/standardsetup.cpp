@@ -74,8 +74,8 @@ void setUpEngine(TMove &move, SetupFor program)
         const cast::Figure *member = cast::figure(n);
         const cast::Steering s = member ? layoutOf(*member, program).steering : cast::Steering{};
         r.AutosetztenBuchstabe = Move::fromLetter(member ? member->letter : 0);
-        r.Intelligenz = s.intelligenz;
-        r.Geschwindigkeit = s.geschwindigkeit;
+        r.Intelligenz = s.mode;
+        r.Geschwindigkeit = s.speed;
         r.xBewegung = 0;
         r.yBewegung = 0;
     }

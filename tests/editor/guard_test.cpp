@@ -12,14 +12,14 @@ using Answer = toolkit::Dialogs::Answer;
 const QString kQuestion = QStringLiteral("Der Level wurde geändert. Änderungen speichern?");
 
 // The actions that would throw the level away.
-enum class Action { Neu, Laden, Ende, CloseBox };
+enum class Action { New, Load, Quit, CloseBox };
 
 const char *actionName(Action a)
 {
     switch (a) {
-    case Action::Neu: return "Neu";
-    case Action::Laden: return "Laden";
-    case Action::Ende: return "Ende";
+    case Action::New: return "Neu";
+    case Action::Load: return "Laden";
+    case Action::Quit: return "Ende";
     case Action::CloseBox: return "CloseBox";
     }
     return "?";
@@ -53,14 +53,14 @@ protected:
     void perform(Action a)
     {
         switch (a) {
-        case Action::Neu:
+        case Action::New:
             w.Neu1->trigger();
             break;
-        case Action::Laden:
+        case Action::Load:
             dialogs.openAnswers.push_back(path(QStringLiteral("other.lei")));
             w.Laden1->trigger();
             break;
-        case Action::Ende:
+        case Action::Quit:
             w.Ende1->trigger();
             break;
         case Action::CloseBox:
@@ -73,11 +73,11 @@ protected:
     bool wentOn(Action a) const
     {
         switch (a) {
-        case Action::Neu:
+        case Action::New:
             return w.levelText() == levelfiles::newLevel() && w.currentFile().isEmpty();
-        case Action::Laden:
+        case Action::Load:
             return w.levelText().toBytes() == kOther;
-        case Action::Ende:
+        case Action::Quit:
         case Action::CloseBox:
             return !w.isVisible();
         }
@@ -125,7 +125,7 @@ TEST_P(AnsweredGuard, SavesGoesOnOrKeepsEverything)
 
 INSTANTIATE_TEST_SUITE_P(
     Guard, AnsweredGuard,
-    ::testing::Combine(::testing::Values(Action::Neu, Action::Laden, Action::Ende, Action::CloseBox),
+    ::testing::Combine(::testing::Values(Action::New, Action::Load, Action::Quit, Action::CloseBox),
                        ::testing::Values(Answer::Yes, Answer::No, Answer::Cancel)),
     answeredName);
 
@@ -135,7 +135,7 @@ class GuardPerAction : public Guard, public ::testing::WithParamInterface<Action
 {
 };
 
-TEST_P(GuardPerAction, JaWithTheSaveDialogCancelledKeepsEverything)
+TEST_P(GuardPerAction, YesWithTheSaveDialogCancelledKeepsEverything)
 {
     choose(w.Image17);
     click(Qt::LeftButton, 5, 5);
@@ -151,7 +151,7 @@ TEST_P(GuardPerAction, JaWithTheSaveDialogCancelledKeepsEverything)
     EXPECT_TRUE(w.isWindowModified());
 }
 
-TEST_P(GuardPerAction, JaWithASaveThatFailsKeepsEverything)
+TEST_P(GuardPerAction, YesWithASaveThatFailsKeepsEverything)
 {
     choose(w.Image17);
     click(Qt::LeftButton, 5, 5);
@@ -165,7 +165,7 @@ TEST_P(GuardPerAction, JaWithASaveThatFailsKeepsEverything)
     EXPECT_TRUE(w.isWindowModified());
 }
 
-TEST_P(GuardPerAction, JaSavesANewLevelUnderTheNameGivenAndGoesOn)
+TEST_P(GuardPerAction, YesSavesANewLevelUnderTheNameGivenAndGoesOn)
 {
     choose(w.Image17);
     click(Qt::LeftButton, 5, 5);
@@ -190,7 +190,7 @@ TEST_P(GuardPerAction, AnUnchangedLevelIsNotAskedAbout)
 }
 
 INSTANTIATE_TEST_SUITE_P(Guard, GuardPerAction,
-                         ::testing::Values(Action::Neu, Action::Laden, Action::Ende, Action::CloseBox),
+                         ::testing::Values(Action::New, Action::Load, Action::Quit, Action::CloseBox),
                          [](const auto &info) { return std::string(actionName(info.param)); });
 
 } // namespace

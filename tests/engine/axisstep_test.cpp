@@ -11,7 +11,7 @@ namespace {
 struct BlockCase {
     const char *name;
     char cell;
-    bool buchS; // the S flag set on the engine's table
+    bool blocksS; // the S flag set on the engine's table
     bool blocks;
 };
 
@@ -32,7 +32,7 @@ class Blocking : public PlayfieldTest, public ::testing::WithParamInterface<Bloc
 TEST_P(Blocking, StepOntoTheCellIsRefusedOnlyByAFlaggedCharacter)
 {
     const BlockCase &c = GetParam();
-    move1.Kollisionen().setBuch('S', c.buchS);
+    move1.Kollisionen().setBuch('S', c.blocksS);
     startLevel({QByteArray("0") + c.cell + "0"});
     standAt(1, 0, 0);
 

@@ -117,8 +117,8 @@ TEST_F(PlayfieldTest, AutosetzenFromInsideAMeeting)
     rec(3).Geschwindigkeit = 5;
     standAt(3, 60, 20);
     hub.OnFigurenKollision = [this](TFigur *sender, TFigur *other) {
-        log("Koll " + std::to_string(nummer(sender)) + ">" + std::to_string(nummer(other)));
-        if (nummer(other) == 1) {
+        log("Koll " + std::to_string(numberOf(sender)) + ">" + std::to_string(numberOf(other)));
+        if (numberOf(other) == 1) {
             rec(1).Autosetzen();
             rec(3).Autosetzen();
         }

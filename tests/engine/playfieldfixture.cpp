@@ -12,14 +12,14 @@ PlayfieldTest::PlayfieldTest()
         rec(n).Intelligenz = 0;
 
     hub.OnPunkt_gesammelt = [this](TFigur *f, qint32 i) {
-        log("Punkt " + std::to_string(nummer(f)) + " #" + std::to_string(i));
+        log("Punkt " + std::to_string(numberOf(f)) + " #" + std::to_string(i));
     };
     hub.OnLetzter_Punkt_gesammelt = [this](TFigur *f, qint32 i) {
-        log("Letzter " + std::to_string(nummer(f)) + " #" + std::to_string(i));
+        log("Letzter " + std::to_string(numberOf(f)) + " #" + std::to_string(i));
     };
     hub.OnAlle_Punkte_gesammelt = [this](TMoveFigur *r) { log("Alle r" + std::to_string(r->Nummer())); };
     hub.OnFigurenKollision = [this](TFigur *f, TFigur *other) {
-        log("Koll " + std::to_string(nummer(f)) + ">" + std::to_string(nummer(other)));
+        log("Koll " + std::to_string(numberOf(f)) + ">" + std::to_string(numberOf(other)));
     };
     hub.OnFehler = [this](const QString &message, const QString &component) {
         log("Fehler " + (message + "|" + component).toStdString());
@@ -42,7 +42,7 @@ void PlayfieldTest::standAt(int n, qint32 x, qint32 y)
     }
 }
 
-int PlayfieldTest::nummer(const TFigur *f) const
+int PlayfieldTest::numberOf(const TFigur *f) const
 {
     for (int n = 1; n <= Tanim::kFiguren; ++n)
         if (anim1.figur(n) == f)

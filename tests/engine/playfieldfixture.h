@@ -38,7 +38,7 @@ protected:
 
     TFigur &fig(int n) { return *anim1.figur(n); }
     TMoveFigur &rec(int n) { return *move1.FigurMove(n); }
-    int nummer(const TFigur *f) const;
+    int numberOf(const TFigur *f) const;
     void log(const std::string &event) { events.push_back(event); }
 
     ManualClock clock{kCreated};

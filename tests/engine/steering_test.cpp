@@ -7,10 +7,10 @@ namespace {
 class Steering : public PlayfieldTest
 {
 protected:
-    void prepare(qint32 intelligenz, std::vector<QByteArray> level = floorLevel(12, 12))
+    void prepare(qint32 mode, std::vector<QByteArray> level = floorLevel(12, 12))
     {
         startLevel(std::move(level));
-        rec(3).Intelligenz = intelligenz;
+        rec(3).Intelligenz = mode;
         rec(3).Geschwindigkeit = 5;
         // Previous values 90 on both axes, so that every write shows.
         fig(3).setX(90);
@@ -27,7 +27,7 @@ const Wall kUp{5, 4};
 
 struct SteerCase {
     const char *name;
-    qint32 intelligenz;
+    qint32 mode;
     qint32 targetX, targetY;
     std::vector<Wall> walls;
     qint32 x, y, xAlt, yAlt;
@@ -67,7 +67,7 @@ class SteeringStep : public Steering, public ::testing::WithParamInterface<Steer
 TEST_P(SteeringStep, MovesOneStepOnOneAxis)
 {
     const SteerCase &c = GetParam();
-    prepare(c.intelligenz, floorLevel(12, 12, c.walls));
+    prepare(c.mode, floorLevel(12, 12, c.walls));
 
     rec(3).xyintelmove(c.targetX, c.targetY);
 
@@ -113,16 +113,16 @@ TEST_F(Steering, AxisStepsCollectAndMeetLikeTheMovePass)
 TEST_F(Steering, OtherModesAndTheQuietPeriodLeaveTheFigure)
 {
     struct Case {
-        qint32 intelligenz;
+        qint32 mode;
         quint32 now;
     } cases[] = {{0, kCreated + 100}, {3, kCreated + 100}, {-1, kCreated + 100},
                  {1, kCreated + 99},  {2, kCreated + 99}};
     prepare(0);
     for (const Case &c : cases) {
-        rec(3).Intelligenz = c.intelligenz;
+        rec(3).Intelligenz = c.mode;
         clock.set(c.now);
         rec(3).xyintelmove(130, 110);
-        EXPECT_FIGURE(fig(3), 100, 100, 90, 90) << c.intelligenz << " at " << c.now;
+        EXPECT_FIGURE(fig(3), 100, 100, 90, 90) << c.mode << " at " << c.now;
     }
     EXPECT_EQ(events, Events{});
 }

@@ -16,19 +16,19 @@ protected:
         other->setUp(SetupFor::Game);
         TEreignis &otherHub = *other->Ereignis1;
         otherHub.OnPunkt_gesammelt = [this](TFigur *f, qint32 i) {
-            otherEvents.push_back("Punkt " + std::to_string(otherNummer(f)) + " #" + std::to_string(i));
+            otherEvents.push_back("Punkt " + std::to_string(otherNumber(f)) + " #" + std::to_string(i));
         };
         otherHub.OnAlle_Punkte_gesammelt = [this](TMoveFigur *r) {
             otherEvents.push_back("Alle r" + std::to_string(r->Nummer()));
         };
         otherHub.OnFigurenKollision = [this](TFigur *f, TFigur *met) {
-            otherEvents.push_back("Koll " + std::to_string(otherNummer(f)) + ">" + std::to_string(otherNummer(met)));
+            otherEvents.push_back("Koll " + std::to_string(otherNumber(f)) + ">" + std::to_string(otherNumber(met)));
         };
     }
 
     TFigur &otherFig(int n) { return *other->anim1->figur(n); }
     TMoveFigur &otherRec(int n) { return *other->Move1->FigurMove(n); }
-    int otherNummer(const TFigur *f) const
+    int otherNumber(const TFigur *f) const
     {
         for (int n = 1; n <= Tanim::kFiguren; ++n)
             if (other->anim1->figur(n) == f)

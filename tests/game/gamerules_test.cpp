@@ -208,7 +208,7 @@ TEST(LevelSequence, WinnerIsNamedFromTheSignedCounters)
 {
     struct Case {
         bool twoPlayers;
-        qint32 punkte1, punkte2;
+        qint32 points1, points2;
         const char *text;
     };
     const Case cases[] = {
@@ -216,8 +216,8 @@ TEST(LevelSequence, WinnerIsNamedFromTheSignedCounters)
         {true, 0, 0, "Gewonnen, Beide"},      {false, 0, 500, "Gewonnen!"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(levelsequence::winnerText(c.twoPlayers, c.punkte1, c.punkte2), c.text)
-            << c.punkte1 << " : " << c.punkte2;
+        EXPECT_EQ(levelsequence::winnerText(c.twoPlayers, c.points1, c.points2), c.text)
+            << c.points1 << " : " << c.points2;
 }
 
 TEST(LevelSequence, WhereAWonLevelLeads)

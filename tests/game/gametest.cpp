@@ -76,7 +76,7 @@ QString GameTest::fixture(const QString &name)
     return QStringLiteral(TEST_DATA_DIR "/game/") + name;
 }
 
-void GameTest::spiele(const std::vector<QByteArray> &rows)
+void GameTest::playRows(const std::vector<QByteArray> &rows)
 {
     form->Memo1->setLines(toolkit::Lines(rows));
     form->anim1->start = false;
@@ -84,7 +84,7 @@ void GameTest::spiele(const std::vector<QByteArray> &rows)
     form->Timer1->start();
 }
 
-void GameTest::spieleDatei(const QString &name)
+void GameTest::playFile(const QString &name)
 {
     ASSERT_TRUE(form->Memo1->loadFromFile(fixture(name)));
     form->anim1->start = false;
@@ -98,7 +98,7 @@ void GameTest::tick(int count)
         form->Timer1Timer();
 }
 
-void GameTest::setze(int n, int x, int y)
+void GameTest::putFigure(int n, int x, int y)
 {
     f(n).setX(x);
     f(n).setY(y);

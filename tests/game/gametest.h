@@ -124,8 +124,8 @@ protected:
     static QString fixture(const QString &name);
 
     // Starts a level held in the window, as the command line's test level does.
-    void spiele(const std::vector<QByteArray> &rows);
-    void spieleDatei(const QString &name);
+    void playRows(const std::vector<QByteArray> &rows);
+    void playFile(const QString &name);
     void tick(int count = 1);
     // Ticks until `done` holds, at most `limit` times; true when it held.
     template <typename Pred>
@@ -144,7 +144,7 @@ protected:
             form->Ereignis1Punkt_gesammelt(&f(1), 0);
     }
     TMoveFigur &r(int n) { return *form->FigurMove(n); }
-    void setze(int n, int x, int y);
+    void putFigure(int n, int x, int y);
 
     TemporaryGameFiles files;
     ManualClock clock{10000};

@@ -26,8 +26,8 @@ protected:
         sound.played.clear();
     }
 
-    bool alleSichtbar() const { return form->isVisible() && spiel.isVisible() && form3.isVisible(); }
-    bool alleVerborgen() const { return !form->isVisible() && !spiel.isVisible() && !form3.isVisible(); }
+    bool allShown() const { return form->isVisible() && spiel.isVisible() && form3.isVisible(); }
+    bool allHidden() const { return !form->isVisible() && !spiel.isVisible() && !form3.isVisible(); }
 
     TSpiel spiel;
     TForm3 form3;
@@ -41,14 +41,14 @@ TEST_F(HandoverTest, TheGameHidesAndStandsStillWhileTheEditorRuns)
     ASSERT_EQ(programs.programs, QStringList{form->Programmverzeichnis + "UKO"});
     EXPECT_TRUE(QDir::isAbsolutePath(programs.programs[0]));
     EXPECT_TRUE(programs.lastArguments.isEmpty());
-    EXPECT_TRUE(alleVerborgen());
+    EXPECT_TRUE(allHidden());
     EXPECT_FALSE(form->Timer1->isActive());
     EXPECT_FALSE(form->Timer2->isActive());
     EXPECT_FALSE(form->Timer4->isActive());
 
     programs.end(true);
 
-    EXPECT_TRUE(alleSichtbar());
+    EXPECT_TRUE(allShown());
     EXPECT_FALSE(form->Timer1->isActive()) << "only the timers that ran before run again";
     EXPECT_TRUE(form->Timer2->isActive());
     EXPECT_TRUE(form->Timer4->isActive());
@@ -60,7 +60,7 @@ TEST_F(HandoverTest, AnEditorThatCannotStartGivesTheWindowsBack)
 {
     form->Button5Click();
     programs.end(false);
-    EXPECT_TRUE(alleSichtbar());
+    EXPECT_TRUE(allShown());
     EXPECT_TRUE(form->Timer4->isActive());
 }
 
@@ -71,30 +71,30 @@ protected:
     RealHandover() { toolkit::setProgramStart(nullptr); }
     ~RealHandover() override { toolkit::setProgramStart(&programs); }
 
-    bool wartenBisSichtbar() { return QTest::qWaitFor([&] { return alleSichtbar(); }, 20000); }
+    bool waitUntilAllShown() { return QTest::qWaitFor([&] { return allShown(); }, 20000); }
 
-    QTemporaryDir ordner;
+    QTemporaryDir folder;
 };
 
 TEST_F(RealHandover, TheWindowsComeBackWhenTheEditorHasEnded)
 {
-    ASSERT_TRUE(QFile::copy(QStringLiteral(STANDIN_EDITOR), ordner.filePath("UKO")));
-    QFile::setPermissions(ordner.filePath("UKO"), QFile::ReadOwner | QFile::ExeOwner);
-    form->Programmverzeichnis = ordner.path() + '/';
+    ASSERT_TRUE(QFile::copy(QStringLiteral(STANDIN_EDITOR), folder.filePath("UKO")));
+    QFile::setPermissions(folder.filePath("UKO"), QFile::ReadOwner | QFile::ExeOwner);
+    form->Programmverzeichnis = folder.path() + '/';
 
     form->Button5Click();
-    EXPECT_TRUE(alleVerborgen());
+    EXPECT_TRUE(allHidden());
     EXPECT_FALSE(form->Timer4->isActive());
 
-    ASSERT_TRUE(wartenBisSichtbar());
+    ASSERT_TRUE(waitUntilAllShown());
     EXPECT_TRUE(form->Timer4->isActive());
 }
 
 TEST_F(RealHandover, WithoutTheEditorTheWindowsComeBackAtOnce)
 {
-    form->Programmverzeichnis = ordner.path() + '/';
+    form->Programmverzeichnis = folder.path() + '/';
     form->Button5Click();
-    EXPECT_TRUE(wartenBisSichtbar());
+    EXPECT_TRUE(waitUntilAllShown());
 }
 
 TEST_F(RealHandover, TheEditorIsNeverLookedUpOnThePath)

@@ -9,7 +9,7 @@
 
 namespace {
 
-const std::vector<QByteArray> kZweiSpieler = {
+const std::vector<QByteArray> kTwoPlayers = {
     "1111111",
     "1S000T1",
     "1000001",
@@ -46,7 +46,7 @@ class KeyboardLayout : public GameTest, public ::testing::WithParamInterface<Lay
 TEST_P(KeyboardLayout, PlayerTwoSteersByThePlaceOfTheKey)
 {
     const LayoutCase &c = GetParam();
-    spiele(kZweiSpieler);
+    playRows(kTwoPlayers);
     // Both mice run first, so that a stop shows too.
     form->FormKeyDown(Qt::Key_Down);
     form->FormKeyDown(Qt::Key_S);

@@ -76,7 +76,7 @@ struct SwitchCase {
     const char *name;
     QStringList arguments;
     bool editorButtons;
-    int beendenY;
+    int quitY;
 };
 
 const SwitchCase kSwitches[] = {
@@ -95,7 +95,7 @@ TEST_P(NsSwitch, HidesTheEditorButtonsOnlyAsTheFirstArgument)
     makeForm(GetParam().arguments);
     EXPECT_EQ(!form->Button4->isHidden(), GetParam().editorButtons);
     EXPECT_EQ(!form->Button5->isHidden(), GetParam().editorButtons);
-    EXPECT_EQ(form->Button8->y(), GetParam().beendenY);
+    EXPECT_EQ(form->Button8->y(), GetParam().quitY);
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, NsSwitch, ::testing::ValuesIn(kSwitches),
@@ -133,18 +133,18 @@ TEST_F(MenuTest, TheSwapButtonExchangesStartCellsAndPicturesUntilClickedAgain)
 {
     const std::vector<QByteArray> level = {"1111111", "1S000T1", "1111111"};
     const QPoint links = form->Image4->pos();
-    const QPoint rechts = form->Image5->pos();
+    const QPoint rightPlace = form->Image5->pos();
 
     form->BitBtn1Click();
-    EXPECT_EQ(form->Image4->pos(), rechts);
+    EXPECT_EQ(form->Image4->pos(), rightPlace);
     EXPECT_EQ(form->Image5->pos(), links);
-    spiele(level);
+    playRows(level);
     EXPECT_EQ(f(1).x(), 100) << "player 1 starts on T";
     EXPECT_EQ(f(2).x(), 20);
 
     form->BitBtn1Click();
     EXPECT_EQ(form->Image4->pos(), links);
-    spiele(level);
+    playRows(level);
     EXPECT_EQ(f(1).x(), 20);
     EXPECT_EQ(f(2).x(), 100);
 }
@@ -182,7 +182,7 @@ TEST_F(KeyPreview, OtherKeysStillReachTheFocusedControl)
 
 TEST_F(KeyPreview, KeysSentToAnyControlOfTheWindowSteer)
 {
-    spiele({"11111", "1S001", "11111"});
+    playRows({"11111", "1S001", "11111"});
     QTest::keyClick(form->Button9, Qt::Key_Right);
     EXPECT_EQ(r(1).xBewegung, 10);
     QTest::keyClick(form->RadioButton2, Qt::Key_Delete);

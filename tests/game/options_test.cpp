@@ -30,29 +30,29 @@ namespace {
 class OptionsTest : public GameTest
 {
 protected:
-    void druecke(int key)
+    void pressKey(int key)
     {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QCoreApplication::sendEvent(form.get(), &press);
     }
 
-    void setzeEin(const std::function<void(GameSettings &)> &change)
+    void changeSettings(const std::function<void(GameSettings &)> &change)
     {
         GameSettings s = form->settings();
         change(s);
         form->applySettings(s);
     }
 
-    QString gespeichert(const QString &key, const QString &path)
+    QString savedValue(const QString &key, const QString &path)
     {
         QSettings store(path, QSettings::IniFormat);
         return store.value(QStringLiteral("Spiel/") + key).toString();
     }
-    QString gespeichert(const QString &key) { return gespeichert(key, files.settingsPath()); }
+    QString savedValue(const QString &key) { return savedValue(key, files.settingsPath()); }
 };
 
 // A corridor with one way up at column 6 to the level's only point.
-const std::vector<QByteArray> kAbzweig = {
+const std::vector<QByteArray> kJunction = {
     "11111111111",
     "111111_1111",
     "1S000000001",
@@ -61,11 +61,11 @@ const std::vector<QByteArray> kAbzweig = {
 
 TEST_F(OptionsTest, WithTurnsKeptAnEarlyUpIsTakenAtTheJunction)
 {
-    setzeEin([](GameSettings &s) { s.play.bufferedTurns = true; });
-    spiele(kAbzweig);
-    druecke(Qt::Key_Right);
+    changeSettings([](GameSettings &s) { s.play.bufferedTurns = true; });
+    playRows(kJunction);
+    pressKey(Qt::Key_Right);
     tick(5); // two cells before the junction
-    druecke(Qt::Key_Up);
+    pressKey(Qt::Key_Up);
     EXPECT_EQ(r(1).xBewegung, 10);
     EXPECT_TRUE(tickUntil([&] { return form->Label2->text() == QStringLiteral("10"); }, 20));
     EXPECT_EQ(dialogs.messages.value(0), QStringLiteral("Gewonnen!"));
@@ -73,39 +73,40 @@ TEST_F(OptionsTest, WithTurnsKeptAnEarlyUpIsTakenAtTheJunction)
 
 TEST_F(OptionsTest, ClassicKeysStopTheMouseBeforeTheJunction)
 {
-    spiele(kAbzweig);
-    druecke(Qt::Key_Right);
+    playRows(kJunction);
+    pressKey(Qt::Key_Right);
     tick(5);
-    druecke(Qt::Key_Up);
+    pressKey(Qt::Key_Up);
     tick(20);
     EXPECT_EQ(form->Label2->text(), QStringLiteral("0"));
     EXPECT_EQ(f(1).x(), 70);
 }
 
 // The cat on the left of a wall, the mouse behind it.
-const std::vector<QByteArray> kHinterDerWand = {
+const std::vector<QByteArray> kBehindTheWall = {
     "11111111", "1U010S01", "10010001", "10010001", "10000001", "11111111",
 };
 
 TEST_F(OptionsTest, SmartChasersComeRoundTheWallClassicOnesWait)
 {
     for (bool smart : {false, true}) {
-        setzeEin([smart](GameSettings &s) { s.play.smartChasers = smart; });
-        spiele(kHinterDerWand);
-        const int vorher = form->Punkte1;
-        tickUntil([&] { return form->Punkte1 != vorher; }, 80);
-        EXPECT_EQ(form->Punkte1 - vorher, smart ? -100 : 0) << (smart ? "smart" : "classic");
+        changeSettings([smart](GameSettings &s) { s.play.smartChasers = smart; });
+        playRows(kBehindTheWall);
+        const int before = form->Punkte1;
+        tickUntil([&] { return form->Punkte1 != before; }, 80);
+        EXPECT_EQ(form->Punkte1 - before, smart ? -100 : 0) << (smart ? "smart" : "classic");
         form->Punkte1 = 0;
     }
 }
 
 TEST_F(OptionsTest, RemappedKeysSteerAndTheOldOnesNoLonger)
 {
-    setzeEin([](GameSettings &s) { ASSERT_EQ(s.keys.assign(1, KeyMap::Action::Right, Qt::Key_L), std::nullopt); });
-    spiele(kAbzweig);
-    druecke(Qt::Key_Right);
+    changeSettings(
+        [](GameSettings &s) { ASSERT_EQ(s.keys.assign(1, KeyMap::Action::Right, Qt::Key_L), std::nullopt); });
+    playRows(kJunction);
+    pressKey(Qt::Key_Right);
     EXPECT_EQ(r(1).xBewegung, 0);
-    druecke(Qt::Key_L);
+    pressKey(Qt::Key_L);
     EXPECT_EQ(r(1).xBewegung, 10);
     EXPECT_EQ(f(1).temp1, 3);
 }
@@ -128,7 +129,7 @@ TEST_F(OptionsTest, TheDialogsOkKeepsTheSettingsItsCancelNot)
     };
     form->editSettings();
     EXPECT_FALSE(form->settings().play.bufferedTurns);
-    EXPECT_EQ(gespeichert(QStringLiteral("RichtungVormerken")), QString());
+    EXPECT_EQ(savedValue(QStringLiteral("RichtungVormerken")), QString());
 
     dialogs.onDialog = [](QDialog &d) {
         static_cast<SettingsDialog &>(d).bufferedTurnsBox()->setChecked(true);
@@ -136,12 +137,12 @@ TEST_F(OptionsTest, TheDialogsOkKeepsTheSettingsItsCancelNot)
     };
     form->editSettings();
     EXPECT_TRUE(form->settings().play.bufferedTurns);
-    EXPECT_EQ(gespeichert(QStringLiteral("RichtungVormerken")), QStringLiteral("true"));
+    EXPECT_EQ(savedValue(QStringLiteral("RichtungVormerken")), QStringLiteral("true"));
 }
 
 TEST_F(OptionsTest, WithoutBlinkingTheMenuButtonsStayLit)
 {
-    setzeEin([](GameSettings &s) { s.blinkingMenu = false; });
+    changeSettings([](GameSettings &s) { s.blinkingMenu = false; });
     for (int i = 0; i < 10; ++i)
         form->Timer4Timer();
     for (QPushButton *b : {form->Button1, form->Button5, form->Button4, form->Button8})
@@ -150,21 +151,21 @@ TEST_F(OptionsTest, WithoutBlinkingTheMenuButtonsStayLit)
 
 TEST_F(OptionsTest, MSwitchesTheSoundInAGameAndSaysSo)
 {
-    spiele({"111111", "1S0_01", "111111"});
-    druecke(Qt::Key_M);
+    playRows({"111111", "1S0_01", "111111"});
+    pressKey(Qt::Key_M);
     const auto notice = form->anim1->findChildren<TextOverlay *>();
     const auto shown = std::find_if(notice.begin(), notice.end(), [](TextOverlay *o) { return !o->isHidden(); });
     ASSERT_NE(shown, notice.end());
     EXPECT_EQ((*shown)->shownText(), QStringLiteral("Ton aus"));
     EXPECT_EQ(sound.played.value(sound.played.size() - 1), QStringLiteral("stop"));
-    EXPECT_EQ(gespeichert(QStringLiteral("Ton")), QStringLiteral("false"));
+    EXPECT_EQ(savedValue(QStringLiteral("Ton")), QStringLiteral("false"));
 
     sound.played.clear();
-    druecke(Qt::Key_Right);
+    pressKey(Qt::Key_Right);
     tick(3); // takes the point and wins the level: no sound
     EXPECT_TRUE(sound.played.isEmpty()) << sound.played.join(QLatin1Char(',')).toStdString();
 
-    druecke(Qt::Key_M);
+    pressKey(Qt::Key_M);
     EXPECT_EQ((*shown)->shownText(), QStringLiteral("Ton an"));
     EXPECT_FALSE(form->isPaused());
 }
@@ -180,8 +181,8 @@ TEST_F(OptionsTest, MKeepsTheCommentsOfTheSettingsFile)
         file.write(before);
     }
     makeForm({});
-    spiele({"111111", "1S0_01", "111111"});
-    druecke(Qt::Key_M);
+    playRows({"111111", "1S0_01", "111111"});
+    pressKey(Qt::Key_M);
     QFile file(files.settingsPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray(before).replace("Ton=true", "Ton=false"));
@@ -212,15 +213,15 @@ TEST_F(OptionsTest, TheSettingsMessageWaitsForTheWindowInItsPlace)
 TEST_F(OptionsTest, MOnTheMenuDoesNothing)
 {
     form->Image6Click();
-    druecke(Qt::Key_M);
+    pressKey(Qt::Key_M);
     EXPECT_TRUE(form->settings().sound);
 }
 
 TEST_F(OptionsTest, F1PausesTheGameAndShowsTheKeysAsTheyAreSet)
 {
-    setzeEin([](GameSettings &s) { ASSERT_EQ(s.keys.assign(2, KeyMap::Action::Up, Qt::Key_I), std::nullopt); });
-    spiele(kAbzweig);
-    druecke(Qt::Key_F1);
+    changeSettings([](GameSettings &s) { ASSERT_EQ(s.keys.assign(2, KeyMap::Action::Up, Qt::Key_I), std::nullopt); });
+    playRows(kJunction);
+    pressKey(Qt::Key_F1);
     EXPECT_TRUE(form->isPaused());
     ASSERT_FALSE(form->helpPage->isHidden());
     const QString text = form->helpPage->body()->text();
@@ -228,7 +229,7 @@ TEST_F(OptionsTest, F1PausesTheGameAndShowsTheKeysAsTheyAreSet)
     EXPECT_TRUE(text.contains(QStringLiteral("Pfeil links"))) << text.toStdString();
 
     // Any key turns the help away and steers nothing; the game stays paused.
-    druecke(Qt::Key_Right);
+    pressKey(Qt::Key_Right);
     EXPECT_TRUE(form->helpPage->isHidden());
     EXPECT_EQ(r(1).xBewegung, 0);
     EXPECT_TRUE(form->isPaused());
@@ -243,7 +244,7 @@ TEST_F(OptionsTest, TheHelpComesUpByItselfTheFirstTimeTheMenuAppearsOnly)
     form->Panel1->hide();
     form->Panel1->show();
     EXPECT_TRUE(form->helpPage->isHidden());
-    EXPECT_EQ(gespeichert(QStringLiteral("HilfeGezeigt"), files.statePath()), QStringLiteral("true"));
+    EXPECT_EQ(savedValue(QStringLiteral("HilfeGezeigt"), files.statePath()), QStringLiteral("true"));
     // Noted in the game's own state file: the player's settings stay untouched.
     EXPECT_FALSE(QFile::exists(files.settingsPath()));
 }
@@ -287,7 +288,7 @@ TEST_F(OptionsTest, LeavingTheFieldEndsTheRunTooWithTheLevelsFinished)
     form->Ereignis1Alle_Punkte_gesammelt(nullptr); // level 1 won
     form->session().addToScore(1, 40);
     form->session().addToScore(2, -20);
-    setze(1, -20, 20);
+    putFigure(1, -20, 20);
     form->Timer1Timer();
 
     EXPECT_EQ(dialogs.textProposals.size(), 2);
@@ -309,7 +310,7 @@ TEST_F(OptionsTest, AnOwnLevelOrAnAbortedRunEntersNothing)
     form->Button1Click();
     dialogs.confirmAnswers = {true};
     form->Button9Click();
-    setze(1, -20, 20);
+    putFigure(1, -20, 20);
     form->Timer1Timer();
     EXPECT_TRUE(dialogs.textProposals.isEmpty());
 }
@@ -319,7 +320,7 @@ TEST_F(OptionsTest, AnOwnLevelOrAnAbortedRunEntersNothing)
 TEST_F(OptionsTest, TheLastPointIsSeenGoneBeforeTheMessage)
 {
     form->Button1Click();
-    spiele({"11111", "1S0_1", "11111"});
+    playRows({"11111", "1S0_1", "11111"});
     const QImage maze = form->Image1->picture();
     const QImage before = form->anim1->frame();
     // A pixel of the point's cell where the cheese differs from the floor.
@@ -332,7 +333,7 @@ TEST_F(OptionsTest, TheLastPointIsSeenGoneBeforeTheMessage)
 
     QColor atMessage;
     dialogs.onMessage = [&](const QString &) { atMessage = form->anim1->frame().pixelColor(cheese); };
-    druecke(Qt::Key_Right);
+    pressKey(Qt::Key_Right);
     tick(3); // the point is taken from x = 50
     ASSERT_EQ(dialogs.messages.value(0), QStringLiteral("Gewonnen!"));
     EXPECT_EQ(atMessage, maze.pixelColor(cheese));

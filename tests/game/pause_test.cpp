@@ -15,7 +15,7 @@
 namespace {
 
 // Player 1 in a corridor with two points, a cat at its far end.
-const std::vector<QByteArray> kFlur = {
+const std::vector<QByteArray> kCorridor = {
     "1111111111111",
     "1S0_0_00000U1",
     "1111111111111",
@@ -25,23 +25,23 @@ class PauseTest : public GameTest
 {
 public:
     // A level under way: player 1 walks right and has taken the first point.
-    void unterwegs()
+    void startWalking()
     {
-        spiele(kFlur);
+        playRows(kCorridor);
         form->Levelnummer = 3;
-        druecke(Qt::Key_Right);
+        pressKey(Qt::Key_Right);
         ASSERT_TRUE(tickUntil([&] { return form->Punkte1 == 10; }));
     }
 
 protected:
-    void druecke(int key, bool autoRepeat = false)
+    void pressKey(int key, bool autoRepeat = false)
     {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
         QCoreApplication::sendEvent(form.get(), &press);
     }
 
     // Everything a pause must leave as it was, in one line for a readable failure.
-    std::string stand()
+    std::string snapshot()
     {
         QString s;
         for (int n : {1, 2, 3, 4, 11, 12})
@@ -65,83 +65,83 @@ protected:
         return s.toStdString();
     }
 
-    PauseOverlay *anzeige() const { return form->anim1->findChild<PauseOverlay *>(); }
+    PauseOverlay *overlay() const { return form->anim1->findChild<PauseOverlay *>(); }
 };
 
 TEST_F(PauseTest, PAndPAgainKeepTheGameAsItStoodAndItGoesOnFromThere)
 {
-    unterwegs();
+    startWalking();
     form->Timer2->start();
     form->Timer4->start();
     // Its first tick looks at the command line, the next shows the level.
     form->Timer2Timer();
     form->Timer2Timer();
-    const std::string vorher = stand();
+    const std::string before = snapshot();
     const int x = f(1).x();
 
-    druecke(Qt::Key_P);
+    pressKey(Qt::Key_P);
     ASSERT_TRUE(form->isPaused());
     EXPECT_FALSE(form->Timer1->isActive());
     EXPECT_TRUE(form->Timer2->isActive());
     EXPECT_TRUE(form->Timer4->isActive());
     // Steering keys wait with everything else.
-    druecke(Qt::Key_Up);
-    druecke(Qt::Key_Delete);
+    pressKey(Qt::Key_Up);
+    pressKey(Qt::Key_Delete);
     form->Timer2Timer();
-    EXPECT_EQ(stand(), vorher);
+    EXPECT_EQ(snapshot(), before);
 
-    druecke(Qt::Key_P);
+    pressKey(Qt::Key_P);
     EXPECT_FALSE(form->isPaused());
     EXPECT_TRUE(form->Timer1->isActive());
-    EXPECT_EQ(stand(), vorher);
+    EXPECT_EQ(snapshot(), before);
     tick();
     EXPECT_EQ(f(1).x(), x + 10) << "the walk goes on to the right";
 }
 
 TEST_F(PauseTest, PIsNoPlayerKey)
 {
-    unterwegs();
-    druecke(Qt::Key_P);
-    druecke(Qt::Key_P);
+    startWalking();
+    pressKey(Qt::Key_P);
+    pressKey(Qt::Key_P);
     EXPECT_EQ(r(1).xBewegung, 10);
     EXPECT_EQ(f(1).temp1, 3);
 }
 
 TEST_F(PauseTest, PauseIsWrittenOverTheMiddleOfThePlayfieldInItsFont)
 {
-    unterwegs();
+    startWalking();
     form->show();
-    const QImage ohne = form->anim1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    druecke(Qt::Key_P);
-    ASSERT_TRUE(anzeige() && anzeige()->isVisible());
-    const QImage mit = form->anim1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage withoutText = form->anim1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    pressKey(Qt::Key_P);
+    ASSERT_TRUE(overlay() && overlay()->isVisible());
+    const QImage withText = form->anim1->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
     // The frame is unchanged but for the text, drawn in the playfield's red.
     QRect text;
-    int rot = 0;
-    for (int y = 0; y < mit.height(); ++y)
-        for (int x = 0; x < mit.width(); ++x)
-            if (mit.pixel(x, y) != ohne.pixel(x, y)) {
+    int redPixels = 0;
+    for (int y = 0; y < withText.height(); ++y)
+        for (int x = 0; x < withText.width(); ++x)
+            if (withText.pixel(x, y) != withoutText.pixel(x, y)) {
                 text |= QRect(x, y, 1, 1);
-                rot += mit.pixelColor(x, y) == QColor(Qt::red);
+                redPixels += withText.pixelColor(x, y) == QColor(Qt::red);
             }
     ASSERT_FALSE(text.isEmpty());
-    EXPECT_GT(rot, 20);
-    const QPoint mitte = form->anim1->rect().center();
-    EXPECT_LE(std::abs(text.center().x() - mitte.x()), 2);
-    EXPECT_LE(std::abs(text.center().y() - mitte.y()), 4);
-    const int breite = QFontMetrics(form->anim1->font()).boundingRect(PauseOverlay::text()).width();
-    EXPECT_NEAR(text.width(), breite, 4);
+    EXPECT_GT(redPixels, 20);
+    const QPoint middle = form->anim1->rect().center();
+    EXPECT_LE(std::abs(text.center().x() - middle.x()), 2);
+    EXPECT_LE(std::abs(text.center().y() - middle.y()), 4);
+    const int textWidth = QFontMetrics(form->anim1->font()).boundingRect(PauseOverlay::text()).width();
+    EXPECT_NEAR(text.width(), textWidth, 4);
 
-    druecke(Qt::Key_P);
-    EXPECT_FALSE(anzeige()->isVisible());
+    pressKey(Qt::Key_P);
+    EXPECT_FALSE(overlay()->isVisible());
 }
 
 // --- "P" where nothing runs -------------------------------------------------
 
 struct StillCase {
     const char *name;
-    void (*lage)(PauseTest &, TForm1 &);
+    void (*arrange)(PauseTest &, TForm1 &);
 };
 
 const StillCase kStillCases[] = {
@@ -149,7 +149,7 @@ const StillCase kStillCases[] = {
     {"Menu", [](PauseTest &, TForm1 &form) { form.Image6Click(); }},
     // A message of the game flow has stopped the tick.
     {"TickStoppedByTheGame", [](PauseTest &test, TForm1 &form) {
-         test.unterwegs();
+         test.startWalking();
          form.Timer1->stop();
      }},
 };
@@ -160,8 +160,8 @@ class PWhereNothingRuns : public PauseTest, public ::testing::WithParamInterface
 
 TEST_P(PWhereNothingRuns, NeitherPausesNorStartsTheTick)
 {
-    GetParam().lage(*this, *form);
-    druecke(Qt::Key_P);
+    GetParam().arrange(*this, *form);
+    pressKey(Qt::Key_P);
     EXPECT_FALSE(form->isPaused());
     EXPECT_FALSE(form->Timer1->isActive());
 }
@@ -171,10 +171,10 @@ INSTANTIATE_TEST_SUITE_P(Pause, PWhereNothingRuns, ::testing::ValuesIn(kStillCas
 
 TEST_F(PauseTest, AHeldPDoesNotToggleOnEveryRepeat)
 {
-    unterwegs();
-    druecke(Qt::Key_P);
-    druecke(Qt::Key_P, true);
-    druecke(Qt::Key_P, true);
+    startWalking();
+    pressKey(Qt::Key_P);
+    pressKey(Qt::Key_P, true);
+    pressKey(Qt::Key_P, true);
     EXPECT_TRUE(form->isPaused());
 }
 
@@ -182,28 +182,28 @@ TEST_F(PauseTest, AHeldPDoesNotToggleOnEveryRepeat)
 
 TEST_F(PauseTest, LosingTheFocusPausesAndGettingItBackDoesNotGoOn)
 {
-    unterwegs();
+    startWalking();
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
 
-    QWidget anderes;
-    anderes.show();
-    anderes.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&anderes));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     EXPECT_TRUE(form->isPaused());
     EXPECT_FALSE(form->Timer1->isActive());
 
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     EXPECT_TRUE(form->isPaused()) << "the game waits for P";
-    druecke(Qt::Key_P);
+    pressKey(Qt::Key_P);
     EXPECT_TRUE(form->Timer1->isActive());
 }
 
 TEST_F(PauseTest, TheProgramLosingTheFocusPauses)
 {
-    unterwegs();
+    startWalking();
     emit qApp->applicationStateChanged(Qt::ApplicationInactive);
     EXPECT_TRUE(form->isPaused());
 }
@@ -212,7 +212,7 @@ TEST_F(PauseTest, LosingTheFocusOnTheMenuChangesNothing)
 {
     form->Image6Click();
     emit qApp->applicationStateChanged(Qt::ApplicationInactive);
-    druecke(Qt::Key_P);
+    pressKey(Qt::Key_P);
     EXPECT_FALSE(form->isPaused());
     form->Button1Click();
     EXPECT_TRUE(form->Timer1->isActive());
@@ -222,39 +222,39 @@ TEST_F(PauseTest, LosingTheFocusOnTheMenuChangesNothing)
 
 TEST_F(PauseTest, APausedGameAbortDeclinedStaysPaused)
 {
-    unterwegs();
-    druecke(Qt::Key_P);
+    startWalking();
+    pressKey(Qt::Key_P);
     dialogs.confirmAnswers = {false};
     form->Button9Click();
     EXPECT_TRUE(form->isPaused());
     EXPECT_FALSE(form->Timer1->isActive());
-    druecke(Qt::Key_P);
+    pressKey(Qt::Key_P);
     EXPECT_TRUE(form->Timer1->isActive());
 }
 
 TEST_F(PauseTest, APausedGameAbortedAndStartedAgainIsNotPaused)
 {
-    unterwegs();
-    druecke(Qt::Key_P);
+    startWalking();
+    pressKey(Qt::Key_P);
     dialogs.confirmAnswers = {true};
     form->Button9Click();
     EXPECT_FALSE(form->isPaused());
-    EXPECT_FALSE(anzeige()->isVisibleTo(form->anim1));
+    EXPECT_FALSE(overlay()->isVisibleTo(form->anim1));
     EXPECT_FALSE(form->Panel1->isHidden());
 
     form->Button1Click();
     EXPECT_TRUE(form->Timer1->isActive());
     EXPECT_FALSE(form->isPaused());
-    druecke(Qt::Key_P);
+    pressKey(Qt::Key_P);
     EXPECT_TRUE(form->isPaused()) << "P pauses the new game at once";
 }
 
 struct QuestionCase {
     const char *name;
-    bool pausiert; // before "Spiel abbrechen"
-    bool abbrechen;
-    bool tickDanach;
-    bool pausiertDanach;
+    bool pausedBefore; // before "Spiel abbrechen"
+    bool confirmAbort;
+    bool tickingAfter;
+    bool pausedAfter;
 };
 
 const QuestionCase kQuestionCases[] = {
@@ -273,20 +273,20 @@ class PauseDuringTheQuestion : public PauseTest, public ::testing::WithParamInte
 TEST_P(PauseDuringTheQuestion, TheAnswerAloneDecides)
 {
     const QuestionCase c = GetParam();
-    unterwegs();
-    if (c.pausiert)
-        druecke(Qt::Key_P);
-    bool tickWaehrendDerFrage = true;
+    startWalking();
+    if (c.pausedBefore)
+        pressKey(Qt::Key_P);
+    bool tickingDuringQuestion = true;
     dialogs.onQuestion = [&](const QString &) {
-        druecke(Qt::Key_P);
+        pressKey(Qt::Key_P);
         emit qApp->applicationStateChanged(Qt::ApplicationInactive);
-        tickWaehrendDerFrage = form->Timer1->isActive();
+        tickingDuringQuestion = form->Timer1->isActive();
     };
-    dialogs.confirmAnswers = {c.abbrechen};
+    dialogs.confirmAnswers = {c.confirmAbort};
     form->Button9Click();
-    EXPECT_FALSE(tickWaehrendDerFrage);
-    EXPECT_EQ(form->Timer1->isActive(), c.tickDanach);
-    EXPECT_EQ(form->isPaused(), c.pausiertDanach);
+    EXPECT_FALSE(tickingDuringQuestion);
+    EXPECT_EQ(form->Timer1->isActive(), c.tickingAfter);
+    EXPECT_EQ(form->isPaused(), c.pausedAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pause, PauseDuringTheQuestion, ::testing::ValuesIn(kQuestionCases),

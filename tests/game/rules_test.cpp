@@ -14,7 +14,7 @@ namespace {
 using Rows = std::vector<QByteArray>;
 
 // Every figure the rules know: players, cats, snake, ghost, levers and doors.
-const Rows kAlle = {
+const Rows kEveryFigure = {
     "111111111111",
     "1S0T0U0V0001",
     "10C0D0W0Z001",
@@ -25,8 +25,8 @@ const Rows kAlle = {
 class RulesTest : public GameTest
 {
 protected:
-    void SetUp() override { spiele(kAlle); }
-    void treffen(int m, int o) { form->Ereignis1FigurenKollision(&f(m), &f(o)); }
+    void SetUp() override { playRows(kEveryFigure); }
+    void meet(int m, int o) { form->Ereignis1FigurenKollision(&f(m), &f(o)); }
 };
 
 struct PenaltyCase {
@@ -34,7 +34,7 @@ struct PenaltyCase {
     int mover;
     int met;
     int hidden; // a figure hidden before the meeting, or 0
-    qint32 punkte1, label1, punkte2, label2;
+    qint32 points1, score1, points2, score2;
     const char *sound;
     std::vector<int> sentBack;
 };
@@ -70,15 +70,15 @@ TEST_P(Penalty, CountersLabelsSoundAndStartCells)
     const PenaltyCase &c = GetParam();
     if (c.hidden)
         f(c.hidden).anzeigen = false;
-    setze(c.mover, 200, 60);
-    setze(c.met, 205, 65);
+    putFigure(c.mover, 200, 60);
+    putFigure(c.met, 205, 65);
 
-    treffen(c.mover, c.met);
+    meet(c.mover, c.met);
 
-    EXPECT_EQ(form->Punkte1, c.punkte1);
-    EXPECT_EQ(form->Label2->text(), QString::number(c.label1));
-    EXPECT_EQ(form->Punkte2, c.punkte2);
-    EXPECT_EQ(form->Label3->text(), QString::number(c.label2));
+    EXPECT_EQ(form->Punkte1, c.points1);
+    EXPECT_EQ(form->Label2->text(), QString::number(c.score1));
+    EXPECT_EQ(form->Punkte2, c.points2);
+    EXPECT_EQ(form->Label3->text(), QString::number(c.score2));
     EXPECT_EQ(sound.played, *c.sound ? QStringList{c.sound} : QStringList{});
     for (int n : {c.mover, c.met}) {
         const bool back = std::find(c.sentBack.begin(), c.sentBack.end(), n) != c.sentBack.end();
@@ -126,7 +126,7 @@ TEST_P(Door, PushesTheMoverBackThroughItsPreviousCoordinates)
     m.setY(40);
     m.setY(50);
 
-    treffen(c.mover, c.door);
+    meet(c.mover, c.door);
 
     if (c.pushedBack) {
         EXPECT_EQ(QPoint(m.x(), m.y()), QPoint(100, 40));
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, Door, ::testing::ValuesIn(kDoors),
 
 TEST_F(RulesTest, PlayerWalkingIntoAClosedDoorNeverGetsThrough)
 {
-    spieleDatei("door.lei");
+    playFile("door.lei");
     form->FormKeyDown(Qt::Key_Right);
     tick(20);
     EXPECT_EQ(f(1).x(), 50);
@@ -184,17 +184,17 @@ TEST_P(ShutIn, TheFigureLeavesTheDoorThatShutOnIt)
 {
     const ShutInCase &c = GetParam();
     const bool mouse = c.figure == 1;
-    spiele(mouse ? kMouseBesideADoor : kSnakeBesideADoor);
+    playRows(mouse ? kMouseBesideADoor : kSnakeBesideADoor);
     const int door = mouse ? 7 : 6;
     ASSERT_EQ(QPoint(f(door).x(), f(door).y()), QPoint(100, 20));
     if (mouse) {
         form->FormKeyDown(Qt::Key_Right);
         ASSERT_TRUE(tickUntil([&] { return f(1).x() == 100; }, 10));
         form->FormKeyDown(Qt::Key_Delete);
-        treffen(2, 5);
+        meet(2, 5);
     }
     ASSERT_EQ(f(door).animation, 0) << "the door is shut";
-    setze(c.figure, 100 + c.offset, 20);
+    putFigure(c.figure, 100 + c.offset, 20);
     if (c.key)
         form->FormKeyDown(c.key);
     tick(2);
@@ -224,7 +224,7 @@ TEST_F(RulesTest, LeversToggleTheirDoorsOnlyAfterASecond)
     };
     for (const Step &s : steps) {
         clock.advance(s.advance);
-        treffen(s.player, s.lever);
+        meet(s.player, s.lever);
         EXPECT_EQ((std::array{f(6).animation, f(7).animation, f(9).animation, f(10).animation}),
                   (std::array{s.blue6, s.blue7, s.yellow9, s.yellow10}))
             << "player " << s.player << " on lever " << s.lever << " at " << clock.now();
@@ -233,8 +233,8 @@ TEST_F(RulesTest, LeversToggleTheirDoorsOnlyAfterASecond)
 
 TEST_F(RulesTest, AChaserOnALeverSwitchesNothing)
 {
-    treffen(3, 5);
-    treffen(12, 8);
+    meet(3, 5);
+    meet(12, 8);
     EXPECT_EQ(f(6).animation, 0);
     EXPECT_EQ(f(9).animation, 0);
 }
@@ -243,7 +243,7 @@ TEST_F(RulesTest, APlayerStayingOnALeverTogglesAgainAfterASecond)
 {
     // Walking right into the wall behind the lever: every refused step still
     // meets the lever.
-    spiele({"11111", "1SW11", "1X0Y1", "11111"});
+    playRows({"11111", "1SW11", "1X0Y1", "11111"});
     form->FormKeyDown(Qt::Key_Right);
     QList<int> closed;
     for (int i = 0; i < 16; ++i) {
@@ -269,9 +269,9 @@ TEST_F(RulesTest, APointScoresTenForItsCollector)
 
 struct WinnerCase {
     const char *name;
-    bool zweiSpieler;
-    qint32 punkte1;
-    qint32 punkte2;
+    bool twoPlayers;
+    qint32 points1;
+    qint32 points2;
     const char *message;
 };
 
@@ -290,17 +290,17 @@ class Winner : public RulesTest, public ::testing::WithParamInterface<WinnerCase
 TEST_P(Winner, IsNamedAndTheNextStockLevelStarts)
 {
     const WinnerCase &c = GetParam();
-    form->ZweiSpieler = c.zweiSpieler;
+    form->ZweiSpieler = c.twoPlayers;
     form->Levelnummer = 1;
-    form->Punkte1 = c.punkte1;
-    form->Punkte2 = c.punkte2;
+    form->Punkte1 = c.points1;
+    form->Punkte2 = c.points2;
 
     form->Ereignis1Alle_Punkte_gesammelt(nullptr);
 
     EXPECT_EQ(dialogs.messages, QStringList{c.message});
     EXPECT_EQ(sound.played, QStringList({"gew.wav", "ges3.wav (loop)"}));
     EXPECT_EQ(form->Levelnummer, 2);
-    const auto next = toolkit::readLevelFile(fixture(c.zweiSpieler ? "lev2.lev" : "ein2.lev"));
+    const auto next = toolkit::readLevelFile(fixture(c.twoPlayers ? "lev2.lev" : "ein2.lev"));
     ASSERT_TRUE(next);
     EXPECT_EQ(form->Memo1->lines().all(), next->all());
     EXPECT_EQ(form->Punkte1, 0);
@@ -319,8 +319,8 @@ TEST_F(RulesTest, EqualScoresButTheGhostCostsTheCounterMore)
         form->Ereignis1Punkt_gesammelt(&f(1), i);
         form->Ereignis1Punkt_gesammelt(&f(2), i + 2);
     }
-    treffen(1, 12);
-    treffen(3, 2);
+    meet(1, 12);
+    meet(3, 2);
 
     EXPECT_EQ(form->Label2->text(), form->Label3->text());
     EXPECT_EQ(form->Punkte2 - form->Punkte1, 150);
@@ -351,7 +351,7 @@ TEST_F(RulesTest, AnUnreadableNextLevelIsNamedAndLeavesTheGameStanding)
     EXPECT_EQ(form->Levelnummer, 2);
     EXPECT_EQ(sound.played.last(), "ges3.wav (loop)");
     EXPECT_FALSE(form->Timer1->isActive());
-    EXPECT_EQ(form->Memo1->lines().all(), kAlle) << "the finished level stays";
+    EXPECT_EQ(form->Memo1->lines().all(), kEveryFigure) << "the finished level stays";
     EXPECT_TRUE(form->Panel1->isHidden());
 }
 

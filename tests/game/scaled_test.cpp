@@ -35,7 +35,7 @@ TEST_F(ScaledGame, TheWholeWindowIsTwiceItsSize)
 
 TEST_F(ScaledGame, ThePlayfieldShowsItsFrameWithEveryPixelAsASquareOfFour)
 {
-    spieleDatei(QStringLiteral("door.lei"));
+    playFile(QStringLiteral("door.lei"));
     tick(3);
     const QImage shown = form->anim1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), form->anim1->size() * 2);

@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString kSchalter = QStringLiteral("/TestLevelLoadFunktionMitErweitertenFunktionen");
+const QString kTestLevelSwitch = QStringLiteral("/TestLevelLoadFunktionMitErweitertenFunktionen");
 
 std::vector<QByteArray> levelFile(const QString &path)
 {
@@ -45,7 +45,7 @@ protected:
         form->Image6Click();
     }
 
-    bool bisZumEnde()
+    bool playToTheEnd()
     {
         return tickUntil([&] { return dialogs.messages.contains("Alle Level geschafft!"); }, 500);
     }
@@ -67,7 +67,7 @@ TEST_F(SequenceTest, OnePlayerPlaysEinOneToFiveAndReturnsToTheMenu)
 {
     form->Button1Click();
     form->FormKeyDown(Qt::Key_Right);
-    ASSERT_TRUE(bisZumEnde());
+    ASSERT_TRUE(playToTheEnd());
 
     ASSERT_EQ(seen.size(), 6u);
     // Level n holds n points; the visible score runs on over the levels.
@@ -95,7 +95,7 @@ TEST_F(SequenceTest, TwoPlayersPlayLevOneToFiveAndTheCountersNameTheWinners)
     form->Button1Click();
     form->FormKeyDown(Qt::Key_Right);
     form->FormKeyDown(Qt::Key_D);
-    ASSERT_TRUE(bisZumEnde());
+    ASSERT_TRUE(playToTheEnd());
 
     QStringList messages;
     for (const Seen &s : seen)
@@ -295,7 +295,7 @@ TEST_F(SequenceTest, AfterTheLastLevelTheDisplayShowsItsNumber)
     };
     form->Button1Click();
     form->FormKeyDown(Qt::Key_Right);
-    ASSERT_TRUE(bisZumEnde());
+    ASSERT_TRUE(playToTheEnd());
     EXPECT_EQ(shown, QStringList({"1", "2", "3", "4", "5", "5"}));
     form->Timer2Timer();
     EXPECT_EQ(form->Label8->text(), "5");
@@ -310,7 +310,7 @@ TEST_F(SequenceTest, LevelsOutsideTheSequenceShowTheirName)
     form->Timer2Timer();
     EXPECT_EQ(form->Label8->text(), "own_one");
 
-    makeForm({kSchalter, fixture("walk_right.lei")});
+    makeForm({kTestLevelSwitch, fixture("walk_right.lei")});
     form->Timer2Timer();
     form->Timer2Timer();
     EXPECT_EQ(form->Label8->text(), "walk_right");
@@ -349,7 +349,7 @@ TEST_F(SequenceTest, ALevelWithoutAFieldIsRefused)
         EXPECT_FALSE(form->Panel1->isHidden());
         EXPECT_FALSE(form->Timer1->isActive());
 
-        makeForm({kSchalter, path});
+        makeForm({kTestLevelSwitch, path});
         dialogs.messages.clear();
         form->Timer2Timer();
         EXPECT_EQ(dialogs.messages, QStringList{refusal});
@@ -361,7 +361,7 @@ TEST_F(SequenceTest, ALevelWithoutAFieldIsRefused)
 class TestSwitch : public GameTest
 {
 protected:
-    void starte(const QStringList &arguments)
+    void startWith(const QStringList &arguments)
     {
         makeForm(arguments);
         QObject::connect(form.get(), &TForm1::quitRequested, [this] { quit = true; });
@@ -372,7 +372,7 @@ protected:
 
 TEST_F(TestSwitch, PlaysTheLevelAtOnceAndEndsTheProgramWhenItIsWon)
 {
-    starte({kSchalter, fixture("walk_right.lei")});
+    startWith({kTestLevelSwitch, fixture("walk_right.lei")});
 
     EXPECT_TRUE(form->TestModus);
     EXPECT_FALSE(form->ZweiSpieler);
@@ -389,17 +389,18 @@ TEST_F(TestSwitch, PlaysTheLevelAtOnceAndEndsTheProgramWhenItIsWon)
 
 TEST_F(TestSwitch, TheFirstOccurrenceCountsWhereverItStands)
 {
-    starte({"/ns", kSchalter, fixture("own_one.lei"), kSchalter, fixture("own_two.lei")});
+    startWith({"/ns", kTestLevelSwitch, fixture("own_one.lei"), kTestLevelSwitch, fixture("own_two.lei")});
     EXPECT_EQ(form->Memo1->lines().all(), levelFile(fixture("own_one.lei")));
 }
 
 TEST_F(TestSwitch, WithoutALevelPathOrWithAnUnreadableOneTheViewStaysEmpty)
 {
-    for (const QStringList &arguments : {QStringList{kSchalter}, QStringList{kSchalter, fixture("nope.lei")}}) {
+    for (const QStringList &arguments :
+         {QStringList{kTestLevelSwitch}, QStringList{kTestLevelSwitch, fixture("nope.lei")}}) {
         dialogs.messages.clear();
-        starte(arguments);
+        startWith(arguments);
         ASSERT_EQ(dialogs.messages.size(), 1);
-        EXPECT_TRUE(dialogs.messages[0].contains(arguments.size() == 1 ? kSchalter : "nope.lei"))
+        EXPECT_TRUE(dialogs.messages[0].contains(arguments.size() == 1 ? kTestLevelSwitch : "nope.lei"))
             << dialogs.messages[0].toStdString();
         EXPECT_TRUE(form->TestModus);
         EXPECT_TRUE(form->Panel2->isHidden());
@@ -416,7 +417,7 @@ TEST_F(TestSwitch, AbortOrEscapeEndsThePlayTest)
     for (const bool escape : {true, false}) {
         SCOPED_TRACE(escape ? "Escape" : "Spiel abbrechen");
         quit = false;
-        starte({kSchalter, fixture("walk_right.lei")});
+        startWith({kTestLevelSwitch, fixture("walk_right.lei")});
         EXPECT_FALSE(form->windowFlags() & Qt::WindowStaysOnTopHint);
         EXPECT_FALSE(form->windowFlags() & Qt::FramelessWindowHint);
         ASSERT_TRUE(form->Timer1->isActive());
@@ -432,7 +433,7 @@ TEST_F(TestSwitch, AbortOrEscapeEndsThePlayTest)
     }
     // The game of its own covers the screen and stays on top, and Escape leaves nothing.
     quit = false;
-    starte({});
+    startWith({});
     EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
     form->Image6Click();
     form->Button1Click();
@@ -444,7 +445,7 @@ TEST_F(TestSwitch, AbortOrEscapeEndsThePlayTest)
 
 TEST_F(TestSwitch, WithoutTheSwitchTheTitleStays)
 {
-    starte({"/ns", fixture("walk_right.lei")});
+    startWith({"/ns", fixture("walk_right.lei")});
     EXPECT_FALSE(form->TestModus);
     EXPECT_FALSE(form->Panel2->isHidden());
     EXPECT_EQ(form->Timer2Tag, 11);

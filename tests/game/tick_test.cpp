@@ -13,7 +13,7 @@ namespace {
 using Rows = std::vector<QByteArray>;
 
 // Both players and a cat on an open floor.
-const Rows kOffen = {
+const Rows kOpenFloor = {
     "11111111111",
     "1S0000000T1",
     "10000U00001",
@@ -26,7 +26,7 @@ class TickTest : public GameTest
 
 TEST_F(TickTest, ChasersSteerBeforeTheEngineStepMovesThePlayers)
 {
-    spiele({
+    playRows({
         "111111111",
         "1__S00001",
         "1000000U1",
@@ -36,7 +36,7 @@ TEST_F(TickTest, ChasersSteerBeforeTheEngineStepMovesThePlayers)
     // The cat stands beside player 1: its steering step catches the player,
     // who is sent back to the start; then the engine step moves the player
     // one step left from there onto the first point.
-    setze(3, 68, 20);
+    putFigure(3, 68, 20);
 
     tick();
 
@@ -49,7 +49,7 @@ TEST_F(TickTest, ChasersSteerBeforeTheEngineStepMovesThePlayers)
 
 TEST_F(TickTest, NoEngineStepBeyondLevelTwenty)
 {
-    spiele(kOffen);
+    playRows(kOpenFloor);
     form->FormKeyDown(Qt::Key_Right);
     form->Levelnummer = 21;
     tick();
@@ -61,7 +61,7 @@ TEST_F(TickTest, NoEngineStepBeyondLevelTwenty)
 
 TEST_F(TickTest, PlayerOneLeavingTheFieldEndsTheGameAfterTheWidthItself)
 {
-    spieleDatei("gap.lei"); // five columns: 100 pixels wide
+    playFile("gap.lei"); // five columns: 100 pixels wide
     form->FormKeyDown(Qt::Key_Right);
 
     ASSERT_TRUE(tickUntil([&] { return f(1).x() == 100; }));
@@ -85,8 +85,8 @@ TEST_F(TickTest, PlayerOneLeavingTheFieldEndsTheGameAfterTheWidthItself)
 
 TEST_F(TickTest, PlayerTwoLeavingTheFieldTriggersNothing)
 {
-    spiele(kOffen);
-    setze(2, 500, -40);
+    playRows(kOpenFloor);
+    putFigure(2, 500, -40);
     tick();
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_TRUE(form->Timer1->isActive());
@@ -94,7 +94,7 @@ TEST_F(TickTest, PlayerTwoLeavingTheFieldTriggersNothing)
 
 TEST_F(TickTest, WalkingFramesTurnThroughTheOtherFramesOfTheOldSide)
 {
-    spiele({"111111111111", "1S0000000001", "111111111111"});
+    playRows({"111111111111", "1S0000000001", "111111111111"});
     form->FormKeyDown(Qt::Key_Right);
     QList<int> frames;
     for (int i = 0; i < 6; ++i) {
@@ -110,7 +110,7 @@ TEST_F(TickTest, WalkingFramesTurnThroughTheOtherFramesOfTheOldSide)
 
 TEST_F(TickTest, GhostCyclesThroughItsThreeFrames)
 {
-    spiele({"11111", "1S0D1", "11111"});
+    playRows({"11111", "1S0D1", "11111"});
     QList<int> frames;
     for (int i = 0; i < 4; ++i) {
         tick();
@@ -121,7 +121,7 @@ TEST_F(TickTest, GhostCyclesThroughItsThreeFrames)
 
 struct TargetCase {
     const char *name;
-    bool zweiSpieler;
+    bool twoPlayers;
     int catX;
     int expectedX;
 };
@@ -142,9 +142,9 @@ class ChaserTarget : public GameTest, public ::testing::WithParamInterface<Targe
 
 TEST_P(ChaserTarget, StepsTowardsTheRightPlayer)
 {
-    spiele(kOffen);
-    form->ZweiSpieler = GetParam().zweiSpieler;
-    setze(3, GetParam().catX, 40);
+    playRows(kOpenFloor);
+    form->ZweiSpieler = GetParam().twoPlayers;
+    putFigure(3, GetParam().catX, 40);
     tick();
     EXPECT_EQ(f(3).x(), GetParam().expectedX);
     EXPECT_EQ(f(3).y(), 40);
@@ -183,7 +183,7 @@ class PlayerKeys : public GameTest, public ::testing::WithParamInterface<KeyCase
 TEST_P(PlayerKeys, SetTheMotionAndTheFacing)
 {
     const KeyCase &c = GetParam();
-    spiele(kOffen);
+    playRows(kOpenFloor);
     if (c.before)
         form->FormKeyDown(c.before);
     form->FormKeyDown(c.key);
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Tick, PlayerKeys, ::testing::ValuesIn(kKeyCases),
 
 TEST_F(TickTest, KeysBeforeTheLevelIsSetUpChangeNothing)
 {
-    form->Memo1->setLines(toolkit::Lines(kOffen));
+    form->Memo1->setLines(toolkit::Lines(kOpenFloor));
     form->anim1->start = false;
     form->FormKeyDown(Qt::Key_Right);
     form->FormKeyDown(Qt::Key_D);
@@ -212,7 +212,7 @@ TEST_F(TickTest, KeysBeforeTheLevelIsSetUpChangeNothing)
 
 TEST_F(TickTest, KeysOfAPlayerNotOnTheFieldChangeNothing)
 {
-    spiele({"11111", "1S001", "11111"});
+    playRows({"11111", "1S001", "11111"});
     form->FormKeyDown(Qt::Key_D);
     EXPECT_EQ(r(2).xBewegung, 0);
     EXPECT_EQ(f(2).temp1, 0);
@@ -220,11 +220,11 @@ TEST_F(TickTest, KeysOfAPlayerNotOnTheFieldChangeNothing)
 
 TEST_F(TickTest, MotionOutlivesTheLevelAndTheGame)
 {
-    spiele(kOffen);
+    playRows(kOpenFloor);
     form->FormKeyDown(Qt::Key_Right);
     dialogs.confirmAnswers = {true};
     form->Button9Click();
-    spiele(kOffen);
+    playRows(kOpenFloor);
     EXPECT_EQ(f(1).x(), 30) << "the first engine step of the new level already moves it";
 }
 

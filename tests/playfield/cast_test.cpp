@@ -48,7 +48,7 @@ TEST(Cast, ChasersAreTheFiguresThatSteerAndPunish)
     EXPECT_EQ(cast::kChasers, (std::array<int, 4>{3, 4, 11, 12}));
     for (const cast::Figure &f : cast::kFigures) {
         const bool chaser = cast::isChaser(f.number);
-        EXPECT_EQ(f.game.steering.intelligenz != 0, chaser) << f.what;
+        EXPECT_EQ(f.game.steering.mode != 0, chaser) << f.what;
         EXPECT_EQ(f.catches.counter != 0, chaser) << f.what;
         EXPECT_EQ(f.runInto != cast::Penalty{}, f.number == cast::kGhost) << f.what;
     }

@@ -11,21 +11,21 @@ TEST(TEreignis, ErrorReportsCarryMessageAndComponentName)
     QStringList seen;
     hub.OnFehler = [&](const QString &message, const QString &name) { seen << message + "|" + name; };
 
-    reportError(&hub, Fehlermeldung::IndirektBewegen, component);
-    reportError(nullptr, Fehlermeldung::Autosetzen, component); // no hub: skipped
+    reportError(&hub, failure::kIndirectMove, component);
+    reportError(nullptr, failure::kAutosetzen, component); // no hub: skipped
     hub.OnFehler = nullptr;
-    reportError(&hub, Fehlermeldung::Autosetzen, component);    // no handler: skipped
+    reportError(&hub, failure::kAutosetzen, component);    // no handler: skipped
 
     EXPECT_EQ(seen, QStringList{"Fehler beim indirekten bewegen|Move1"});
 }
 
 TEST(TEreignis, TheFiveMessagesWordForWord)
 {
-    EXPECT_EQ(Fehlermeldung::KomponenteNichtGefunden, "Komponente kann nicht gefunden werden");
-    EXPECT_EQ(Fehlermeldung::HintergrundErstellen, "Fehler beim Hintergrund erstellen");
-    EXPECT_EQ(Fehlermeldung::DirektBewegen, "Fehler beim direkt bewegen");
-    EXPECT_EQ(Fehlermeldung::Autosetzen, "Fehler beim autosetzten");
-    EXPECT_EQ(Fehlermeldung::IndirektBewegen, "Fehler beim indirekten bewegen");
+    EXPECT_EQ(failure::kComponentNotFound, "Komponente kann nicht gefunden werden");
+    EXPECT_EQ(failure::kBackgroundBuild, "Fehler beim Hintergrund erstellen");
+    EXPECT_EQ(failure::kDirectMove, "Fehler beim direkt bewegen");
+    EXPECT_EQ(failure::kAutosetzen, "Fehler beim autosetzten");
+    EXPECT_EQ(failure::kIndirectMove, "Fehler beim indirekten bewegen");
 }
 
 TEST(TEreignis, AHandlerMayClearItsOwnSlotWhileItRuns)
