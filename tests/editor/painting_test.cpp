@@ -289,6 +289,10 @@ TEST_F(Painting, RefreshDrawsFromTheTextAlone)
     EXPECT_EQ(shownAt(5, 5), kBlue);
     w.Aktualisieren();
     EXPECT_EQ(shownAt(5, 5), kFloor);
+    // A cell painted after the refresh does not bring back the ones before it.
+    click(Qt::LeftButton, 7, 5);
+    EXPECT_EQ(shownAt(7, 5), kBlue);
+    EXPECT_EQ(shownAt(5, 5), kFloor);
 }
 
 // --- Cells that are not in the text -----------------------------------------
