@@ -123,7 +123,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     FormCreate();
     createOptions();
 
-    // Every key reaches FormKeyDown before the focused control sees it.
+    // Every key reaches the game before the focused control sees it.
     qApp->installEventFilter(this);
     // A player who turns to another program finds the game waiting.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -324,11 +324,10 @@ bool TForm1::keyPressed(const QKeyEvent &keyEvent)
         return true;
     }
     // A paused level takes no steering: nothing changes until it goes on.
-    // The keys the players chose steer, and reach the game as the classic
-    // keys of their actions.
-    const std::optional<int> steering = m_settings.keys.classicKey(key);
+    // The keys the players chose steer: the game takes the player's action.
+    const std::optional<KeyMap::Binding> steering = m_settings.keys.find(key);
     if (!m_paused && steering)
-        FormKeyDown(*steering);
+        m_session.press(*steering);
     // The arrow keys steer player 1 and would otherwise also move the
     // focus or the radio buttons' choice; every other key goes on to the
     // focused control.

@@ -60,6 +60,8 @@ public:
 
     // The tick and the keys.
     void Timer1Timer();
+    // A classic key (arrows and Delete, W A S D and Q) for the player's
+    // action it stands for; other keys do nothing.
     void FormKeyDown(int key);
 
     // The rules, bound to Ereignis1.

@@ -5,6 +5,7 @@
 #include "Move.h"
 #include "anim.h"
 #include "dialogs.h"
+#include "keymap.h"
 #include "playsteering.h"
 #include "runtape.h"
 
@@ -30,5 +31,7 @@ void TForm1::Timer1Timer()
 
 void TForm1::FormKeyDown(int key)
 {
-    m_session.press(key);
+    static const KeyMap classic = KeyMap::classic();
+    if (const std::optional<KeyMap::Binding> input = classic.find(key))
+        m_session.press(*input);
 }

@@ -8,6 +8,34 @@
 #include "runtape.h"
 #include "tickcount.h"
 
+namespace {
+
+// Recordings keep the classic keys.
+const KeyMap &classicKeys()
+{
+    static const KeyMap keys = KeyMap::classic();
+    return keys;
+}
+
+KeyMap::Action actionOf(demo::Press press)
+{
+    switch (press) {
+    case demo::Press::Left:
+        return KeyMap::Action::Left;
+    case demo::Press::Right:
+        return KeyMap::Action::Right;
+    case demo::Press::Up:
+        return KeyMap::Action::Up;
+    case demo::Press::Down:
+        return KeyMap::Action::Down;
+    case demo::Press::Stop:
+        break;
+    }
+    return KeyMap::Action::Stop;
+}
+
+} // namespace
+
 void GameSession::attach(Tanim &anim, TMove &move, PlaySteering &steering)
 {
     m_anim = &anim;
@@ -15,26 +43,28 @@ void GameSession::attach(Tanim &anim, TMove &move, PlaySteering &steering)
     m_steering = &steering;
 }
 
-void GameSession::press(int key)
+void GameSession::press(const KeyMap::Binding &input)
 {
     if (!m_anim->start)
         return;
     if (m_tape)
-        m_tape->keyReached(key);
-    m_steering->keyDown(key);
+        m_tape->keyReached(classicKeys().key(input.player, input.action));
+    m_steering->act(input);
 }
 
 void GameSession::takeTapeKeys()
 {
-    if (m_tape)
-        for (int key : m_tape->beginTick())
-            press(key);
+    if (!m_tape)
+        return;
+    for (int key : m_tape->beginTick())
+        if (const std::optional<KeyMap::Binding> input = classicKeys().find(key))
+            press(*input);
 }
 
 void GameSession::takeDemoKey(demo::DemoPlayer &demo)
 {
     if (const std::optional<demo::Press> next = demo.nextPress(*m_anim, *m_move))
-        press(demo::defaultKey(*next));
+        press({1, actionOf(*next)});
 }
 
 bool GameSession::fieldLeft() const

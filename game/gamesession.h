@@ -1,5 +1,7 @@
 #pragma once
 
+#include "keymap.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -29,8 +31,10 @@ public:
     // The run's recorder or player, or none; not owned.
     void setTape(replay::Tape *tape) { m_tape = tape; }
 
-    // A key for the mice while a level runs: taped, then steered.
-    void press(int key);
+    // A player's action while a level runs: taped, then steered. The tape
+    // keeps it as the classic key of that action, so a recorded run replays
+    // the same whatever keys the players chose.
+    void press(const KeyMap::Binding &input);
 
     // The keys a recording played back has due for this tick; the tape's
     // clock moves on to it.

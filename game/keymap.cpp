@@ -47,13 +47,7 @@ std::optional<KeyMap::Binding> KeyMap::find(int key) const
     return std::nullopt;
 }
 
-std::optional<int> KeyMap::classicKey(int key) const
-{
-    const std::optional<Binding> binding = find(key);
-    if (!binding)
-        return std::nullopt;
-    return classic().key(binding->player, binding->action);
-}
+
 
 bool KeyMap::reservedForGame(int key)
 {

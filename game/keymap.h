@@ -15,6 +15,8 @@ public:
     static constexpr std::array<Action, kActions> kAllActions = {Action::Up, Action::Down, Action::Left,
                                                                   Action::Right, Action::Stop};
 
+    // A player's action: what the keyboard, the demo player and a recording
+    // each hand to the game, whatever key stood for it.
     struct Binding {
         int player; // 1 or 2
         Action action;
@@ -35,10 +37,6 @@ public:
     int key(int player, Action action) const;
     // Whose key this is and what it does, or nothing.
     std::optional<Binding> find(int key) const;
-    // The classic key of the action this key stands for: the game steers and
-    // records runs in the classic keys, so a recorded run replays the same
-    // whatever keys the players chose. Nothing for a key that is no player's.
-    std::optional<int> classicKey(int key) const;
 
     // Gives the action a new key. A key already used by the other player, by
     // another action of the same player, or by the game itself is refused:

@@ -42,17 +42,15 @@ Motion PlaySteering::motionOf(KeyMap::Action action)
     return {};
 }
 
-void PlaySteering::keyDown(int key)
+void PlaySteering::act(const KeyMap::Binding &input)
 {
     if (!m_move || !m_anim)
         return;
-    static const KeyMap classic = KeyMap::classic();
-    const std::optional<KeyMap::Binding> binding = classic.find(key);
     for (int player : {1, 2}) {
         if (!m_anim->figur(player)->anzeigen)
             continue;
-        if (binding && binding->player == player)
-            turn(player, motionOf(binding->action));
+        if (input.player == player)
+            turn(player, motionOf(input.action));
         updateFacing(player);
     }
 }

@@ -26,11 +26,10 @@ public:
     void setSettings(const PlaySettings &settings) { m_settings = settings; }
     const PlaySettings &settings() const { return m_settings; }
 
-    // A key reached the running level, in the classic keys (see
-    // KeyMap::classicKey): each shown player whose key it is gets its motion
-    // (or keeps the turn for later), and every shown player's facing follows
-    // its motion.
-    void keyDown(int key);
+    // A player's action reached the running level: that player, when shown,
+    // gets its motion (or keeps the turn for later), and every shown
+    // player's facing follows its motion.
+    void act(const KeyMap::Binding &input);
     // Whether player 1 has left the field through a gap in the outer wall.
     bool leftField() const;
     // The walking frames of the mice, each chaser's steering step towards its

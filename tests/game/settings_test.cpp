@@ -291,19 +291,24 @@ TEST(KeyMap, AFreedKeyCanBeGivenToTheOtherPlayer)
     EXPECT_EQ(keys.find(Qt::Key_P), std::nullopt);
 }
 
-// Keys reach the game's steering and its recordings as the classic keys of
-// their actions: a player's own key stands for the classic one, and a
-// classic key given away, or the game's own, steers nothing.
+// Keys reach the game's steering as their players' actions, and its
+// recordings as the classic keys of those actions: a player's own key
+// stands for the classic one, and a classic key given away, or the game's
+// own, steers nothing.
 TEST(KeyMap, AKeyReachesTheGameAsTheClassicKeyOfItsAction)
 {
     KeyMap keys = KeyMap::classic();
     ASSERT_EQ(keys.assign(1, KeyMap::Action::Up, Qt::Key_I), std::nullopt);
     ASSERT_EQ(keys.assign(2, KeyMap::Action::Up, Qt::Key_Up), std::nullopt);
-    EXPECT_EQ(keys.classicKey(Qt::Key_I), int(Qt::Key_Up));
-    EXPECT_EQ(keys.classicKey(Qt::Key_Up), int(Qt::Key_W));
-    EXPECT_EQ(keys.classicKey(Qt::Key_W), std::nullopt);
-    EXPECT_EQ(keys.classicKey(Qt::Key_Delete), int(Qt::Key_Delete));
-    EXPECT_EQ(keys.classicKey(Qt::Key_P), std::nullopt);
+    auto classicKey = [&keys](int key) -> std::optional<int> {
+        const std::optional<KeyMap::Binding> input = keys.find(key);
+        return input ? std::optional<int>(KeyMap::classic().key(input->player, input->action)) : std::nullopt;
+    };
+    EXPECT_EQ(classicKey(Qt::Key_I), int(Qt::Key_Up));
+    EXPECT_EQ(classicKey(Qt::Key_Up), int(Qt::Key_W));
+    EXPECT_EQ(classicKey(Qt::Key_W), std::nullopt);
+    EXPECT_EQ(classicKey(Qt::Key_Delete), int(Qt::Key_Delete));
+    EXPECT_EQ(classicKey(Qt::Key_P), std::nullopt);
 }
 
 TEST(RecordedPlaySettings, EveryCombinationComesBackAsItWasRecorded)
