@@ -92,7 +92,7 @@ GameSession::Call GameSession::meeting(TFigur *mover, TFigur *met)
     for (int n : result.sentBack)
         if (TMoveFigur *record = m_move->FigurMove(n))
             record->Autosetzen();
-    return {result.player, -result.penalty.score, result.caught};
+    return {result.player, result.caught};
 }
 
 GameSession::Call GameSession::pointTaken(TFigur *collector)
@@ -102,7 +102,7 @@ GameSession::Call GameSession::pointTaken(TFigur *collector)
     addToScore(player, gamerules::kPointValue);
     if (m_tape)
         m_tape->pointTaken();
-    return {player, gamerules::kPointValue, false};
+    return {player, false};
 }
 
 int GameSession::number(const TFigur *f) const

@@ -47,11 +47,10 @@ public:
     // chasers steer, then the engine steps while the level runs and `mayStep`.
     void moveOn(bool twoPlayers, bool mayStep = true);
 
-    // What a meeting or a taken point did to a player's score.
+    // Whose score a meeting or a taken point changed.
     struct Call {
-        int player = 0;         // 1 or 2; 0 when no score changed
-        qint32 scoreChange = 0; // added to that player's score
-        bool caught = false;    // a chaser caught the mouse
+        int player = 0;      // 1 or 2; 0 when no score changed
+        bool caught = false; // a chaser caught the mouse
     };
     // Figures met: the doors, levers and chasers' rules apply, the payer's
     // counters go down and the figures to be sent back go to their start cells.
@@ -61,7 +60,6 @@ public:
     // The per-level counters of players 1 and 2, which name a two-player
     // level's winner; each level starts them at 0.
     qint32 &levelPoints(int player) { return m_levelPoints[index(player)]; }
-    void clearLevelPoints() { m_levelPoints = {}; }
     // The running score of a whole game, over its levels.
     qint32 score(int player) const { return m_scores[index(player)]; }
     void addToScore(int player, qint32 change) { m_scores[index(player)] += change; }

@@ -87,7 +87,7 @@ private:
         }
     }
 
-    int nummer(const TFigur *f) const
+    int numberOf(const TFigur *f) const
     {
         for (int n = 1; n <= Tanim::kFiguren; ++n)
             if (anim().figur(n) == f)
@@ -98,7 +98,7 @@ private:
     void meet(TFigur *f, TFigur *other)
     {
         const gamerules::FigureAt figures = [this](int n) -> TFigur & { return *m_playfield.anim1->figur(n); };
-        const gamerules::Meeting meeting = gamerules::meet(nummer(f), nummer(other), figures, toolkit::tickCount());
+        const gamerules::Meeting meeting = gamerules::meet(numberOf(f), numberOf(other), figures, toolkit::tickCount());
         for (const int n : meeting.sentBack)
             if (n != 0)
                 record(n).Autosetzen();
