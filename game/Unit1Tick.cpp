@@ -5,7 +5,6 @@
 #include "Move.h"
 #include "anim.h"
 #include "dialogs.h"
-#include "keymap.h"
 #include "playsteering.h"
 #include "runtape.h"
 
@@ -31,7 +30,5 @@ void TForm1::Timer1Timer()
 
 void TForm1::FormKeyDown(int key)
 {
-    static const KeyMap classic = KeyMap::classic();
-    if (const std::optional<KeyMap::Binding> input = classic.find(key))
-        m_session.press(*input);
+    m_session.pressClassicKey(key);
 }

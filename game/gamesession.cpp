@@ -52,13 +52,18 @@ void GameSession::press(const KeyMap::Binding &input)
     m_steering->act(input);
 }
 
+void GameSession::pressClassicKey(int key)
+{
+    if (const std::optional<KeyMap::Binding> input = classicKeys().find(key))
+        press(*input);
+}
+
 void GameSession::takeTapeKeys()
 {
     if (!m_tape)
         return;
     for (int key : m_tape->beginTick())
-        if (const std::optional<KeyMap::Binding> input = classicKeys().find(key))
-            press(*input);
+        pressClassicKey(key);
 }
 
 void GameSession::takeDemoKey(demo::DemoPlayer &demo)

@@ -35,6 +35,9 @@ public:
     // keeps it as the classic key of that action, so a recorded run replays
     // the same whatever keys the players chose.
     void press(const KeyMap::Binding &input);
+    // A classic key (arrows and Delete, W A S D and Q), as recordings keep
+    // it, for the action it stands for; any other key does nothing.
+    void pressClassicKey(int key);
 
     // The keys a recording played back has due for this tick; the tape's
     // clock moves on to it.

@@ -75,10 +75,16 @@ Tanim *animatorOf(const Step &step)
     return engine ? engine->Animation() : nullptr;
 }
 
+// The record's figure in its engine's animator, or nullptr.
+TFigur *figureOf(const TMoveFigur &record)
+{
+    Tanim *anim = record.engine().Animation();
+    return anim ? anim->figur(record.Nummer()) : nullptr;
+}
+
 TFigur *figureOf(const Step &step)
 {
-    Tanim *anim = animatorOf(step);
-    return anim ? anim->figur(step.figure) : nullptr;
+    return step.gone() ? nullptr : figureOf(*step.record);
 }
 
 qint32 currentGrose(const Step &step)
@@ -402,15 +408,13 @@ void TKollAb::setZahl(int digit, bool on)
 
 qint32 TMoveFigur::X() const
 {
-    const Tanim *anim = m_engine->Animation();
-    const TFigur *f = anim ? anim->figur(m_nummer) : nullptr;
+    const TFigur *f = figureOf(*this);
     return f ? f->x() : 0;
 }
 
 qint32 TMoveFigur::Y() const
 {
-    const Tanim *anim = m_engine->Animation();
-    const TFigur *f = anim ? anim->figur(m_nummer) : nullptr;
+    const TFigur *f = figureOf(*this);
     return f ? f->y() : 0;
 }
 
@@ -455,8 +459,7 @@ bool TMoveFigur::stepDirectly(qint32 dx, qint32 dy)
 
 void TMoveFigur::Autosetzen()
 {
-    Tanim *anim = m_engine->Animation();
-    TFigur *f = anim ? anim->figur(m_nummer) : nullptr;
+    TFigur *f = figureOf(*this);
     if (!f)
         return;
     f->setX(f->xStart);
