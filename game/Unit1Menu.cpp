@@ -70,7 +70,7 @@ void TForm1::prepareFreshStart()
 {
     // Nothing of the last game or the demo carries over: no motion, facing,
     // lever hold-off or position; the mice's swap stays.
-    resetFigures(*anim1, *Move1, SetupFor::Game);
+    resetFigures(anim1->model(), *Move1, SetupFor::Game);
     for (int n : cast::kChasers)
         figur(n)->anzeigen = false;
     anim1->start = false;

@@ -49,8 +49,8 @@ void TForm1::createOptions()
     m_soundNoticeTimer->setSingleShot(true);
     m_soundNoticeTimer->setInterval(kSoundNoticeMs);
     connect(m_soundNoticeTimer, &QTimer::timeout, m_soundNotice, &QWidget::hide);
-    m_steering = std::make_unique<PlaySteering>(*Move1, *anim1);
-    m_session.attach(*anim1, *Move1, *m_steering);
+    m_steering = std::make_unique<PlaySteering>(*Move1, anim1->model());
+    m_session.attach(anim1->model(), *Move1, *m_steering);
     m_highScores = std::make_unique<HighScoreKeeper>(this, HighScoreFile::standardPath());
     // The help comes up by itself the first time the menu shows.
     Panel1->installEventFilter(this);

@@ -265,7 +265,7 @@ void TForm1::stopDemo()
     // The demo leaves nothing behind for the next game: the figures and the
     // level text are those of a new window, with no score and no
     // single-level mode.
-    resetFigures(*anim1, *Move1, SetupFor::Game);
+    resetFigures(anim1->model(), *Move1, SetupFor::Game);
     Memo1->setLines(builtinLevel());
     clearScores();
     EinzelLevel = false;

@@ -1,8 +1,6 @@
 #include "anim.h"
 
 #include "Ereignis.h"
-#include "levelbounds.h"
-#include "levelgeometry.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -14,10 +12,6 @@
 
 namespace {
 
-// Only the first nine figures have a direct motion of their own, applied as
-// each frame places them.
-constexpr int kOwnMotionFigures = 9;
-
 // A frame that cannot be composed: it is abandoned and reported.
 struct FrameFailure {};
 
@@ -26,64 +20,25 @@ struct FrameFailure {};
 Tanim::Tanim(QWidget *parent)
     : QWidget(parent)
 {
+    m_model.setView(this);
     // Every pixel is ours (the frame, or the window colour where there is
     // none yet), so the window need not paint its background beneath first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-TFigur *Tanim::figur(int n)
+Tanim::~Tanim()
 {
-    return n >= 1 && n <= kFiguren ? &m_figuren[size_t(n - 1)] : nullptr;
+    m_model.setView(nullptr);
 }
 
-const TFigur *Tanim::figur(int n) const
+bool Tanim::mayStartLevel() const
 {
-    return n >= 1 && n <= kFiguren ? &m_figuren[size_t(n - 1)] : nullptr;
+    return Hintergrund && Hintergrund->anzeigeImage && Hintergrund->DatenMemo;
 }
 
-void Tanim::SetGef(int i, qint32 v)
+bool Tanim::levelStarted()
 {
-    if (i >= 1 && i <= kMaxPunkte)
-        m_punktliste[size_t(i - 1)].Gef = v;
-}
-
-TPunktEintrag Tanim::GetPunkt(int i) const
-{
-    return i >= 1 && i <= kMaxPunkte ? m_punktliste[size_t(i - 1)] : TPunktEintrag{};
-}
-
-QByteArray Tanim::PunktZeichen() const
-{
-    if (PunkteBuchstaben == TPunkte::keine)
-        return {};
-    if (PunkteBuchstaben == TPunkte::UnterStrich)
-        return QByteArrayLiteral("_");
-    const int letter = int(PunkteBuchstaben) - int(TPunkte::BuchstabeA);
-    return QByteArray(1, char('A' + letter));
-}
-
-void Tanim::go()
-{
-    if (!start && !setupPass())
-        return;
-    if (m_drawing)
-        composeFrame();
-    else
-        shiftFigures();
-}
-
-bool Tanim::setupPass()
-{
-    if (!Hintergrund || !Hintergrund->anzeigeImage || !Hintergrund->DatenMemo)
-        return false;
-
-    const toolkit::Lines &lines = Hintergrund->DatenMemo->lines();
-    const qint32 grose = Hintergrund->grose();
-    scanPoints(lines, grose);
-    // Reading refuses a level beyond the bound; one that reaches us anyway
-    // (typed into the editor's text) gets no picture rather than a huge one.
-    resize(toolkit::playfieldSize(lines.width(), lines.count(), grose).value_or(QSize(0, 0)));
-    start = true;
+    resize(m_model.fieldSize());
     if (!m_drawing)
         return true;
 
@@ -97,6 +52,16 @@ bool Tanim::setupPass()
     showLoading();
     Hintergrund->ANzeigen();
     return true;
+}
+
+void Tanim::showFrame()
+{
+    if (!m_drawing) {
+        for (int n = 1; n <= PlayModel::kOwnMotionFigures; ++n)
+            m_model.moveByOwnMotion(n);
+        return;
+    }
+    composeFrame();
 }
 
 void Tanim::showLoading()
@@ -116,25 +81,6 @@ void Tanim::showLoading()
         painter.drawText(x, y + metrics.ascent(), text);
     }
     repaint();
-}
-
-void Tanim::scanPoints(const toolkit::Lines &lines, int grose)
-{
-    const QByteArray pointText = PunktZeichen();
-    if (pointText.isEmpty())
-        return;
-    const char mark = pointText.front();
-    const std::vector<level::Cell> found =
-        level::cellsInScanOrder(lines, [mark](char c) { return c == mark; });
-
-    Punktanzahl = std::max(Punktanzahl, 0);
-    for (const level::Cell &cell : found) {
-        // A level with more points than the table holds keeps the first ones.
-        if (Punktanzahl >= kMaxPunkte)
-            break;
-        ++Punktanzahl;
-        m_punktliste[size_t(Punktanzahl - 1)] = {cell.column * grose, cell.line * grose, 0};
-    }
 }
 
 void Tanim::composeFrame()
@@ -158,9 +104,8 @@ void Tanim::composeFrame()
 void Tanim::placeSprites()
 {
     for (int n = 1; n <= kFiguren; ++n) {
-        TFigur &f = m_figuren[size_t(n - 1)];
-        if (n <= kOwnMotionFigures)
-            f.shiftDirectly(f.xBewegung, f.yBewegung);
+        m_model.moveByOwnMotion(n);
+        const TFigur &f = *m_model.figur(n);
         playfield::SpritePlace &place = m_figurePlaces[size_t(n - 1)];
         place = {};
         if (!f.anzeigen)
@@ -175,17 +120,8 @@ void Tanim::placeSprites()
         throw FrameFailure();
     m_pointPlaces.resize(size_t(count));
     for (int i = 0; i < count; ++i) {
-        const TPunktEintrag &p = m_punktliste[size_t(i)];
+        const TPunktEintrag p = m_model.GetPunkt(i + 1);
         m_pointPlaces[size_t(i)] = {p.Gef + Punktanimation, QPoint(p.x, p.y)};
-    }
-}
-
-// The figures' own motion, which a frame applies as it places them.
-void Tanim::shiftFigures()
-{
-    for (int n = 1; n <= kOwnMotionFigures; ++n) {
-        TFigur &f = m_figuren[size_t(n - 1)];
-        f.shiftDirectly(f.xBewegung, f.yBewegung);
     }
 }
 
@@ -199,4 +135,16 @@ void Tanim::paintEvent(QPaintEvent *event)
             painter.fillRect(part, palette().window());
         painter.drawImage(part.topLeft(), frame, part & frame.rect());
     }
+}
+
+void setUpAnimator(Tanim &anim)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(32);
+    font.setBold(true);
+    font.setItalic(true);
+    anim.setFont(font);
+    QPalette palette = anim.palette();
+    palette.setColor(QPalette::WindowText, Qt::red);
+    anim.setPalette(palette);
 }

@@ -1,6 +1,5 @@
 #include "playfield.h"
 
-#include "Ereignis.h"
 #include "Move.h"
 #include "anim.h"
 #include "hinter.h"
@@ -15,9 +14,15 @@ Playfield::Playfield(Tanim *animator, Events events, QObject *parent)
 {
     if (!animator->parentWidget())
         m_ownAnimator.reset(animator);
-    Memo1 = new toolkit::Memo(this);
+    core = new PlayCore(&animator->model(), events, this);
+    Memo1 = core->Memo1;
+    model = core->model;
+    Ereignis1 = core->Ereignis1;
+    Move1 = core->Move1;
+
     tiles = new toolkit::ImageList(this);
     sprites = new toolkit::ImageList(this);
+    model->setFigureBox(QSize(sprites->width(), sprites->height()));
     // The builder's picture is never shown itself: the animator copies it.
     display = new toolkit::ImageControl(animator);
     display->hide();
@@ -31,37 +36,28 @@ Playfield::Playfield(Tanim *animator, Events events, QObject *parent)
 
     anim1->Hintergrund = hinter1;
     anim1->ImageList = sprites;
-
-    if (events == Events::Reported) {
-        Ereignis1 = new TEreignis(this);
-        Ereignis1->setObjectName(QStringLiteral("Ereignis1"));
-    }
-    Move1 = new TMove(this);
-    Move1->setObjectName(QStringLiteral("Move1"));
-    Move1->setAnimation(anim1);
-    Move1->setEreignisKomponente(Ereignis1);
 }
 
 Playfield::~Playfield()
 {
-    // The engine and the builder go first, while the animator they point at still stands.
-    delete Move1;
+    // The engine and the builder go first, while the animator and its model still stand.
+    delete core;
     delete hinter1;
 }
 
 void Playfield::setUp(SetupFor program)
 {
-    setUpAnimator(*anim1, program);
-    setUpEngine(*Move1, program);
+    core->setUp(program);
+    setUpAnimator(*anim1);
 }
 
 void Playfield::useMemo(toolkit::Memo *memo)
 {
+    core->useMemo(memo);
     hinter1->DatenMemo = memo;
 }
 
 void Playfield::startLevel()
 {
-    anim1->start = false;
-    Move1->los();
+    core->startLevel();
 }

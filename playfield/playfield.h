@@ -1,12 +1,12 @@
 #pragma once
 
-#include "standardsetup.h"
+#include "playcore.h"
 
 #include <QObject>
-#include <QPointer>
 
 #include <memory>
 
+class PlayModel;
 class TEreignis;
 class TMove;
 class Tanim;
@@ -18,37 +18,38 @@ class ImageList;
 class Memo;
 } // namespace toolkit
 
-// The playfield components of one window, made and connected the same way in
-// the game, the editor, the tests and the benchmarks: the background builder
-// reads the level text from the memo and draws the maze with the tile set
-// into a hidden image; the animator shows it and the figures with the sprite
-// set; the engine moves the animator's figures and reports through the hub.
+// The playfield of one window, made and connected the same way in the game,
+// the editor, the tests and the benchmarks: the level in play (memo, model,
+// hub and engine) and what shows it. The background builder reads the level
+// text from the memo and draws the maze with the tile set into a hidden
+// image; the animator shows it and the model's figures with the sprite set.
 class Playfield : public QObject
 {
     Q_OBJECT
 public:
-    // Whether the engine reports meetings and points through a hub. The
-    // editor listens to none.
-    enum class Events { Reported, Silent };
+    using Events = PlayCore::Events;
 
     // `animator` is the window's playfield widget; one without a parent
     // widget belongs to this object.
     explicit Playfield(Tanim *animator, Events events = Events::Reported, QObject *parent = nullptr);
     ~Playfield() override;
 
-    // The figures, points, steering and walls as `program`'s layout has them.
+    // The figures, points, steering and walls as `program`'s layout has them,
+    // and the animator's font.
     void setUp(SetupFor program);
-    // The level text is kept elsewhere (the editor's text view).
+    // The level text is kept elsewhere (the editor's document).
     void useMemo(toolkit::Memo *memo);
     // Starts the level in the memo: the next engine step places every figure anew.
     void startLevel();
 
-    toolkit::Memo *Memo1 = nullptr;
     toolkit::ImageList *tiles = nullptr;
     toolkit::ImageList *sprites = nullptr;
     toolkit::ImageControl *display = nullptr;
     Thinter *hinter1 = nullptr;
     Tanim *anim1 = nullptr;
+    PlayCore *core = nullptr;
+    toolkit::Memo *Memo1 = nullptr;
+    PlayModel *model = nullptr;
     TEreignis *Ereignis1 = nullptr;
     TMove *Move1 = nullptr;
 

@@ -158,7 +158,7 @@ TEST_P(Points, AreCollectedWhenTheBoxesShareAPixel)
         rec(1).setY(c.to);
 
     EXPECT_EQ(events, c.events);
-    EXPECT_EQ(anim1.GetPunkt(1).Gef, c.events.empty() ? 0 : 1);
+    EXPECT_EQ(model1.GetPunkt(1).Gef, c.events.empty() ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Points, ::testing::ValuesIn(kPointCases),
@@ -198,7 +198,7 @@ TEST_F(PlayfieldTest, WithoutAHubPointsAreStillMarked)
 
     rec(1).setX(0);
 
-    EXPECT_EQ(anim1.GetPunkt(1).Gef, 1);
+    EXPECT_EQ(model1.GetPunkt(1).Gef, 1);
     EXPECT_EQ(events, Events{});
 }
 
@@ -208,7 +208,7 @@ TEST_F(PlayfieldTest, FigureWithoutPunkteschnappenCollectsNothing)
     standAt(1, 20, 0);
     rec(1).setX(0);
     EXPECT_EQ(events, Events{});
-    EXPECT_EQ(anim1.GetPunkt(1).Gef, 0);
+    EXPECT_EQ(model1.GetPunkt(1).Gef, 0);
 }
 
 // The test is made at the destination only: a refused step collects and
@@ -341,7 +341,7 @@ TEST_P(QuietPeriod, StepsDoNothingForTheFirst100ms)
     const QuietCase &c = GetParam();
     clock.set(c.created);
     TMove newer; // its creation starts its quiet period
-    newer.setAnimation(&anim1);
+    newer.setModel(&model1);
     newer.setEreignisKomponente(&hub);
     clock.set(c.created + 100);
     startLevel({"_0"});
@@ -370,9 +370,8 @@ TEST_F(PlayfieldTest, StepWithoutAPlayfieldToTestDoesNothing)
         const char *what;
         std::function<void()> remove, restore;
     } cases[] = {
-        {"sprites", [&] { anim1.ImageList = nullptr; }, [&] { anim1.ImageList = &sprites; }},
-        {"memo", [&] { hinter1.DatenMemo = nullptr; }, [&] { hinter1.DatenMemo = &memo; }},
-        {"builder", [&] { anim1.Hintergrund = nullptr; }, [&] { anim1.Hintergrund = &hinter1; }},
+        {"level text", [&] { model1.setLevelText(nullptr); }, [&] { model1.setLevelText(&memo); }},
+        {"model", [&] { move1.setModel(nullptr); }, [&] { move1.setModel(&model1); }},
     };
     for (const Missing &m : cases) {
         standAt(1, 0, 0);
@@ -391,7 +390,7 @@ TEST_F(PlayfieldTest, ExceptionFromAHandlerReachesTheWriter)
     hub.OnPunkt_gesammelt = [](TFigur *, qint32) { throw std::runtime_error("handler"); };
 
     EXPECT_THROW(rec(1).setX(0), std::runtime_error);
-    EXPECT_EQ(anim1.GetPunkt(1).Gef, 1);
+    EXPECT_EQ(model1.GetPunkt(1).Gef, 1);
     EXPECT_EQ(fig(1).x(), 0);
 }
 

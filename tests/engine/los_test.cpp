@@ -11,7 +11,7 @@ TEST_F(PlayfieldTest, FirstStepOfALevelCollectsNothingTheNextDoes)
 
     startLevel({"S_0"}); // placed at 0, moved to 10, over the point at 20
     EXPECT_FIGURE(fig(1), 10, 0, 0, 0);
-    EXPECT_EQ(anim1.Punktanzahl, 1);
+    EXPECT_EQ(model1.Punktanzahl, 1);
     EXPECT_EQ(events, Events{});
 
     move1.los();
@@ -76,16 +76,16 @@ TEST_F(PlayfieldTest, NextLevelStartedFromInsideTheLastPointsEvent)
 {
     fig(1).Punkteschnappen = true;
     startLevel({"_S___", "00000"}); // points 1 … 4 at x = 0, 40, 60, 80
-    ASSERT_EQ(anim1.Punktanzahl, 4);
+    ASSERT_EQ(model1.Punktanzahl, 4);
     for (int i : {1, 3, 4})
-        anim1.SetGef(i, 1);
+        model1.SetGef(i, 1);
     rec(1).xBewegung = 20;
 
     hub.OnAlle_Punkte_gesammelt = [this](TMoveFigur *r) {
         log("Alle r" + std::to_string(r->Nummer()));
         // Points 1 … 3 at x = 0, 20, 60; S at 40, whence figure 1 moves on to 60.
         memo.setLines(toolkit::Lines({"__S_0"}));
-        anim1.start = false;
+        model1.start = false;
         move1.los();
         log("next level");
     };
@@ -95,13 +95,13 @@ TEST_F(PlayfieldTest, NextLevelStartedFromInsideTheLastPointsEvent)
     // Point 3 of the new level lies under the figure and is taken by the
     // interrupted collection; the stale point 4 of the old level was collected.
     EXPECT_EQ(events, (Events{"Punkt 1 #2", "Alle r1", "next level", "Punkt 1 #3"}));
-    EXPECT_EQ(anim1.Punktanzahl, 3);
-    EXPECT_EQ(anim1.GetPunkt(1), (TPunktEintrag{0, 0, 0}));
-    EXPECT_EQ(anim1.GetPunkt(2), (TPunktEintrag{20, 0, 0}));
-    EXPECT_EQ(anim1.GetPunkt(3), (TPunktEintrag{60, 0, 1}));
+    EXPECT_EQ(model1.Punktanzahl, 3);
+    EXPECT_EQ(model1.GetPunkt(1), (TPunktEintrag{0, 0, 0}));
+    EXPECT_EQ(model1.GetPunkt(2), (TPunktEintrag{20, 0, 0}));
+    EXPECT_EQ(model1.GetPunkt(3), (TPunktEintrag{60, 0, 1}));
     EXPECT_FIGURE(fig(1), 60, 0, 40, 0);
     EXPECT_EQ(fig(1).xStart, 40);
-    EXPECT_TRUE(anim1.start);
+    EXPECT_TRUE(model1.start);
 }
 
 // The game's rule for a caught mouse: from inside OnFigurenKollision both
@@ -136,7 +136,7 @@ TEST_F(PlayfieldTest, AutosetzenFromInsideAMeeting)
 TEST_F(PlayfieldTest, EngineDestroyedByAHandlerEndsItsStep)
 {
     auto *engine = new TMove;
-    engine->setAnimation(&anim1);
+    engine->setModel(&model1);
     engine->setEreignisKomponente(&hub);
     engine->Kollisionen().setZahl(1, true);
     clock.advance(100);

@@ -43,7 +43,7 @@ TEST_P(Placement, PutsTheFigureOnTheLastCellOfItsLetterInColumnOrder)
     EXPECT_FIGURE(f, c.x, c.y, c.xAlt, c.yAlt);
     EXPECT_EQ(f.xStart, c.xStart);
     EXPECT_EQ(f.yStart, c.yStart);
-    EXPECT_TRUE(anim1.start);
+    EXPECT_TRUE(model1.start);
     EXPECT_EQ(events, Events{});
 }
 
@@ -67,22 +67,22 @@ TEST_F(PlayfieldTest, BuiltinLevelPlacesTheSixFiguresWithLetters)
     }
     for (int n = 7; n <= TMove::kFiguren; ++n)
         EXPECT_FALSE(fig(n).anzeigen) << n;
-    EXPECT_EQ(anim1.Punktanzahl, 84);
+    EXPECT_EQ(model1.Punktanzahl, 84);
     EXPECT_EQ(memo.lines(), builtinLevel()); // the letters stay in the text
 }
 
 TEST_F(PlayfieldTest, PlacementEmptiesThePointTableAndFailsWithoutAMemo)
 {
     startLevel({"_S_"});
-    ASSERT_EQ(anim1.Punktanzahl, 2);
+    ASSERT_EQ(model1.Punktanzahl, 2);
 
-    hinter1.DatenMemo = nullptr;
-    anim1.start = false;
+    model1.setLevelText(nullptr);
+    model1.start = false;
     move1.los();
 
-    EXPECT_EQ(anim1.Punktanzahl, 0);
+    EXPECT_EQ(model1.Punktanzahl, 0);
     EXPECT_FALSE(fig(1).anzeigen);
-    EXPECT_FALSE(anim1.start);
+    EXPECT_FALSE(model1.start);
     EXPECT_EQ(events, Events{"Fehler Fehler beim autosetzten|Move1"});
 }
 
@@ -98,7 +98,6 @@ TEST_F(PlayfieldTest, HugeSparseTextIsPlacedInColumnOrder)
     lines[0][kWidth - 1] = 'S';
     lines[1] = "S";
     lines[2] = "0T";
-    hinter1.anzeigeImage = nullptr; // no maze picture: only the engine's work is done
 
     startLevel(lines);
 

@@ -4,8 +4,8 @@
 
 PlayfieldTest::PlayfieldTest()
 {
-    anim1.PunkteBuchstaben = TPunkte::UnterStrich;
-    anim1.Punktanimation = 13;
+    model1.PunkteBuchstaben = TPunkte::UnterStrich;
+    model1.Punktanimation = 13;
     setUpEngine(move1, SetupFor::Game);
     // Steering is switched on by the tests that steer.
     for (int n = 1; n <= TMove::kFiguren; ++n)
@@ -30,7 +30,7 @@ PlayfieldTest::PlayfieldTest()
 void PlayfieldTest::startLevel(std::vector<QByteArray> lines)
 {
     memo.setLines(toolkit::Lines(std::move(lines)));
-    anim1.start = false;
+    model1.start = false;
     move1.los();
 }
 
@@ -44,8 +44,8 @@ void PlayfieldTest::standAt(int n, qint32 x, qint32 y)
 
 int PlayfieldTest::numberOf(const TFigur *f) const
 {
-    for (int n = 1; n <= Tanim::kFiguren; ++n)
-        if (anim1.figur(n) == f)
+    for (int n = 1; n <= PlayModel::kFiguren; ++n)
+        if (model1.figur(n) == f)
             return n;
     return 0;
 }

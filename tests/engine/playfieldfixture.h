@@ -2,21 +2,18 @@
 
 #include "Ereignis.h"
 #include "Move.h"
-#include "anim.h"
-#include "hinter.h"
-#include "imagecontrol.h"
-#include "imagelist.h"
 #include "manualclock.h"
 #include "memo.h"
-#include "playfield.h"
+#include "playcore.h"
+#include "playmodel.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-// A playfield as the windows wire it: memo, background builder, animator,
-// event hub and engine, configured like the game. Every event the engine
+// A level in play as the windows wire it: memo, model, event hub and
+// engine, configured like the game. Every event the engine
 // raises is logged in order, with figures and records by number:
 //   "Punkt 1 #3"   OnPunkt_gesammelt, figure 1, point 3
 //   "Letzter 1 #3" OnLetzter_Punkt_gesammelt
@@ -36,19 +33,16 @@ protected:
     // Puts figure n at (x, y) with xAlt = x and yAlt = y.
     void standAt(int n, qint32 x, qint32 y);
 
-    TFigur &fig(int n) { return *anim1.figur(n); }
+    TFigur &fig(int n) { return *model1.figur(n); }
     TMoveFigur &rec(int n) { return *move1.FigurMove(n); }
     int numberOf(const TFigur *f) const;
     void log(const std::string &event) { events.push_back(event); }
 
     ManualClock clock{kCreated};
-    Playfield field{new Tanim};
+    PlayCore field;
     toolkit::Memo &memo = *field.Memo1;
-    toolkit::ImageList &tiles = *field.tiles;
-    Thinter &hinter1 = *field.hinter1;
-    toolkit::ImageList &sprites = *field.sprites;
     TEreignis &hub = *field.Ereignis1;
-    Tanim &anim1 = *field.anim1;
+    PlayModel &model1 = *field.model;
     TMove &move1 = *field.Move1;
     std::vector<std::string> events;
 };

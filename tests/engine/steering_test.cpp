@@ -92,7 +92,7 @@ TEST_F(Steering, DirectStepMeetsEvenWithoutItsOwnTestAndCollectsNothing)
 
     EXPECT_EQ(fig(3).x(), 105);
     EXPECT_EQ(events, Events{"Koll 3>2"});
-    EXPECT_EQ(anim1.GetPunkt(1).Gef, 0);
+    EXPECT_EQ(model1.GetPunkt(1).Gef, 0);
 }
 
 TEST_F(Steering, AxisStepsCollectAndMeetLikeTheMovePass)

@@ -5,9 +5,9 @@
 
 namespace {
 
-// A second window's playfield beside the fixture's, made after it (at
+// A second level in play beside the fixture's, made after it (at
 // kCreated + 100) and set up as the game sets its own; its hub's events are
-// logged apart, with figures and records by their number in its own animator.
+// logged apart, with figures and records by their number in its own model.
 class TwoEngines : public PlayfieldTest
 {
 protected:
@@ -26,12 +26,12 @@ protected:
         };
     }
 
-    TFigur &otherFig(int n) { return *other->anim1->figur(n); }
+    TFigur &otherFig(int n) { return *other->model->figur(n); }
     TMoveFigur &otherRec(int n) { return *other->Move1->FigurMove(n); }
     int otherNumber(const TFigur *f) const
     {
-        for (int n = 1; n <= Tanim::kFiguren; ++n)
-            if (other->anim1->figur(n) == f)
+        for (int n = 1; n <= PlayModel::kFiguren; ++n)
+            if (other->model->figur(n) == f)
                 return n;
         return 0;
     }
@@ -43,7 +43,7 @@ protected:
         }
     }
 
-    std::unique_ptr<Playfield> other = std::make_unique<Playfield>(new Tanim);
+    std::unique_ptr<PlayCore> other = std::make_unique<PlayCore>();
     Events otherEvents;
 };
 
@@ -107,7 +107,7 @@ TEST_F(TwoEngines, EachEngineStepsMeetsAndReportsOnItsOwnField)
     EXPECT_EQ(ownOrigin, QPoint(40, 20));
     EXPECT_EQ(otherOrigin, std::nullopt);
     EXPECT_FIGURE(otherFig(1), 40, 20, 40, 20);
-    EXPECT_EQ(other->anim1->GetPunkt(1).Gef, 0);
+    EXPECT_EQ(other->model->GetPunkt(1).Gef, 0);
     EXPECT_EQ(otherEvents, Events{});
 
     otherRec(1).setX(20);

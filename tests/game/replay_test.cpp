@@ -54,7 +54,7 @@ protected:
     void playWithDemoKeys(int limit = 500)
     {
         for (int i = 0; i < limit && !quit; ++i) {
-            if (const auto press = demo::DemoPlayer().nextPress(*form->anim1, *form->Move1))
+            if (const auto press = demo::DemoPlayer().nextPress(form->anim1->model(), *form->Move1))
                 form->FormKeyDown(demo::defaultKey(*press));
             form->Timer1Timer();
         }
@@ -218,7 +218,7 @@ TEST_F(TapedGame, AReplayOfTheStockLevelsIsSilentEntersNoScoreAndBringsNoHelp)
     dialogs.textAnswers = {QStringLiteral("Anna")};
     form->Button1Click();
     for (int i = 0; i < 500 && m_tape->isRunning(); ++i) {
-        if (const auto press = demo::DemoPlayer().nextPress(*form->anim1, *form->Move1))
+        if (const auto press = demo::DemoPlayer().nextPress(form->anim1->model(), *form->Move1))
             form->FormKeyDown(demo::defaultKey(*press));
         form->Timer1Timer();
     }

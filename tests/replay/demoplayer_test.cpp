@@ -32,7 +32,7 @@ TEST_P(DemoPlayerChoice, PressesTheKeyAPersonWould)
     rec(1).xBewegung = s.motionX;
     if (s.shiftX)
         standAt(1, fig(1).x() + s.shiftX, fig(1).y());
-    EXPECT_EQ(demo::DemoPlayer().nextPress(anim1, move1), s.expected);
+    EXPECT_EQ(demo::DemoPlayer().nextPress(model1, move1), s.expected);
 }
 
 std::vector<QByteArray> framed(std::vector<QByteArray> inner)
@@ -74,7 +74,7 @@ protected:
     {
         fig(1).Punkteschnappen = true;
         for (int tick = 1; tick <= limit; ++tick) {
-            if (const std::optional<Press> press = player.nextPress(anim1, move1)) {
+            if (const std::optional<Press> press = player.nextPress(model1, move1)) {
                 const int key = demo::defaultKey(*press);
                 rec(1).xBewegung = key == Qt::Key_Left ? -10 : key == Qt::Key_Right ? 10 : 0;
                 rec(1).yBewegung = key == Qt::Key_Up ? -10 : key == Qt::Key_Down ? 10 : 0;

@@ -1,9 +1,7 @@
 #include "demoplayer.h"
 
 #include "Move.h"
-#include "anim.h"
 #include "cast.h"
-#include "hinter.h"
 #include "levelgeometry.h"
 #include "memo.h"
 
@@ -94,11 +92,11 @@ std::vector<Cell> cellsUnder(const std::vector<QPoint> &places)
     return cells;
 }
 
-Field fieldOf(const Tanim &anim, TMove &move)
+Field fieldOf(const PlayModel &model, TMove &move)
 {
-    Field field{anim.Hintergrund->DatenMemo->lines(), move.Kollisionen(), {}, {}, {}, {}};
+    Field field{model.lines(), move.Kollisionen(), {}, {}, {}, {}};
     for (const cast::Figure &figure : cast::kFigures) {
-        const TFigur &f = *anim.figur(figure.number);
+        const TFigur &f = *model.figur(figure.number);
         const QPoint at(f.x(), f.y());
         if (!f.anzeigen)
             continue;
@@ -115,11 +113,11 @@ Field fieldOf(const Tanim &anim, TMove &move)
     return field;
 }
 
-std::vector<Cell> pointsLeft(const Tanim &anim)
+std::vector<Cell> pointsLeft(const PlayModel &model)
 {
     std::vector<Cell> cells;
-    for (int i = 1; i <= anim.Punktanzahl; ++i) {
-        const TPunktEintrag point = anim.GetPunkt(i);
+    for (int i = 1; i <= model.Punktanzahl; ++i) {
+        const TPunktEintrag point = model.GetPunkt(i);
         if (point.Gef == 0)
             cells.push_back(cellOf({point.x, point.y}));
     }
@@ -393,16 +391,16 @@ const OpenCells &DemoPlayer::wallsOf(const toolkit::Lines &lines, const TKollAb 
     return m_walls;
 }
 
-std::optional<Press> DemoPlayer::nextPress(const Tanim &anim, TMove &move)
+std::optional<Press> DemoPlayer::nextPress(const PlayModel &model, TMove &move)
 {
-    const TFigur &mouse = *anim.figur(1);
-    if (!anim.start || !mouse.anzeigen || !anim.Hintergrund || !anim.Hintergrund->DatenMemo)
+    const TFigur &mouse = *model.figur(1);
+    if (!model.start || !mouse.anzeigen || !model.hasLevel())
         return std::nullopt;
-    const Field field = fieldOf(anim, move);
+    const Field field = fieldOf(model, move);
     const QPoint at(mouse.x(), mouse.y());
     const std::optional<Press> running = runningWay(*move.FigurMove(1));
     const std::vector<Step> moves = movesFrom(field, at);
-    const std::vector<Cell> points = pointsLeft(anim);
+    const std::vector<Cell> points = pointsLeft(model);
 
     if (points.size() != m_pointsLeft) {
         m_pointsLeft = points.size();

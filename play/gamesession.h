@@ -9,7 +9,7 @@
 class PlaySteering;
 class TFigur;
 class TMove;
-class Tanim;
+class PlayModel;
 namespace demo {
 class DemoPlayer;
 }
@@ -26,7 +26,7 @@ class GameSession
 public:
     // The level's figures, their engine and the mice's steering, which the
     // session acts on; a session holds its scores before it is attached.
-    void attach(Tanim &anim, TMove &move, PlaySteering &steering);
+    void attach(PlayModel &model, TMove &move, PlaySteering &steering);
 
     // The run's recorder or player, or none; not owned.
     void setTape(replay::Tape *tape) { m_tape = tape; }
@@ -72,7 +72,7 @@ private:
     static size_t index(int player) { return player == 2 ? 1 : 0; }
     int number(const TFigur *f) const;
 
-    Tanim *m_anim = nullptr;
+    PlayModel *m_model = nullptr;
     TMove *m_move = nullptr;
     PlaySteering *m_steering = nullptr;
     replay::Tape *m_tape = nullptr;

@@ -7,15 +7,15 @@
 
 class TMove;
 class TMoveFigur;
-class Tanim;
+class PlayModel;
 
 // What the doors and walls of the running level leave open, read from an
-// engine's animator, level text and blocking table as they stand now.
+// engine's model, level text and blocking table as they stand now.
 namespace doorways {
 
 // The cells of the doors that are shown and closed: they stop players and
 // every chaser but the ghost.
-std::vector<paths::Cell> closedDoorCells(const Tanim &anim);
+std::vector<paths::Cell> closedDoorCells(const PlayModel &model);
 
 // Whether the record's figure could make one step of `motion` from where it
 // stands in its engine: the wall test lets it stand there, and no shown

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Ereignis.h"
-#include "anim.h"
+#include "playmodel.h"
 #include "figurendat.h"
 #include "lines.h"
 
@@ -65,7 +65,7 @@ private:
 };
 
 // One movement record, paired with the figure of the same number in its
-// engine's animator. Writing X or Y makes one axis step with the wall test,
+// engine's model. Writing X or Y makes one axis step with the wall test,
 // point collection and figure collision test, all on what the engine holds.
 class TMoveFigur
 {
@@ -90,7 +90,7 @@ public:
     bool stepDirectly(qint32 dx, qint32 dy);
 
     int Nummer() const { return m_nummer; }
-    // The engine that made the record: its animator, hub, blocking table and
+    // The engine that made the record: its model, hub, blocking table and
     // quiet period are the ones the record's steps use.
     TMove &engine() const { return *m_engine; }
 
@@ -115,7 +115,7 @@ class OriginScope;
 // The movement engine: places the figures on their start letters, moves them
 // by their records, keeps them out of walls, collects points and reports
 // meetings through the event hub. Each engine acts only on what it holds: its
-// animator, its hub, its blocking table and the time it was made, so two
+// model, its hub, its blocking table and the time it was made, so two
 // engines in one process (a window and a level played headless beside it)
 // never step, block or report in each other's field.
 class TMove : public QObject
@@ -127,14 +127,15 @@ public:
     explicit TMove(QObject *parent = nullptr);
     ~TMove() override;
 
-    // One engine step: the placement pass when the animator's start is false,
-    // the move pass, then the animator's go.
+    // One engine step: the placement pass when the model's start is false,
+    // the move pass, then the model's go.
     void los();
     // Whichever of the two is nearer to target (sum of axis distances); first on a tie.
     TFigur *Naher(TFigur *first, TFigur *second, TFigur *target) const;
 
-    Tanim *Animation() const { return m_animation; }
-    void setAnimation(Tanim *anim);
+    // The level the engine acts on; not owned.
+    PlayModel *model() const { return m_model; }
+    void setModel(PlayModel *model);
     TEreignis *EreignisKomponente() const { return m_ereignis; }
     void setEreignisKomponente(TEreignis *hub);
 
@@ -166,7 +167,7 @@ private:
 
     // Taken first, as the engine is made: the quiet period runs from here.
     quint32 m_createdAt;
-    QPointer<Tanim> m_animation;
+    QPointer<PlayModel> m_model;
     QPointer<TEreignis> m_ereignis;
     TKollAb m_kollisionen;
     std::optional<StepOrigin> m_stepOrigin;

@@ -1,7 +1,7 @@
 #include "playsteering.h"
 
 #include "Move.h"
-#include "anim.h"
+#include "playmodel.h"
 #include "cast.h"
 #include "doorways.h"
 #include "levelgeometry.h"
@@ -19,9 +19,9 @@ void nextFrame(TFigur &f)
 
 } // namespace
 
-PlaySteering::PlaySteering(TMove &move, Tanim &anim)
+PlaySteering::PlaySteering(TMove &move, PlayModel &model)
     : m_move(&move)
-    , m_anim(&anim)
+    , m_model(&model)
 {
 }
 
@@ -44,10 +44,10 @@ Motion PlaySteering::motionOf(KeyMap::Action action)
 
 void PlaySteering::act(const KeyMap::Binding &input)
 {
-    if (!m_move || !m_anim)
+    if (!m_move || !m_model)
         return;
     for (int player : {1, 2}) {
-        if (!m_anim->figur(player)->anzeigen)
+        if (!m_model->figur(player)->anzeigen)
             continue;
         if (input.player == player)
             turn(player, motionOf(input.action));
@@ -70,7 +70,7 @@ void PlaySteering::turn(int player, Motion motion)
 void PlaySteering::updateFacing(int player)
 {
     const TMoveFigur &record = *m_move->FigurMove(player);
-    TFigur &f = *m_anim->figur(player);
+    TFigur &f = *m_model->figur(player);
     if (record.xBewegung < 0)
         f.temp1 = 0;
     else if (record.xBewegung > 0)
@@ -79,24 +79,24 @@ void PlaySteering::updateFacing(int player)
 
 bool PlaySteering::leftField() const
 {
-    if (!m_anim)
+    if (!m_model)
         return false;
-    const TFigur &player = *m_anim->figur(1);
-    return player.x() < 0 || player.y() < 0 || player.x() > m_anim->width() || player.y() > m_anim->height();
+    const TFigur &player = *m_model->figur(1);
+    return player.x() < 0 || player.y() < 0 || player.x() > m_model->fieldSize().width() || player.y() > m_model->fieldSize().height();
 }
 
 void PlaySteering::moveChasers(bool twoPlayers)
 {
-    if (!m_move || !m_anim)
+    if (!m_move || !m_model)
         return;
-    TFigur *player1 = m_anim->figur(1);
-    TFigur *player2 = m_anim->figur(2);
+    TFigur *player1 = m_model->figur(1);
+    TFigur *player2 = m_model->figur(2);
     nextFrame(*player1);
     nextFrame(*player2);
 
     if (twoPlayers) {
         for (int n : cast::kChasers) {
-            TFigur *chaser = m_anim->figur(n);
+            TFigur *chaser = m_model->figur(n);
             if (!chaser->anzeigen)
                 continue;
             steerChaser(n, *m_move->Naher(player1, player2, chaser));
@@ -108,12 +108,12 @@ void PlaySteering::moveChasers(bool twoPlayers)
             if (!target->anzeigen)
                 continue;
             for (int n : cast::kChasers)
-                if (m_anim->figur(n)->anzeigen)
+                if (m_model->figur(n)->anzeigen)
                     steerChaser(n, *target);
         }
     }
 
-    TFigur *ghost = m_anim->figur(cast::kGhost);
+    TFigur *ghost = m_model->figur(cast::kGhost);
     if (ghost->anzeigen) {
         ghost->animation += 1;
         if (ghost->animation > 2)
@@ -133,7 +133,7 @@ void PlaySteering::steerChaser(int n, const TFigur &target)
 
 void PlaySteering::engineStep()
 {
-    if (!m_move || !m_anim)
+    if (!m_move || !m_model)
         return;
     takeOpenTurns();
     m_move->los();

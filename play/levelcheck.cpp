@@ -304,13 +304,13 @@ void addPointProblems(QStringList &out, const toolkit::Lines &level, const QByte
     }
     // The point table holds the first points in scan order; the level is won
     // when those are taken, whatever cheese is left.
-    if (points.size() > size_t(Tanim::kMaxPunkte)) {
-        const Cell &first = points[size_t(Tanim::kMaxPunkte)];
+    if (points.size() > size_t(PlayModel::kMaxPunkte)) {
+        const Cell &first = points[size_t(PlayModel::kMaxPunkte)];
         out << QStringLiteral("Der Level hat %1 Käse, das Spiel zählt nur die ersten %2 (Spalte für Spalte von links): "
                               "%3 Käse zählen nicht, der erste davon in Zeile %4, Spalte %5.")
                    .arg(points.size())
-                   .arg(Tanim::kMaxPunkte)
-                   .arg(points.size() - size_t(Tanim::kMaxPunkte))
+                   .arg(PlayModel::kMaxPunkte)
+                   .arg(points.size() - size_t(PlayModel::kMaxPunkte))
                    .arg(first.line + 1)
                    .arg(first.column + 1);
     }

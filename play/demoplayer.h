@@ -8,7 +8,7 @@
 #include <optional>
 
 class TKollAb;
-class Tanim;
+class PlayModel;
 class TMove;
 
 // A steering that plays player 1 like a person at the keys. Before each tick
@@ -35,7 +35,7 @@ public:
     // The key to press before the next tick, or nothing when the mouse is to
     // go on as it does. Reads the level text, the points still there, the
     // doors and levers, the chasers, and player 1's figure and movement record.
-    std::optional<Press> nextPress(const Tanim &anim, TMove &move);
+    std::optional<Press> nextPress(const PlayModel &model, TMove &move);
 
 private:
     // The cells the walls leave open, kept while the level text stays the

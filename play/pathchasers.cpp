@@ -1,6 +1,5 @@
 #include "pathchasers.h"
 
-#include "anim.h"
 #include "doorways.h"
 
 #include <algorithm>
@@ -17,9 +16,9 @@ int sign(qint64 v)
 
 void PathChasers::checkLevel(const TMove &engine)
 {
-    const Tanim *anim = engine.Animation();
-    const toolkit::Lines &lines = anim->Hintergrund->DatenMemo->lines();
-    const std::vector<paths::Cell> doors = doorways::closedDoorCells(*anim);
+    const PlayModel *model = engine.model();
+    const toolkit::Lines &lines = model->lines();
+    const std::vector<paths::Cell> doors = doorways::closedDoorCells(*model);
     if (lines == m_lines && engine.Kollisionen() == m_table && doors == m_closedDoors)
         return;
     m_lines = lines;
@@ -48,14 +47,14 @@ void PathChasers::steer(TMoveFigur &record, qint32 x, qint32 y, bool throughClos
     if (record.Intelligenz != 1 && record.Intelligenz != 2)
         return;
     const TMove &engine = record.engine();
-    const Tanim *anim = engine.Animation();
-    const TFigur *f = anim ? anim->figur(record.Nummer()) : nullptr;
-    if (!f || !anim->Hintergrund || !anim->Hintergrund->DatenMemo || anim->Hintergrund->grose() < 1) {
+    const PlayModel *model = engine.model();
+    const TFigur *f = model ? model->figur(record.Nummer()) : nullptr;
+    if (!f || !model->hasLevel() || model->grose() < 1) {
         record.xyintelmove(x, y);
         return;
     }
     checkLevel(engine);
-    const qint32 grose = anim->Hintergrund->grose();
+    const qint32 grose = model->grose();
     const paths::Cell from = paths::cellAt(f->x(), f->y(), grose);
     const std::optional<paths::Cell> next =
         pathsTo(engine, paths::cellAt(x, y, grose), throughClosedDoors).towardsOrigin(from);

@@ -1,7 +1,6 @@
 #include "doorways.h"
 
 #include "Move.h"
-#include "anim.h"
 #include "cast.h"
 
 #include <algorithm>
@@ -18,12 +17,12 @@ bool closedDoor(const TFigur &f)
 }
 
 // The shown closed doors of the level.
-std::vector<const TFigur *> closedDoors(const Tanim &anim)
+std::vector<const TFigur *> closedDoors(const PlayModel &model)
 {
     std::vector<const TFigur *> doors;
     for (const cast::Figure &f : cast::kFigures)
-        if (cast::isDoor(f.number) && closedDoor(*anim.figur(f.number)))
-            doors.push_back(anim.figur(f.number));
+        if (cast::isDoor(f.number) && closedDoor(*model.figur(f.number)))
+            doors.push_back(model.figur(f.number));
     return doors;
 }
 
@@ -40,11 +39,11 @@ bool runsInto(qint64 x, qint64 y, qint64 tx, qint64 ty, const TFigur &door, qint
 
 } // namespace
 
-std::vector<paths::Cell> closedDoorCells(const Tanim &anim)
+std::vector<paths::Cell> closedDoorCells(const PlayModel &model)
 {
     std::vector<paths::Cell> cells;
-    const qint32 grose = anim.Hintergrund ? anim.Hintergrund->grose() : 20;
-    for (const TFigur *door : closedDoors(anim))
+    const qint32 grose = model.grose();
+    for (const TFigur *door : closedDoors(model))
         cells.push_back(paths::cellAt(door->x(), door->y(), grose));
     return cells;
 }
@@ -52,31 +51,31 @@ std::vector<paths::Cell> closedDoorCells(const Tanim &anim)
 bool wayOpen(const TMoveFigur &record, Motion motion)
 {
     const TMove &engine = record.engine();
-    const Tanim *anim = engine.Animation();
-    const TFigur *f = anim ? anim->figur(record.Nummer()) : nullptr;
-    if (!f || !anim->Hintergrund || !anim->Hintergrund->DatenMemo || !anim->ImageList)
+    const PlayModel *model = engine.model();
+    const TFigur *f = model ? model->figur(record.Nummer()) : nullptr;
+    if (!f || !model->hasLevel())
         return false;
-    const qint32 grose = anim->Hintergrund->grose();
+    const qint32 grose = model->grose();
     const qint64 tx = qint64(f->x()) + motion.x;
     const qint64 ty = qint64(f->y()) + motion.y;
-    if (Move::wallTest(anim->Hintergrund->DatenMemo->lines(), engine.Kollisionen(), tx, ty, grose,
-                       anim->ImageList->width(), anim->ImageList->height()))
+    if (Move::wallTest(model->lines(), engine.Kollisionen(), tx, ty, grose,
+                       model->figureBox().width(), model->figureBox().height()))
         return false;
-    const std::vector<const TFigur *> doors = closedDoors(*anim);
+    const std::vector<const TFigur *> doors = closedDoors(*model);
     return std::none_of(doors.begin(), doors.end(),
                         [&](const TFigur *door) { return runsInto(f->x(), f->y(), tx, ty, *door, grose); });
 }
 
 paths::Passable passable(const TMove &engine, bool throughClosedDoors)
 {
-    const Tanim *anim = engine.Animation();
-    const qint32 grose = anim && anim->Hintergrund ? anim->Hintergrund->grose() : 0;
-    if (!anim || !anim->Hintergrund || !anim->Hintergrund->DatenMemo || grose < 1)
+    const PlayModel *model = engine.model();
+    const qint32 grose = model ? model->grose() : 0;
+    if (!model || !model->hasLevel() || grose < 1)
         return [](paths::Cell) { return false; };
-    paths::Passable walls = paths::byWallTest(anim->Hintergrund->DatenMemo->lines(), engine.Kollisionen(), grose);
+    paths::Passable walls = paths::byWallTest(model->lines(), engine.Kollisionen(), grose);
     if (throughClosedDoors)
         return walls;
-    return paths::closing(std::move(walls), closedDoorCells(*anim));
+    return paths::closing(std::move(walls), closedDoorCells(*model));
 }
 
 } // namespace doorways

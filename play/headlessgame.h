@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-class Playfield;
+class PlayCore;
 class PlaySteering;
 
 namespace replay {
@@ -58,7 +58,7 @@ private:
     replay::RunEnd runEnded(replay::Ending ending);
 
     std::unique_ptr<replay::Tape> m_tape;
-    std::unique_ptr<Playfield> m_playfield;
+    std::unique_ptr<PlayCore> m_play;
     std::unique_ptr<PlaySteering> m_steering;
     bool m_twoPlayers = false;
     GameSession m_session;

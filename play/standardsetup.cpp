@@ -1,11 +1,8 @@
 #include "standardsetup.h"
 
 #include "Move.h"
-#include "anim.h"
 #include "cast.h"
 #include "levelgeometry.h"
-
-#include <QFont>
 
 namespace {
 
@@ -16,10 +13,10 @@ const cast::Layout &layoutOf(const cast::Figure &f, SetupFor program)
 
 // Every figure new, then as the program's layout has it; figures 13 … 20
 // keep all zero.
-void setUpFigures(Tanim &anim, SetupFor program)
+void setUpFigures(PlayModel &model, SetupFor program)
 {
-    for (int n = 1; n <= Tanim::kFiguren; ++n) {
-        TFigur &f = *anim.figur(n);
+    for (int n = 1; n <= PlayModel::kFiguren; ++n) {
+        TFigur &f = *model.figur(n);
         f = TFigur();
         const cast::Figure *member = cast::figure(n);
         const cast::Layout s = member ? layoutOf(*member, program) : cast::Layout{};
@@ -29,34 +26,25 @@ void setUpFigures(Tanim &anim, SetupFor program)
         f.Punkteschnappen = s.collectsPoints;
         f.FigurKollisionen = s.reportsMeetings;
     }
-    anim.figur(1)->setX(20);
-    anim.figur(1)->setY(20);
-    anim.figur(2)->setX(400);
-    anim.figur(2)->setY(20);
+    model.figur(1)->setX(20);
+    model.figur(1)->setY(20);
+    model.figur(2)->setX(400);
+    model.figur(2)->setY(20);
 }
 
 } // namespace
 
-void setUpAnimator(Tanim &anim, SetupFor program)
+void setUpModel(PlayModel &model, SetupFor program)
 {
-    anim.Punktanimation = 13;
-    anim.PunkteBuchstaben = TPunkte::UnterStrich;
-    anim.start = false;
-    setUpFigures(anim, program);
-
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(32);
-    font.setBold(true);
-    font.setItalic(true);
-    anim.setFont(font);
-    QPalette palette = anim.palette();
-    palette.setColor(QPalette::WindowText, Qt::red);
-    anim.setPalette(palette);
+    model.Punktanimation = 13;
+    model.PunkteBuchstaben = TPunkte::UnterStrich;
+    model.start = false;
+    setUpFigures(model, program);
 }
 
-void resetFigures(Tanim &anim, TMove &move, SetupFor program)
+void resetFigures(PlayModel &model, TMove &move, SetupFor program)
 {
-    setUpFigures(anim, program);
+    setUpFigures(model, program);
     for (int n = 1; n <= TMove::kFiguren; ++n) {
         move.FigurMove(n)->xBewegung = 0;
         move.FigurMove(n)->yBewegung = 0;

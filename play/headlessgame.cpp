@@ -2,12 +2,12 @@
 
 #include "Ereignis.h"
 #include "Move.h"
-#include "anim.h"
 #include "demoplayer.h"
 #include "levelgeometry.h"
 #include "levelsequence.h"
 #include "memo.h"
-#include "playfield.h"
+#include "playcore.h"
+#include "playmodel.h"
 #include "playsteering.h"
 #include "runtape.h"
 
@@ -26,16 +26,15 @@ HeadlessGame::HeadlessGame(const Level &level, std::optional<replay::Recording> 
 {
     // The tape first: the engine starts on its clock.
     m_tape = replayOf ? std::make_unique<replay::Tape>(std::move(*replayOf)) : std::make_unique<replay::Tape>();
-    m_playfield = std::make_unique<Playfield>(new Tanim);
-    m_playfield->setUp(SetupFor::Game);
-    m_playfield->anim1->setDrawing(false);
-    m_steering = std::make_unique<PlaySteering>(*m_playfield->Move1, *m_playfield->anim1);
+    m_play = std::make_unique<PlayCore>();
+    m_play->setUp(SetupFor::Game);
+    m_steering = std::make_unique<PlaySteering>(*m_play->Move1, *m_play->model);
     m_steering->setSettings(m_tape->isReplaying()
                                 ? playSettingsOfRecording(m_tape->recording().settings).value_or(PlaySettings())
                                 : play);
-    m_session.attach(*m_playfield->anim1, *m_playfield->Move1, *m_steering);
+    m_session.attach(*m_play->model, *m_play->Move1, *m_steering);
     m_session.setTape(m_tape.get());
-    TEreignis &hub = *m_playfield->Ereignis1;
+    TEreignis &hub = *m_play->Ereignis1;
     hub.OnFigurenKollision = [this](TFigur *mover, TFigur *met) { m_session.meeting(mover, met); };
     hub.OnPunkt_gesammelt = [this](TFigur *collector, qint32) { m_session.pointTaken(collector); };
     hub.OnAlle_Punkte_gesammelt = [this](TMoveFigur *) { m_won = true; };
@@ -44,9 +43,9 @@ HeadlessGame::HeadlessGame(const Level &level, std::optional<replay::Recording> 
     // command line's test level.
     m_tape->runStarted(level.stock ? replay::RunKind::Sequence : replay::RunKind::TestLevel, level.twoPlayers, false,
                        recordedPlaySettings(m_steering->settings()));
-    m_playfield->Memo1->setLines(level.text);
+    m_play->Memo1->setLines(level.text);
     m_tape->levelStarted(level.text, level.name, level.stock);
-    m_playfield->startLevel();
+    m_play->startLevel();
 }
 
 HeadlessGame::~HeadlessGame() = default;
@@ -79,10 +78,10 @@ const replay::Recording &HeadlessGame::recording() const
 std::vector<QPoint> HeadlessGame::pointsLeft() const
 {
     std::vector<QPoint> cells;
-    const Tanim &anim = *m_playfield->anim1;
-    for (int i = 1; i <= anim.Punktanzahl; ++i)
-        if (anim.GetPunkt(i).Gef == 0)
-            cells.push_back({anim.GetPunkt(i).x / level::kCellSize, anim.GetPunkt(i).y / level::kCellSize});
+    const PlayModel &model = *m_play->model;
+    for (int i = 1; i <= model.Punktanzahl; ++i)
+        if (model.GetPunkt(i).Gef == 0)
+            cells.push_back({model.GetPunkt(i).x / level::kCellSize, model.GetPunkt(i).y / level::kCellSize});
     return cells;
 }
 

@@ -1,7 +1,7 @@
 #include "gamesession.h"
 
 #include "Move.h"
-#include "anim.h"
+#include "playmodel.h"
 #include "demoplayer.h"
 #include "gamerules.h"
 #include "playsteering.h"
@@ -36,16 +36,16 @@ KeyMap::Action actionOf(demo::Press press)
 
 } // namespace
 
-void GameSession::attach(Tanim &anim, TMove &move, PlaySteering &steering)
+void GameSession::attach(PlayModel &model, TMove &move, PlaySteering &steering)
 {
-    m_anim = &anim;
+    m_model = &model;
     m_move = &move;
     m_steering = &steering;
 }
 
 void GameSession::press(const KeyMap::Binding &input)
 {
-    if (!m_anim->start)
+    if (!m_model->start)
         return;
     if (m_tape)
         m_tape->keyReached(classicKeys().key(input.player, input.action));
@@ -68,7 +68,7 @@ void GameSession::takeTapeKeys()
 
 void GameSession::takeDemoKey(demo::DemoPlayer &demo)
 {
-    if (const std::optional<demo::Press> next = demo.nextPress(*m_anim, *m_move))
+    if (const std::optional<demo::Press> next = demo.nextPress(*m_model, *m_move))
         press({1, actionOf(*next)});
 }
 
@@ -80,7 +80,7 @@ bool GameSession::fieldLeft() const
 void GameSession::moveOn(bool twoPlayers, bool mayStep)
 {
     m_steering->moveChasers(twoPlayers);
-    if (m_anim->start && mayStep)
+    if (m_model->start && mayStep)
         m_steering->engineStep();
 }
 
@@ -88,7 +88,7 @@ GameSession::Call GameSession::meeting(TFigur *mover, TFigur *met)
 {
     const int moverNumber = number(mover);
     const gamerules::Meeting result =
-        gamerules::meet(moverNumber, number(met), [this](int n) -> TFigur & { return *m_anim->figur(n); },
+        gamerules::meet(moverNumber, number(met), [this](int n) -> TFigur & { return *m_model->figur(n); },
                         toolkit::tickCount(), m_move->stepOrigin(moverNumber));
     if (result.player == 0)
         return {};
@@ -112,8 +112,8 @@ GameSession::Call GameSession::pointTaken(TFigur *collector)
 
 int GameSession::number(const TFigur *f) const
 {
-    for (int n = 1; n <= Tanim::kFiguren; ++n)
-        if (m_anim->figur(n) == f)
+    for (int n = 1; n <= PlayModel::kFiguren; ++n)
+        if (m_model->figur(n) == f)
             return n;
     return 0;
 }

@@ -10,7 +10,7 @@
 
 class TFigur;
 class TMove;
-class Tanim;
+class PlayModel;
 
 // What one tick and one key do to the figures of a running level, apart from
 // any window and under the play settings. The game's window, its replays and
@@ -21,7 +21,7 @@ class Tanim;
 class PlaySteering
 {
 public:
-    PlaySteering(TMove &move, Tanim &anim);
+    PlaySteering(TMove &move, PlayModel &model);
 
     void setSettings(const PlaySettings &settings) { m_settings = settings; }
     const PlaySettings &settings() const { return m_settings; }
@@ -51,7 +51,7 @@ private:
     void updateFacing(int player);
 
     QPointer<TMove> m_move;
-    QPointer<Tanim> m_anim;
+    QPointer<PlayModel> m_model;
     PlaySettings m_settings;
     std::array<TurnBuffer, 2> m_turns;
     PathChasers m_chasers;

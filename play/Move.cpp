@@ -35,23 +35,22 @@ void write(TFigur &f, Axis axis, qint32 v)
         f.setY(v);
 }
 
-// The engine's animator, when it has all that a step needs: a background
-// builder with a cell size and a memo, and a sprite image list.
-Tanim *readyAnimator(const TMove &engine)
+// The engine's model, when it has all that a step needs: a level text and a
+// cell size.
+PlayModel *readyModel(const TMove &engine)
 {
-    Tanim *anim = engine.Animation();
-    if (!anim || !anim->ImageList || !anim->Hintergrund || !anim->Hintergrund->DatenMemo
-        || anim->Hintergrund->grose() < 1)
+    PlayModel *model = engine.model();
+    if (!model || !model->hasLevel() || model->grose() < 1)
         return nullptr;
-    return anim;
+    return model;
 }
 
 // The wall test at the figure's present position with the level as the memo
 // holds it now and the engine's blocking table.
-bool blockedNow(const TMove &engine, const Tanim &anim, const TFigur &f)
+bool blockedNow(const TMove &engine, const PlayModel &model, const TFigur &f)
 {
-    return Move::wallTest(anim.Hintergrund->DatenMemo->lines(), engine.Kollisionen(), f.x(), f.y(),
-                          anim.Hintergrund->grose(), anim.ImageList->width(), anim.ImageList->height());
+    return Move::wallTest(model.lines(), engine.Kollisionen(), f.x(), f.y(), model.grose(),
+                          model.figureBox().width(), model.figureBox().height());
 }
 
 // The record a step is made through, and its figure's number. Handlers may
@@ -69,17 +68,17 @@ struct Step {
 
 // Handlers may replace the level text, load another level or take components
 // away, so every use after a handler call looks these up anew.
-Tanim *animatorOf(const Step &step)
+PlayModel *modelOf(const Step &step)
 {
     const TMove *engine = step.engine();
-    return engine ? engine->Animation() : nullptr;
+    return engine ? engine->model() : nullptr;
 }
 
-// The record's figure in its engine's animator, or nullptr.
+// The record's figure in its engine's model, or nullptr.
 TFigur *figureOf(const TMoveFigur &record)
 {
-    Tanim *anim = record.engine().Animation();
-    return anim ? anim->figur(record.Nummer()) : nullptr;
+    PlayModel *model = record.engine().model();
+    return model ? model->figur(record.Nummer()) : nullptr;
 }
 
 TFigur *figureOf(const Step &step)
@@ -89,8 +88,8 @@ TFigur *figureOf(const Step &step)
 
 qint32 currentGrose(const Step &step)
 {
-    const Tanim *anim = animatorOf(step);
-    return anim && anim->Hintergrund ? anim->Hintergrund->grose() : 0;
+    const PlayModel *model = modelOf(step);
+    return model ? model->grose() : 0;
 }
 
 TEreignis *hubOf(const Step &step)
@@ -145,12 +144,12 @@ namespace {
 using Move::OriginScope;
 
 // The first figure from `from` on that `f` meets, or 0; a figure the
-// animator does not have ends the search, as it ends the meetings. Only a
+// model does not have ends the search, as it ends the meetings. Only a
 // handler changes the figures, so one scan between two events is enough.
-int nextFigureMet(const Tanim &anim, const TFigur &f, qint32 grose, int from)
+int nextFigureMet(const PlayModel &model, const TFigur &f, qint32 grose, int from)
 {
     for (int k = from; k <= TMove::kFiguren; ++k) {
-        const TFigur *other = anim.figur(k);
+        const TFigur *other = model.figur(k);
         if (!other)
             return 0;
         if (other != &f && Move::overlaps(f.x(), f.y(), other->x(), other->y(), level::kMeetingMargin, grose))
@@ -168,10 +167,10 @@ void collisionTest(const Step &step)
         const qint32 grose = currentGrose(step);
         if (!f || grose < 1)
             return;
-        k = nextFigureMet(*animatorOf(step), *f, grose, k);
+        k = nextFigureMet(*modelOf(step), *f, grose, k);
         if (k == 0)
             return;
-        TFigur *other = animatorOf(step)->figur(k);
+        TFigur *other = modelOf(step)->figur(k);
         // Without a hub nobody hears of meetings, so the test ends at the first.
         if (!hubOf(step))
             return;
@@ -179,27 +178,27 @@ void collisionTest(const Step &step)
     }
 }
 
-int usedEntries(const Tanim &anim)
+int usedEntries(const PlayModel &model)
 {
-    return std::clamp(anim.Punktanzahl, 0, Tanim::kMaxPunkte);
+    return std::clamp(model.Punktanzahl, 0, PlayModel::kMaxPunkte);
 }
 
-bool allCollected(const Tanim &anim)
+bool allCollected(const PlayModel &model)
 {
     int collected = 0;
-    for (int i = 1; i <= usedEntries(anim); ++i)
-        if (anim.GetPunkt(i).Gef != 0)
+    for (int i = 1; i <= usedEntries(model); ++i)
+        if (model.GetPunkt(i).Gef != 0)
             ++collected;
-    return collected >= anim.Punktanzahl;
+    return collected >= model.Punktanzahl;
 }
 
 // The first uncollected point from `from` to `last` that the figure covers,
 // or 0. Only a handler changes the table, so between two events one scan
 // with the state read once gives what reading it anew for each point would.
-int nextPointUnder(const Tanim &anim, const TFigur &f, qint32 grose, int from, int last)
+int nextPointUnder(const PlayModel &model, const TFigur &f, qint32 grose, int from, int last)
 {
     for (int i = from; i <= last; ++i) {
-        const TPunktEintrag entry = anim.GetPunkt(i);
+        const TPunktEintrag entry = model.GetPunkt(i);
         if (entry.Gef == 0 && Move::overlaps(f.x(), f.y(), entry.x, entry.y, level::kPointMargin, grose))
             return i;
     }
@@ -211,21 +210,21 @@ int nextPointUnder(const Tanim &anim, const TFigur &f, qint32 grose, int from, i
 // at as it now stands.
 void collectPoints(const Step &step, Axis axis)
 {
-    const Tanim *before = animatorOf(step);
+    const PlayModel *before = modelOf(step);
     if (!before)
         return;
     const int n = usedEntries(*before);
     for (int i = 1; i <= n; ++i) {
-        Tanim *anim = animatorOf(step);
+        PlayModel *model = modelOf(step);
         TFigur *f = figureOf(step);
         const qint32 grose = currentGrose(step);
-        if (!anim || !f || grose < 1)
+        if (!model || !f || grose < 1)
             return;
-        i = nextPointUnder(*anim, *f, grose, i, n);
+        i = nextPointUnder(*model, *f, grose, i, n);
         if (i == 0)
             return;
 
-        anim->SetGef(i, 1);
+        model->SetGef(i, 1);
         raiseEvent(step, &TEreignis::OnPunkt_gesammelt, f, i);
         // Steps down or up also report each point as the last one taken.
         if (axis == Axis::Y) {
@@ -234,10 +233,10 @@ void collectPoints(const Step &step, Axis axis)
                 return;
             raiseEvent(step, &TEreignis::OnLetzter_Punkt_gesammelt, f, i);
         }
-        anim = animatorOf(step);
-        if (!anim)
+        model = modelOf(step);
+        if (!model)
             return;
-        if (allCollected(*anim))
+        if (allCollected(*model))
             raiseEvent(step, &TEreignis::OnAlle_Punkte_gesammelt, step.record);
     }
 }
@@ -250,14 +249,14 @@ void axisStep(const Step &step, Axis axis, qint32 v)
     TMove &engine = *step.engine();
     if (engine.inQuietPeriod())
         return;
-    Tanim *anim = readyAnimator(engine);
-    TFigur *f = anim ? anim->figur(step.figure) : nullptr;
+    PlayModel *model = readyModel(engine);
+    TFigur *f = model ? model->figur(step.figure) : nullptr;
     if (!f)
         return;
     const qint32 before = coordinate(*f, axis);
     const OriginScope origin(step, QPoint(f->x(), f->y()));
     write(*f, axis, v);
-    if (blockedNow(engine, *anim, *f))
+    if (blockedNow(engine, *model, *f))
         write(*f, axis, before);
     if (f->Punkteschnappen)
         collectPoints(step, axis);
@@ -284,12 +283,12 @@ void steerByAxisSteps(const Step &step, qint32 x, qint32 y, qint32 s, bool horiz
 
 // A step made on the figure itself: written back when walled, else followed by
 // the figure collision test. True when it was made.
-bool directStep(const Step &step, Tanim &anim, TFigur &f, Axis axis, qint64 by)
+bool directStep(const Step &step, PlayModel &model, TFigur &f, Axis axis, qint64 by)
 {
     const qint64 from = coordinate(f, axis);
     const OriginScope origin(step, QPoint(f.x(), f.y()));
     write(f, axis, wrapped(from + by));
-    if (blockedNow(*step.engine(), anim, f)) {
+    if (blockedNow(*step.engine(), model, f)) {
         write(f, axis, qint32(from));
         return false;
     }
@@ -301,8 +300,8 @@ bool directStep(const Step &step, Tanim &anim, TFigur &f, Axis axis, qint64 by)
 // and the other one when that is walled. On a tie in x it goes left, in y down.
 void steerDirectly(const Step &step, qint32 x, qint32 y, qint32 s, bool horizontalFirst)
 {
-    Tanim *anim = readyAnimator(*step.engine());
-    TFigur *f = anim ? anim->figur(step.figure) : nullptr;
+    PlayModel *model = readyModel(*step.engine());
+    TFigur *f = model ? model->figur(step.figure) : nullptr;
     if (!f)
         return;
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -310,7 +309,7 @@ void steerDirectly(const Step &step, qint32 x, qint32 y, qint32 s, bool horizont
         const Axis axis = horizontal ? Axis::X : Axis::Y;
         const qint64 from = coordinate(*f, axis);
         const bool forward = horizontal ? from < x : !(from > y);
-        if (directStep(step, *anim, *f, axis, forward ? s : -qint64(s)))
+        if (directStep(step, *model, *f, axis, forward ? s : -qint64(s)))
             return;
     }
 }
@@ -432,8 +431,8 @@ void TMoveFigur::xyintelmove(qint32 x, qint32 y)
 {
     if (m_engine->inQuietPeriod())
         return;
-    Tanim *anim = readyAnimator(*m_engine);
-    const TFigur *f = anim ? anim->figur(m_nummer) : nullptr;
+    PlayModel *model = readyModel(*m_engine);
+    const TFigur *f = model ? model->figur(m_nummer) : nullptr;
     if (!f)
         return;
     const qint64 dx = std::abs(qint64(f->x()) - x);
@@ -449,12 +448,12 @@ bool TMoveFigur::stepDirectly(qint32 dx, qint32 dy)
 {
     if (m_engine->inQuietPeriod() || (dx == 0 && dy == 0))
         return false;
-    Tanim *anim = readyAnimator(*m_engine);
-    TFigur *f = anim ? anim->figur(m_nummer) : nullptr;
+    PlayModel *model = readyModel(*m_engine);
+    TFigur *f = model ? model->figur(m_nummer) : nullptr;
     if (!f)
         return false;
     const Axis axis = dx != 0 ? Axis::X : Axis::Y;
-    return directStep({this, m_alive, m_nummer}, *anim, *f, axis, dx != 0 ? dx : dy);
+    return directStep({this, m_alive, m_nummer}, *model, *f, axis, dx != 0 ? dx : dy);
 }
 
 void TMoveFigur::Autosetzen()
@@ -477,9 +476,9 @@ TMove::TMove(QObject *parent)
 // The records go with the engine; a step in hand sees them gone and ends.
 TMove::~TMove() = default;
 
-void TMove::setAnimation(Tanim *anim)
+void TMove::setModel(PlayModel *model)
 {
-    m_animation = anim;
+    m_model = model;
 }
 
 void TMove::setEreignisKomponente(TEreignis *hub)
@@ -519,10 +518,10 @@ TFigur *TMove::Naher(TFigur *first, TFigur *second, TFigur *target) const
 
 void TMove::los()
 {
-    if (!m_animation)
+    if (!m_model)
         return;
     const QPointer<TMove> self(this);
-    if (!m_animation->start) {
+    if (!m_model->start) {
         try {
             placementPass();
         } catch (...) {
@@ -536,21 +535,21 @@ void TMove::los()
             return;
         reportError(m_ereignis, failure::kIndirectMove, *this);
     }
-    // A handler may have closed the window that held the engine or the animator.
-    if (self && m_animation)
-        m_animation->go();
+    // A handler may have closed the window that held the engine or the model.
+    if (self && m_model)
+        m_model->go();
 }
 
 void TMove::placementPass()
 {
-    Tanim &anim = *m_animation;
-    anim.Punktanzahl = 0;
+    PlayModel &model = *m_model;
+    model.Punktanzahl = 0;
     for (int n = 1; n <= kFiguren; ++n)
-        anim.figur(n)->anzeigen = false;
-    if (!anim.Hintergrund || !anim.Hintergrund->DatenMemo)
+        model.figur(n)->anzeigen = false;
+    if (!model.hasLevel())
         throw PlacementFailure();
-    const qint32 grose = anim.Hintergrund->grose();
-    const toolkit::Lines &lines = anim.Hintergrund->DatenMemo->lines();
+    const qint32 grose = model.grose();
+    const toolkit::Lines &lines = model.lines();
 
     // The records that each byte places, as a bit per record.
     std::array<quint32, 256> placedBy{};
@@ -569,7 +568,7 @@ void TMove::placementPass()
         for (int n = 1; n <= kFiguren; ++n) {
             if (!(records & (1u << (n - 1))))
                 continue;
-            TFigur &f = *anim.figur(n);
+            TFigur &f = *model.figur(n);
             f.setX(x);
             f.setY(y);
             f.xStart = x;
