@@ -98,9 +98,9 @@ QWidget *panel(QWidget *parent)
 
 // The game covers the screen and stays on top; a play-test started by the
 // editor is a plain window beside it, which the editor may come in front of.
-Qt::WindowFlags windowFlagsFor(const QStringList &arguments)
+Qt::WindowFlags windowFlagsFor(const GameCommandLine &commandLine)
 {
-    if (arguments.contains(level::kTestSwitch))
+    if (commandLine.playTest)
         return Qt::Window;
     return Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
 }
@@ -108,8 +108,8 @@ Qt::WindowFlags windowFlagsFor(const QStringList &arguments)
 } // namespace
 
 TForm1::TForm1(const QStringList &arguments, QWidget *parent)
-    : QWidget(parent, windowFlagsFor(arguments))
-    , m_arguments(arguments)
+    : QWidget(parent, windowFlagsFor(GameCommandLine::parse(arguments)))
+    , m_commandLine(GameCommandLine::parse(arguments))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Valdorien"));
@@ -254,7 +254,7 @@ void TForm1::FormCreate()
     Panel1->setGeometry(rect());
     Panel2->setGeometry(rect());
     EinzelLevel = false;
-    if (!m_arguments.isEmpty() && m_arguments.front() == QLatin1String("/ns")) {
+    if (m_commandLine.hideEditorButtons) {
         Button4->hide();
         Button5->hide();
         Button8->move(Button8->x(), Button4->y());
@@ -282,7 +282,7 @@ TMoveFigur *TForm1::FigurMove(int n) const
 
 bool TForm1::isPlayTest() const
 {
-    return m_arguments.contains(level::kTestSwitch);
+    return m_commandLine.playTest;
 }
 
 void TForm1::endPlayTest()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamecommandline.h"
 #include "gamerules.h"
 #include "gamesession.h"
 #include "gamesettings.h"
@@ -15,7 +16,6 @@ class CoverPage;
 class HighScoreKeeper;
 class PauseOverlay;
 class TextOverlay;
-class PlaySteering;
 namespace replay {
 class Tape;
 enum class Ending;
@@ -46,7 +46,7 @@ class Memo;
 class TForm1 : public QWidget
 {
     Q_OBJECT
-    // First of all members: Punkte1 and Punkte2 are its counters.
+    // First of all members: Levelnummer, Punkte1, Punkte2 and the modes are its own.
     GameSession m_session;
 
 public:
@@ -169,12 +169,13 @@ public:
     QLabel *Label4 = nullptr;
     QLabel *Label6 = nullptr;
 
-    qint32 Levelnummer = 0;
+    // The run's modes and counters are the session's.
+    qint32 &Levelnummer = m_session.modes().levelNumber;
     qint32 &Punkte1 = m_session.levelPoints(1);
     qint32 &Punkte2 = m_session.levelPoints(2);
-    bool ZweiSpieler = false;
-    bool EinzelLevel = false;
-    bool TestModus = false;
+    bool &ZweiSpieler = m_session.modes().twoPlayers;
+    bool &EinzelLevel = m_session.modes().ownLevel;
+    bool &TestModus = m_session.modes().testLevel;
     // The folder of the game program, ending in "/": the stock levels and the
     // editor are found there.
     QString Programmverzeichnis;
@@ -274,7 +275,7 @@ private:
     int m_demoLevel = 0;
     int m_demoTicks = 0;
 
-    QStringList m_arguments;
+    GameCommandLine m_commandLine;
     bool m_centred = false;
     bool m_placed = false;
     QStringList m_startMessages;
@@ -288,7 +289,6 @@ private:
     bool m_abortQuestionOpen = false;
 
     GameSettings m_settings;
-    std::unique_ptr<PlaySteering> m_steering;
     std::unique_ptr<HighScoreKeeper> m_highScores;
     TextOverlay *m_soundNotice = nullptr;
     QTimer *m_soundNoticeTimer = nullptr;

@@ -75,7 +75,7 @@ void TForm1::prepareFreshStart()
         figur(n)->anzeigen = false;
     anim1->start = false;
     clearScores();
-    m_steering->levelStarted();
+    m_session.levelStarted();
 }
 
 void TForm1::Button1Click()
@@ -211,23 +211,23 @@ void TForm1::Timer2Timer()
             startReplay();
             return;
         }
-        const qsizetype switchAt = m_arguments.indexOf(level::kTestSwitch);
-        if (switchAt < 0)
+        if (!m_commandLine.playTest)
             return;
         Panel1->hide();
         Panel2->hide();
         anim1->show();
         TestModus = true;
-        if (switchAt + 1 >= m_arguments.size()) {
+        if (!m_commandLine.testLevel) {
             toolkit::dialogs().showMessage(
                 this, QStringLiteral("Nach „%1“ fehlt der Name der Level-Datei.").arg(level::kTestSwitch));
             return;
         }
-        if (!loadLevel(m_arguments.at(switchAt + 1)))
+        const QString &file = *m_commandLine.testLevel;
+        if (!loadLevel(file))
             return;
-        showLevelName(m_arguments.at(switchAt + 1));
+        showLevelName(file);
         tapeRunStarted(replay::RunKind::TestLevel);
-        tapeLevelStarted(m_arguments.at(switchAt + 1), false);
+        tapeLevelStarted(file, false);
         Move1->los();
         Timer1->start();
         return;

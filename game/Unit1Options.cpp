@@ -49,8 +49,7 @@ void TForm1::createOptions()
     m_soundNoticeTimer->setSingleShot(true);
     m_soundNoticeTimer->setInterval(kSoundNoticeMs);
     connect(m_soundNoticeTimer, &QTimer::timeout, m_soundNotice, &QWidget::hide);
-    m_steering = std::make_unique<PlaySteering>(*Move1, anim1->model());
-    m_session.attach(anim1->model(), *Move1, *m_steering);
+    m_session.attach(anim1->model(), *Move1);
     m_highScores = std::make_unique<HighScoreKeeper>(this, HighScoreFile::standardPath());
     // The help comes up by itself the first time the menu shows.
     Panel1->installEventFilter(this);
@@ -85,7 +84,7 @@ void TForm1::saveSettingsChange(const GameSettings &before)
 void TForm1::applySettings(const GameSettings &settings)
 {
     m_settings = settings;
-    m_steering->setSettings(settings.play);
+    m_session.setPlaySettings(settings.play);
     updateSound();
     if (!settings.blinkingMenu)
         for (QPushButton *b : {Button1, Button5, Button4, Button8})

@@ -74,7 +74,7 @@ void TForm1::tapeRunStarted(replay::RunKind kind)
 {
     if (m_tape && !m_demoRunning)
         m_tape->runStarted(kind, ZweiSpieler, FigurMove(1)->AutosetztenBuchstabe == Move::fromLetter('T'),
-                           recordedPlaySettings(m_steering->settings()));
+                           recordedPlaySettings(m_session.playSettings()));
 }
 
 void TForm1::tapeLevelStarted(const QString &name, bool stock)
@@ -91,7 +91,7 @@ void TForm1::tapeRunEnded(replay::Ending ending)
     const replay::RunEnd end = m_tape->runEnded(ending, m_session.score(1), m_session.score(2));
     if (replaying) {
         // The game after the replay is the player's own again.
-        m_steering->setSettings(m_settings.play);
+        m_session.setPlaySettings(m_settings.play);
         updateSound();
         // What the run came to, for whoever started the replay from a terminal.
         report(QStringLiteral("Wiedergabe zu Ende bei Tick %1, aufgenommen bei Tick %2.")
@@ -166,11 +166,10 @@ bool TForm1::replayLevelsMatch(QString *error) const
         if (!file || !replay::matchesLevel(level, *file, error))
             return false;
     }
-    const qsizetype switchAt = m_arguments.indexOf(level::kTestSwitch);
-    if (recording.kind != replay::RunKind::TestLevel || switchAt < 0 || switchAt + 1 >= m_arguments.size())
+    if (recording.kind != replay::RunKind::TestLevel || !m_commandLine.testLevel)
         return true;
     // Through the test switch the level comes from the file it names.
-    const std::optional<toolkit::Lines> file = toolkit::readLevelFile(m_arguments.at(switchAt + 1), error);
+    const std::optional<toolkit::Lines> file = toolkit::readLevelFile(*m_commandLine.testLevel, error);
     return file && replay::matchesLevel(recording.levels.front(), *file, error);
 }
 
@@ -188,7 +187,7 @@ void TForm1::startReplay()
         BitBtn1Click();
     m_tape->runStarted(recording.kind, recording.twoPlayers, recording.playersSwapped);
     // The run plays under the options it was recorded with, and in silence.
-    m_steering->setSettings(*play);
+    m_session.setPlaySettings(*play);
     updateSound();
     switch (recording.kind) {
     case replay::RunKind::Sequence:
@@ -238,7 +237,7 @@ void TForm1::startDemo()
     m_demoTicks = 0;
     updateSound();
     // The demo player plays the classic game.
-    m_steering->setSettings(PlaySettings());
+    m_session.setPlaySettings(PlaySettings());
     prepareFreshStart();
     Memo1->setLines(*level);
     EinzelLevel = true;
@@ -269,7 +268,7 @@ void TForm1::stopDemo()
     Memo1->setLines(builtinLevel());
     clearScores();
     EinzelLevel = false;
-    m_steering->setSettings(m_settings.play);
+    m_session.setPlaySettings(m_settings.play);
     updateSound();
     Panel1->hide();
     Panel2->show();

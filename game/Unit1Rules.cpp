@@ -113,7 +113,7 @@ void TForm1::resetLevel()
 {
     // A level that is left or set up anew never starts paused.
     forgetPause();
-    m_steering->levelStarted();
+    m_session.levelStarted();
     Punkte1 = 0;
     Punkte2 = 0;
     anim1->start = false;

@@ -25,7 +25,7 @@ void TForm1::Timer1Timer()
         Ereignis1Alle_Punkte_gesammelt(nullptr);
     }
 
-    m_session.moveOn(ZweiSpieler, Levelnummer <= 20);
+    m_session.moveOn();
 }
 
 void TForm1::FormKeyDown(int key)

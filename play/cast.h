@@ -7,7 +7,7 @@
 
 // The twelve figures of a level, named once. Every rule, palette and check
 // that needs to know who is a player, a chaser, a lever or a door reads it
-// here; figures 13 to 20 exist in the animator and the engine but play no
+// here; figures 13 to 20 exist in the model and the engine but play no
 // part.
 namespace cast {
 

@@ -17,7 +17,7 @@ public:
     qint32 xAlt() const { return m_xAlt; }
     qint32 yAlt() const { return m_yAlt; }
 
-    // The animator's direct motion: moves the figure without touching xAlt/yAlt.
+    // The frame's direct motion: moves the figure without touching xAlt/yAlt.
     void shiftDirectly(qint32 dx, qint32 dy);
 
     qint32 temp1 = 0; // free for the host: the game keeps a mouse's facing here
@@ -27,7 +27,7 @@ public:
     bool anzeigen = false;
     bool FigurKollisionen = false;
     bool Punkteschnappen = false;
-    qint32 xBewegung = 0; // direct motion per frame, added by the animator
+    qint32 xBewegung = 0; // direct motion per frame, added as each frame is made
     qint32 yBewegung = 0;
     qint32 xStart = 0; // the start cell, set by the engine's placement pass
     qint32 yStart = 0;

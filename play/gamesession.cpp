@@ -36,11 +36,33 @@ KeyMap::Action actionOf(demo::Press press)
 
 } // namespace
 
-void GameSession::attach(PlayModel &model, TMove &move, PlaySteering &steering)
+GameSession::GameSession() = default;
+GameSession::~GameSession() = default;
+
+void GameSession::attach(PlayModel &model, TMove &move)
 {
     m_model = &model;
     m_move = &move;
-    m_steering = &steering;
+    m_steering = std::make_unique<PlaySteering>(move, model);
+    m_steering->setSettings(m_playSettings);
+}
+
+void GameSession::setPlaySettings(const PlaySettings &settings)
+{
+    m_playSettings = settings;
+    if (m_steering)
+        m_steering->setSettings(settings);
+}
+
+const PlaySettings &GameSession::playSettings() const
+{
+    return m_playSettings;
+}
+
+void GameSession::levelStarted()
+{
+    if (m_steering)
+        m_steering->levelStarted();
 }
 
 void GameSession::press(const KeyMap::Binding &input)
@@ -77,10 +99,12 @@ bool GameSession::fieldLeft() const
     return m_steering->leftField();
 }
 
-void GameSession::moveOn(bool twoPlayers, bool mayStep)
+void GameSession::moveOn()
 {
-    m_steering->moveChasers(twoPlayers);
-    if (m_model->start && mayStep)
+    m_steering->moveChasers(m_modes.twoPlayers);
+    // Past level 20 the engine stands still: the count never gets there, as
+    // the sequence has five levels.
+    if (m_model->start && m_modes.levelNumber <= 20)
         m_steering->engineStep();
 }
 

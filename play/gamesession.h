@@ -1,10 +1,13 @@
 #pragma once
 
+#include "gamesettings.h"
 #include "keymap.h"
+#include "levelsequence.h"
 
 #include <QtGlobal>
 
 #include <array>
+#include <memory>
 
 class PlaySteering;
 class TFigur;
@@ -17,16 +20,34 @@ namespace replay {
 class Tape;
 }
 
-// What the game's window and the headless game play by alike: the scores,
-// the referee of meetings and taken points, and the order of a tick. It
-// changes numbers and figures only; what a player hears and sees of a call
-// (sounds, the score labels, messages) is the window's.
+// What the game's window and the headless game play by alike: the kind of
+// run and the level it is at, the scores, the rule book, the steering, the
+// referee of meetings and taken points, and the order of a tick. It changes
+// numbers and figures only; what a player hears and sees of a call (sounds,
+// the score labels, messages) is the window's.
 class GameSession
 {
 public:
-    // The level's figures, their engine and the mice's steering, which the
-    // session acts on; a session holds its scores before it is attached.
-    void attach(PlayModel &model, TMove &move, PlaySteering &steering);
+    GameSession();
+    ~GameSession();
+    GameSession(const GameSession &) = delete;
+    GameSession &operator=(const GameSession &) = delete;
+
+    // The level's figures and their engine, which the session acts on; a
+    // session holds its scores and modes before it is attached.
+    void attach(PlayModel &model, TMove &move);
+
+    // The run: the stock level's number, one or two players, an own level or
+    // the test level. They decide the chasers' targets and where a won level leads.
+    levelsequence::Modes &modes() { return m_modes; }
+    const levelsequence::Modes &modes() const { return m_modes; }
+    levelsequence::AfterWin afterWin() const { return levelsequence::afterWin(m_modes); }
+
+    // The play settings that change rules; the rule book follows them.
+    void setPlaySettings(const PlaySettings &settings);
+    const PlaySettings &playSettings() const;
+    // A level starts: turns kept from the last one are forgotten.
+    void levelStarted();
 
     // The run's recorder or player, or none; not owned.
     void setTape(replay::Tape *tape) { m_tape = tape; }
@@ -47,8 +68,8 @@ public:
     // Whether player 1 has run out through a gap in the outer wall.
     bool fieldLeft() const;
     // The rest of a tick, after the keys and the look at the field's gap: the
-    // chasers steer, then the engine steps while the level runs and `mayStep`.
-    void moveOn(bool twoPlayers, bool mayStep = true);
+    // chasers steer, then the engine steps while the level runs.
+    void moveOn();
 
     // Whose score a meeting or a taken point changed.
     struct Call {
@@ -74,7 +95,9 @@ private:
 
     PlayModel *m_model = nullptr;
     TMove *m_move = nullptr;
-    PlaySteering *m_steering = nullptr;
+    std::unique_ptr<PlaySteering> m_steering;
+    PlaySettings m_playSettings;
+    levelsequence::Modes m_modes;
     replay::Tape *m_tape = nullptr;
     std::array<qint32, 2> m_levelPoints{};
     std::array<qint32, 2> m_scores{};

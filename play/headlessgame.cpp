@@ -8,7 +8,6 @@
 #include "memo.h"
 #include "playcore.h"
 #include "playmodel.h"
-#include "playsteering.h"
 #include "runtape.h"
 
 HeadlessGame::HeadlessGame(const Level &level, std::optional<replay::Recording> replayOf)
@@ -22,27 +21,29 @@ HeadlessGame::HeadlessGame(const Level &level, const PlaySettings &play)
 }
 
 HeadlessGame::HeadlessGame(const Level &level, std::optional<replay::Recording> replayOf, const PlaySettings &play)
-    : m_twoPlayers(level.twoPlayers)
 {
     // The tape first: the engine starts on its clock.
     m_tape = replayOf ? std::make_unique<replay::Tape>(std::move(*replayOf)) : std::make_unique<replay::Tape>();
     m_play = std::make_unique<PlayCore>();
     m_play->setUp(SetupFor::Game);
-    m_steering = std::make_unique<PlaySteering>(*m_play->Move1, *m_play->model);
-    m_steering->setSettings(m_tape->isReplaying()
-                                ? playSettingsOfRecording(m_tape->recording().settings).value_or(PlaySettings())
-                                : play);
-    m_session.attach(*m_play->model, *m_play->Move1, *m_steering);
+    m_session.attach(*m_play->model, *m_play->Move1);
+    m_session.setPlaySettings(m_tape->isReplaying()
+                                  ? playSettingsOfRecording(m_tape->recording().settings).value_or(PlaySettings())
+                                  : play);
     m_session.setTape(m_tape.get());
+    // A stock level is played as the first of the sequence, any other as the
+    // command line's test level.
+    levelsequence::Modes &modes = m_session.modes();
+    modes.twoPlayers = level.twoPlayers;
+    modes.levelNumber = level.stock ? 1 : 0;
+    modes.testLevel = !level.stock;
     TEreignis &hub = *m_play->Ereignis1;
     hub.OnFigurenKollision = [this](TFigur *mover, TFigur *met) { m_session.meeting(mover, met); };
     hub.OnPunkt_gesammelt = [this](TFigur *collector, qint32) { m_session.pointTaken(collector); };
     hub.OnAlle_Punkte_gesammelt = [this](TMoveFigur *) { m_won = true; };
 
-    // A stock level is played as the first of the sequence, any other as the
-    // command line's test level.
     m_tape->runStarted(level.stock ? replay::RunKind::Sequence : replay::RunKind::TestLevel, level.twoPlayers, false,
-                       recordedPlaySettings(m_steering->settings()));
+                       recordedPlaySettings(m_session.playSettings()));
     m_play->Memo1->setLines(level.text);
     m_tape->levelStarted(level.text, level.name, level.stock);
     m_play->startLevel();
@@ -60,7 +61,7 @@ replay::RunEnd HeadlessGame::run(qint64 maxTicks)
         m_session.takeTapeKeys();
         if (m_session.fieldLeft())
             return runEnded(replay::Ending::LeftField);
-        m_session.moveOn(m_twoPlayers);
+        m_session.moveOn();
     }
     return runEnded(m_won ? replay::Ending::Won : replay::Ending::Aborted);
 }

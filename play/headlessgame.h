@@ -13,7 +13,6 @@
 #include <vector>
 
 class PlayCore;
-class PlaySteering;
 
 namespace replay {
 class Tape;
@@ -59,8 +58,6 @@ private:
 
     std::unique_ptr<replay::Tape> m_tape;
     std::unique_ptr<PlayCore> m_play;
-    std::unique_ptr<PlaySteering> m_steering;
-    bool m_twoPlayers = false;
     GameSession m_session;
     bool m_won = false;
 };

@@ -3,7 +3,6 @@
 #include "Move.h"
 #include "playmodel.h"
 #include "cast.h"
-#include "doorways.h"
 #include "levelgeometry.h"
 
 namespace {
@@ -50,20 +49,9 @@ void PlaySteering::act(const KeyMap::Binding &input)
         if (!m_model->figur(player)->anzeigen)
             continue;
         if (input.player == player)
-            turn(player, motionOf(input.action));
+            m_rules.turns().turn(player, *m_move->FigurMove(player), motionOf(input.action));
         updateFacing(player);
     }
-}
-
-void PlaySteering::turn(int player, Motion motion)
-{
-    TMoveFigur &record = *m_move->FigurMove(player);
-    if (!m_settings.bufferedTurns) {
-        record.xBewegung = motion.x;
-        record.yBewegung = motion.y;
-        return;
-    }
-    m_turns[size_t(player - 1)].press(record, motion, [&record](Motion m) { return doorways::wayOpen(record, m); });
 }
 
 // Up and down keep the side the mouse faced.
@@ -82,7 +70,8 @@ bool PlaySteering::leftField() const
     if (!m_model)
         return false;
     const TFigur &player = *m_model->figur(1);
-    return player.x() < 0 || player.y() < 0 || player.x() > m_model->fieldSize().width() || player.y() > m_model->fieldSize().height();
+    const QSize field = m_model->fieldSize();
+    return player.x() < 0 || player.y() < 0 || player.x() > field.width() || player.y() > field.height();
 }
 
 void PlaySteering::moveChasers(bool twoPlayers)
@@ -123,12 +112,8 @@ void PlaySteering::moveChasers(bool twoPlayers)
 
 void PlaySteering::steerChaser(int n, const TFigur &target)
 {
-    TMoveFigur &record = *m_move->FigurMove(n);
-    if (m_settings.smartChasers)
-        // The ghost passes closed doors, so it plans its way through them.
-        m_chasers.steer(record, target.x(), target.y(), n == cast::kGhost);
-    else
-        record.xyintelmove(target.x(), target.y());
+    // The ghost passes closed doors, so it plans its way through them.
+    m_rules.chase().steer(*m_move->FigurMove(n), target, n == cast::kGhost);
 }
 
 void PlaySteering::engineStep()
@@ -141,19 +126,12 @@ void PlaySteering::engineStep()
 
 void PlaySteering::takeOpenTurns()
 {
-    if (!m_settings.bufferedTurns)
-        return;
-    for (int player : {1, 2}) {
-        if (!m_turns[size_t(player - 1)].pending())
-            continue;
-        TMoveFigur &record = *m_move->FigurMove(player);
-        m_turns[size_t(player - 1)].beforeStep(record, [&record](Motion m) { return doorways::wayOpen(record, m); });
-        updateFacing(player);
-    }
+    for (int player : {1, 2})
+        if (m_rules.turns().takeOpenTurn(player, *m_move->FigurMove(player)))
+            updateFacing(player);
 }
 
 void PlaySteering::levelStarted()
 {
-    for (TurnBuffer &buffer : m_turns)
-        buffer.forget();
+    m_rules.turns().forget();
 }

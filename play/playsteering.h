@@ -1,12 +1,8 @@
 #pragma once
 
-#include "gamesettings.h"
-#include "pathchasers.h"
-#include "turnbuffer.h"
+#include "rulebook.h"
 
 #include <QPointer>
-
-#include <array>
 
 class TFigur;
 class TMove;
@@ -15,16 +11,15 @@ class PlayModel;
 // What one tick and one key do to the figures of a running level, apart from
 // any window and under the play settings. The game's window, its replays and
 // demo, and the headless game all play through it, so a recorded run comes
-// out the same wherever it is played. The classic game sets a motion at once
-// and steers every chaser straight at its player; the options keep early
-// turns and let the chasers find their way round walls and doors.
+// out the same wherever it is played. How a mouse turns and how a chaser
+// heads for it is the rule book's, as the play settings choose.
 class PlaySteering
 {
 public:
     PlaySteering(TMove &move, PlayModel &model);
 
-    void setSettings(const PlaySettings &settings) { m_settings = settings; }
-    const PlaySettings &settings() const { return m_settings; }
+    void setSettings(const PlaySettings &settings) { m_rules.setSettings(settings); }
+    const PlaySettings &settings() const { return m_rules.settings(); }
 
     // A player's action reached the running level: that player, when shown,
     // gets its motion (or keeps the turn for later), and every shown
@@ -45,14 +40,11 @@ public:
     static Motion motionOf(KeyMap::Action action);
 
 private:
-    void turn(int player, Motion motion);
     void takeOpenTurns();
     void steerChaser(int n, const TFigur &target);
     void updateFacing(int player);
 
     QPointer<TMove> m_move;
     QPointer<PlayModel> m_model;
-    PlaySettings m_settings;
-    std::array<TurnBuffer, 2> m_turns;
-    PathChasers m_chasers;
+    RuleBook m_rules;
 };

@@ -4,8 +4,6 @@
 #include "headlessgame.h"
 #include "levelsequence.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -94,10 +92,9 @@ BENCHMARK(BM_DemoAtTheBound)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
+// No application object: a headless run needs none.
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

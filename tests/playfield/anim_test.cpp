@@ -48,6 +48,7 @@ protected:
         hinter1.anzeigeImage = &display;
         anim1.setObjectName(QStringLiteral("anim1"));
         anim1.Hintergrund = &hinter1;
+        anim1.model().setLevelText(&memo);
         anim1.ImageList = &spriteSet;
         anim1.Ereigniskomponente = &hub;
         anim1.Punktanimation = 13;

@@ -3,15 +3,13 @@
 // player, and its run is written as FOLDER/<level>.txt.
 #include "headlessgame.h"
 
-#include <QApplication>
 #include <QDir>
 
 #include <cstdio>
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // No application object: the levels are played headless.
     if (argc != 2) {
         std::fprintf(stderr, "Aufruf: stockruns ORDNER\n");
         return 2;
