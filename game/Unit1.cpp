@@ -264,10 +264,10 @@ void TForm1::FormCreate()
         Programmverzeichnis += QLatin1Char('/');
 }
 
-void TForm1::setCompanionWindows(QWidget *spiel, QWidget *form3)
+void TForm1::setCompanionWindows(QWidget *marker, QWidget *backdrop)
 {
-    m_spiel = spiel;
-    m_form3 = form3;
+    m_markerWindow = marker;
+    m_backdrop = backdrop;
 }
 
 TFigur *TForm1::figur(int n) const

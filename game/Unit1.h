@@ -56,7 +56,7 @@ public:
 
     // The marker and backdrop windows, hidden and shown with this one while
     // the editor runs; a play-test has no backdrop.
-    void setCompanionWindows(QWidget *spiel, QWidget *form3);
+    void setCompanionWindows(QWidget *marker, QWidget *backdrop);
 
     // The tick and the keys.
     void Timer1Timer();
@@ -212,6 +212,8 @@ private:
     void resetLevel();
     // The figures by number, for the rules.
     gamerules::FigureAt figureAt() const;
+    // What a player hears and sees of the session's call.
+    void showCall(const GameSession::Call &call);
     // The score labels show the session's scores.
     void showScore(int player);
     void clearScores();
@@ -279,8 +281,8 @@ private:
     bool m_centred = false;
     bool m_placed = false;
     QStringList m_startMessages;
-    QPointer<QWidget> m_spiel;
-    QPointer<QWidget> m_form3;
+    QPointer<QWidget> m_markerWindow;
+    QPointer<QWidget> m_backdrop;
     // The timers that ran when the editor was started, to run again after it.
     QList<QTimer *> m_timersBeforeEditor;
     PauseOverlay *m_pauseOverlay = nullptr;

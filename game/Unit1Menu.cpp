@@ -43,9 +43,9 @@ void TForm1::Image6Click()
 
 void TForm1::BitBtn1Click()
 {
-    const QPoint links = Image4->pos();
+    const QPoint left = Image4->pos();
     Image4->move(Image5->pos());
-    Image5->move(links);
+    Image5->move(left);
     std::swap(FigurMove(1)->AutosetztenBuchstabe, FigurMove(2)->AutosetztenBuchstabe);
 }
 
@@ -146,10 +146,10 @@ void TForm1::Button5Click()
         }
     }
     hide();
-    if (m_form3)
-        m_form3->hide();
-    if (m_spiel)
-        m_spiel->hide();
+    if (m_backdrop)
+        m_backdrop->hide();
+    if (m_markerWindow)
+        m_markerWindow->hide();
     QCoreApplication::processEvents();
     const QPointer<TForm1> self(this);
     toolkit::programStart().start(Programmverzeichnis + QStringLiteral("UKO"), {}, [self](bool) {
@@ -160,11 +160,11 @@ void TForm1::Button5Click()
 
 void TForm1::editorClosed()
 {
-    if (m_spiel)
-        m_spiel->show();
+    if (m_markerWindow)
+        m_markerWindow->show();
     show();
-    if (m_form3)
-        m_form3->show();
+    if (m_backdrop)
+        m_backdrop->show();
     // The backdrop was shown last; the game stays in front of it even where
     // no window manager keeps it on top.
     raise();

@@ -25,17 +25,20 @@ gamerules::FigureAt TForm1::figureAt() const
 
 void TForm1::Ereignis1FigurenKollision(TFigur *SenderFigur, TFigur *KollmitFigur)
 {
-    const GameSession::Call call = m_session.meeting(SenderFigur, KollmitFigur);
-    if (call.caught)
-        toolkit::sound().play(gamerules::kCaughtSound, false);
-    if (call.player != 0)
-        showScore(call.player);
+    showCall(m_session.meeting(SenderFigur, KollmitFigur));
 }
 
 void TForm1::Ereignis1Punkt_gesammelt(TFigur *Figur, qint32)
 {
-    toolkit::sound().play(gamerules::kPointSound, false);
-    showScore(m_session.pointTaken(Figur).player);
+    showCall(m_session.pointTaken(Figur));
+}
+
+void TForm1::showCall(const GameSession::Call &call)
+{
+    if (!call.sound.isEmpty())
+        toolkit::sound().play(call.sound, false);
+    if (call.player != 0)
+        showScore(call.player);
 }
 
 void TForm1::showScore(int player)

@@ -146,13 +146,13 @@ using Move::OriginScope;
 // The first figure from `from` on that `f` meets, or 0; a figure the
 // model does not have ends the search, as it ends the meetings. Only a
 // handler changes the figures, so one scan between two events is enough.
-int nextFigureMet(const PlayModel &model, const TFigur &f, qint32 grose, int from)
+int nextFigureMet(const PlayModel &model, const TFigur &f, qint32 cellSize, int from)
 {
     for (int k = from; k <= TMove::kFiguren; ++k) {
         const TFigur *other = model.figur(k);
         if (!other)
             return 0;
-        if (other != &f && Move::overlaps(f.x(), f.y(), other->x(), other->y(), level::kMeetingMargin, grose))
+        if (other != &f && Move::overlaps(f.x(), f.y(), other->x(), other->y(), level::kMeetingMargin, cellSize))
             return k;
     }
     return 0;
@@ -164,10 +164,10 @@ void collisionTest(const Step &step)
 {
     for (int k = 1; k <= TMove::kFiguren; ++k) {
         TFigur *f = figureOf(step);
-        const qint32 grose = currentGrose(step);
-        if (!f || grose < 1)
+        const qint32 cellSize = currentGrose(step);
+        if (!f || cellSize < 1)
             return;
-        k = nextFigureMet(*modelOf(step), *f, grose, k);
+        k = nextFigureMet(*modelOf(step), *f, cellSize, k);
         if (k == 0)
             return;
         TFigur *other = modelOf(step)->figur(k);
@@ -195,11 +195,11 @@ bool allCollected(const PlayModel &model)
 // The first uncollected point from `from` to `last` that the figure covers,
 // or 0. Only a handler changes the table, so between two events one scan
 // with the state read once gives what reading it anew for each point would.
-int nextPointUnder(const PlayModel &model, const TFigur &f, qint32 grose, int from, int last)
+int nextPointUnder(const PlayModel &model, const TFigur &f, qint32 cellSize, int from, int last)
 {
     for (int i = from; i <= last; ++i) {
         const TPunktEintrag entry = model.GetPunkt(i);
-        if (entry.Gef == 0 && Move::overlaps(f.x(), f.y(), entry.x, entry.y, level::kPointMargin, grose))
+        if (entry.Gef == 0 && Move::overlaps(f.x(), f.y(), entry.x, entry.y, level::kPointMargin, cellSize))
             return i;
     }
     return 0;
@@ -217,10 +217,10 @@ void collectPoints(const Step &step, Axis axis)
     for (int i = 1; i <= n; ++i) {
         PlayModel *model = modelOf(step);
         TFigur *f = figureOf(step);
-        const qint32 grose = currentGrose(step);
-        if (!model || !f || grose < 1)
+        const qint32 cellSize = currentGrose(step);
+        if (!model || !f || cellSize < 1)
             return;
-        i = nextPointUnder(*model, *f, grose, i, n);
+        i = nextPointUnder(*model, *f, cellSize, i, n);
         if (i == 0)
             return;
 
@@ -346,16 +346,16 @@ bool cellBlocks(char c, const TKollAb &table)
     return false;
 }
 
-bool wallTest(const toolkit::Lines &lines, const TKollAb &table, qint64 x, qint64 y, qint32 grose,
+bool wallTest(const toolkit::Lines &lines, const TKollAb &table, qint64 x, qint64 y, qint32 cellSize,
               qint32 width, qint32 height)
 {
-    if (grose < 1)
+    if (cellSize < 1)
         return false;
     // Characters past the first line's length are not part of the level.
     const qint64 columns = lines.width();
     auto blocks = [&](qint64 px, qint64 py) {
-        const qint64 column = std::max<qint64>(px / grose, 0);
-        const qint64 line = std::max<qint64>(py / grose, 0);
+        const qint64 column = std::max<qint64>(px / cellSize, 0);
+        const qint64 line = std::max<qint64>(py / cellSize, 0);
         if (column >= columns || line >= lines.count())
             return false;
         const std::optional<char> c = lines.cell(int(line), int(column));
@@ -365,9 +365,9 @@ bool wallTest(const toolkit::Lines &lines, const TKollAb &table, qint64 x, qint6
         || blocks(x + width - 4, y + height - 4);
 }
 
-bool overlaps(qint64 ax, qint64 ay, qint64 bx, qint64 by, qint32 margin, qint32 grose)
+bool overlaps(qint64 ax, qint64 ay, qint64 bx, qint64 by, qint32 margin, qint32 cellSize)
 {
-    const qint64 reach = qint64(grose) - margin;
+    const qint64 reach = qint64(cellSize) - margin;
     return std::abs(ax - bx) < reach && std::abs(ay - by) < reach;
 }
 
@@ -470,7 +470,7 @@ TMove::TMove(QObject *parent)
     , m_createdAt(toolkit::tickCount())
 {
     for (int n = 1; n <= kFiguren; ++n)
-        m_figurMove[size_t(n - 1)] = std::make_unique<TMoveFigur>(*this, n);
+        m_records[size_t(n - 1)] = std::make_unique<TMoveFigur>(*this, n);
 }
 
 // The records go with the engine; a step in hand sees them gone and ends.
@@ -501,7 +501,7 @@ std::optional<QPoint> TMove::stepOrigin(int figure) const
 
 TMoveFigur *TMove::FigurMove(int n)
 {
-    return n >= 1 && n <= kFiguren ? m_figurMove[size_t(n - 1)].get() : nullptr;
+    return n >= 1 && n <= kFiguren ? m_records[size_t(n - 1)].get() : nullptr;
 }
 
 TFigur *TMove::Naher(TFigur *first, TFigur *second, TFigur *target) const
@@ -548,13 +548,13 @@ void TMove::placementPass()
         model.figur(n)->anzeigen = false;
     if (!model.hasLevel())
         throw PlacementFailure();
-    const qint32 grose = model.grose();
+    const qint32 cellSize = model.grose();
     const toolkit::Lines &lines = model.lines();
 
     // The records that each byte places, as a bit per record.
     std::array<quint32, 256> placedBy{};
     for (int n = 1; n <= kFiguren; ++n) {
-        const QByteArray letter = Move::text(m_figurMove[size_t(n - 1)]->AutosetztenBuchstabe);
+        const QByteArray letter = Move::text(m_records[size_t(n - 1)]->AutosetztenBuchstabe);
         if (!letter.isEmpty())
             placedBy[quint8(letter.front())] |= 1u << (n - 1);
     }
@@ -562,8 +562,8 @@ void TMove::placementPass()
     const std::vector<level::Cell> matches =
         level::cellsInScanOrder(lines, [&placedBy](char c) { return placedBy[quint8(c)] != 0; });
     for (const level::Cell &m : matches) {
-        const qint32 x = wrapped(qint64(m.column) * grose);
-        const qint32 y = wrapped(qint64(m.line) * grose);
+        const qint32 x = wrapped(qint64(m.column) * cellSize);
+        const qint32 y = wrapped(qint64(m.line) * cellSize);
         const quint32 records = placedBy[quint8(lines.all()[size_t(m.line)][m.column])];
         for (int n = 1; n <= kFiguren; ++n) {
             if (!(records & (1u << (n - 1))))
@@ -585,7 +585,7 @@ void TMove::movePass(const QPointer<TMove> &self)
     for (int n = 1; n <= kFiguren; ++n) {
         if (!self)
             return;
-        TMoveFigur &r = *m_figurMove[size_t(n - 1)];
+        TMoveFigur &r = *m_records[size_t(n - 1)];
         if (r.xBewegung != 0)
             r.setX(wrapped(qint64(r.X()) + r.xBewegung));
         if (!self)

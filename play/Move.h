@@ -36,11 +36,11 @@ bool cellBlocks(char c, const TKollAb &table);
 // when one of the four probe points, 4 pixels in from each corner, lies on a
 // blocking cell. A probe point left of or above the field counts in column or
 // line 0; one below the last line or right of its line's end (or of the first
-// line's length) lies on no cell and does not block. A grose below 1 blocks nothing.
+// line's length) lies on no cell and does not block. A cellSize below 1 blocks nothing.
 bool wallTest(const toolkit::Lines &lines, const TKollAb &table, qint64 x, qint64 y,
-              qint32 grose = 20, qint32 width = 20, qint32 height = 20);
-// Whether two grose × grose boxes come closer than grose − margin on both axes.
-bool overlaps(qint64 ax, qint64 ay, qint64 bx, qint64 by, qint32 margin, qint32 grose = 20);
+              qint32 cellSize = 20, qint32 width = 20, qint32 height = 20);
+// Whether two cellSize × cellSize boxes come closer than cellSize − margin on both axes.
+bool overlaps(qint64 ax, qint64 ay, qint64 bx, qint64 by, qint32 margin, qint32 cellSize = 20);
 } // namespace Move
 
 // Which level characters block movement: one flag per letter and per digit.
@@ -171,5 +171,5 @@ private:
     QPointer<TEreignis> m_ereignis;
     TKollAb m_kollisionen;
     std::optional<StepOrigin> m_stepOrigin;
-    std::array<std::unique_ptr<TMoveFigur>, kFiguren> m_figurMove;
+    std::array<std::unique_ptr<TMoveFigur>, kFiguren> m_records;
 };

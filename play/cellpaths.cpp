@@ -26,12 +26,12 @@ constexpr Cell kNeighbours[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
 } // namespace
 
-Passable byWallTest(const toolkit::Lines &lines, const TKollAb &table, qint32 grose)
+Passable byWallTest(const toolkit::Lines &lines, const TKollAb &table, qint32 cellSize)
 {
-    return [&lines, &table, grose](Cell c) {
-        const qint64 x = qint64(c.column) * grose;
-        const qint64 y = qint64(c.line) * grose;
-        return !Move::wallTest(lines, table, x, y, grose, grose, grose);
+    return [&lines, &table, cellSize](Cell c) {
+        const qint64 x = qint64(c.column) * cellSize;
+        const qint64 y = qint64(c.line) * cellSize;
+        return !Move::wallTest(lines, table, x, y, cellSize, cellSize, cellSize);
     };
 }
 
@@ -42,16 +42,16 @@ Passable closing(Passable base, std::vector<Cell> closed)
     };
 }
 
-Cell cellAt(qint64 x, qint64 y, qint32 grose)
+Cell cellAt(qint64 x, qint64 y, qint32 cellSize)
 {
-    if (grose < 1)
+    if (cellSize < 1)
         return {};
-    return {clampedToInt(floorDiv(x + grose / 2, grose)), clampedToInt(floorDiv(y + grose / 2, grose))};
+    return {clampedToInt(floorDiv(x + cellSize / 2, cellSize)), clampedToInt(floorDiv(y + cellSize / 2, cellSize))};
 }
 
-qint32 pixelOf(int index, qint32 grose)
+qint32 pixelOf(int index, qint32 cellSize)
 {
-    return qint32(qint64(index) * grose);
+    return qint32(qint64(index) * cellSize);
 }
 
 CellPaths::CellPaths(int columns, int lines, const Passable &passable, Cell origin)

@@ -26,16 +26,16 @@ using Passable = std::function<bool(Cell)>;
 // The cells where the engine's wall test lets a figure of one cell stand,
 // with `table` saying which characters block. The test reads `lines` and
 // `table` when it is called: both must outlive it.
-Passable byWallTest(const toolkit::Lines &lines, const TKollAb &table, qint32 grose = 20);
+Passable byWallTest(const toolkit::Lines &lines, const TKollAb &table, qint32 cellSize = 20);
 // `base` with the given cells closed as well, for example closed doors.
 Passable closing(Passable base, std::vector<Cell> closed);
 
-// The cell that holds the centre of a figure box of grose × grose at (x, y).
+// The cell that holds the centre of a figure box of cellSize × cellSize at (x, y).
 // A figure between two cells belongs to the one it covers more of; on a tie
 // (half a cell) to the right or lower one.
-Cell cellAt(qint64 x, qint64 y, qint32 grose = 20);
+Cell cellAt(qint64 x, qint64 y, qint32 cellSize = 20);
 // The top-left pixel of a cell.
-qint32 pixelOf(int index, qint32 grose = 20);
+qint32 pixelOf(int index, qint32 cellSize = 20);
 
 // One breadth-first search from an origin cell over a grid of columns × lines,
 // with the distances and ways to every cell it reaches. Each cell's

@@ -28,9 +28,9 @@ std::vector<const TFigur *> closedDoors(const PlayModel &model)
 
 // Whether a step from (x, y) to (tx, ty) comes nearer to the door at (dx, dy)
 // and ends on any pixel of it: the meeting that follows would push it back.
-bool runsInto(qint64 x, qint64 y, qint64 tx, qint64 ty, const TFigur &door, qint32 grose)
+bool runsInto(qint64 x, qint64 y, qint64 tx, qint64 ty, const TFigur &door, qint32 cellSize)
 {
-    if (!Move::overlaps(tx, ty, door.x(), door.y(), 0, grose))
+    if (!Move::overlaps(tx, ty, door.x(), door.y(), 0, cellSize))
         return false;
     const qint64 before = std::abs(x - door.x()) + std::abs(y - door.y());
     const qint64 after = std::abs(tx - door.x()) + std::abs(ty - door.y());
@@ -42,9 +42,9 @@ bool runsInto(qint64 x, qint64 y, qint64 tx, qint64 ty, const TFigur &door, qint
 std::vector<paths::Cell> closedDoorCells(const PlayModel &model)
 {
     std::vector<paths::Cell> cells;
-    const qint32 grose = model.grose();
+    const qint32 cellSize = model.grose();
     for (const TFigur *door : closedDoors(model))
-        cells.push_back(paths::cellAt(door->x(), door->y(), grose));
+        cells.push_back(paths::cellAt(door->x(), door->y(), cellSize));
     return cells;
 }
 
@@ -55,24 +55,24 @@ bool wayOpen(const TMoveFigur &record, Motion motion)
     const TFigur *f = model ? model->figur(record.Nummer()) : nullptr;
     if (!f || !model->hasLevel())
         return false;
-    const qint32 grose = model->grose();
+    const qint32 cellSize = model->grose();
     const qint64 tx = qint64(f->x()) + motion.x;
     const qint64 ty = qint64(f->y()) + motion.y;
-    if (Move::wallTest(model->lines(), engine.Kollisionen(), tx, ty, grose,
+    if (Move::wallTest(model->lines(), engine.Kollisionen(), tx, ty, cellSize,
                        model->figureBox().width(), model->figureBox().height()))
         return false;
     const std::vector<const TFigur *> doors = closedDoors(*model);
     return std::none_of(doors.begin(), doors.end(),
-                        [&](const TFigur *door) { return runsInto(f->x(), f->y(), tx, ty, *door, grose); });
+                        [&](const TFigur *door) { return runsInto(f->x(), f->y(), tx, ty, *door, cellSize); });
 }
 
 paths::Passable passable(const TMove &engine, bool throughClosedDoors)
 {
     const PlayModel *model = engine.model();
-    const qint32 grose = model ? model->grose() : 0;
-    if (!model || !model->hasLevel() || grose < 1)
+    const qint32 cellSize = model ? model->grose() : 0;
+    if (!model || !model->hasLevel() || cellSize < 1)
         return [](paths::Cell) { return false; };
-    paths::Passable walls = paths::byWallTest(model->lines(), engine.Kollisionen(), grose);
+    paths::Passable walls = paths::byWallTest(model->lines(), engine.Kollisionen(), cellSize);
     if (throughClosedDoors)
         return walls;
     return paths::closing(std::move(walls), closedDoorCells(*model));

@@ -121,7 +121,7 @@ GameSession::Call GameSession::meeting(TFigur *mover, TFigur *met)
     for (int n : result.sentBack)
         if (TMoveFigur *record = m_move->FigurMove(n))
             record->Autosetzen();
-    return {result.player, result.caught};
+    return {result.player, result.caught, result.caught ? gamerules::kCaughtSound : QString()};
 }
 
 GameSession::Call GameSession::pointTaken(TFigur *collector)
@@ -131,7 +131,7 @@ GameSession::Call GameSession::pointTaken(TFigur *collector)
     addToScore(player, gamerules::kPointValue);
     if (m_tape)
         m_tape->pointTaken();
-    return {player, false};
+    return {player, false, gamerules::kPointSound};
 }
 
 int GameSession::number(const TFigur *f) const

@@ -4,6 +4,7 @@
 #include "keymap.h"
 #include "levelsequence.h"
 
+#include <QString>
 #include <QtGlobal>
 
 #include <array>
@@ -71,10 +72,12 @@ public:
     // chasers steer, then the engine steps while the level runs.
     void moveOn();
 
-    // Whose score a meeting or a taken point changed.
+    // Whose score a meeting or a taken point changed, and the sound that
+    // goes with it (none in silence).
     struct Call {
         int player = 0;      // 1 or 2; 0 when no score changed
         bool caught = false; // a chaser caught the mouse
+        QString sound;       // the sound file to play, empty for none
     };
     // Figures met: the doors, levers and chasers' rules apply, the payer's
     // counters go down and the figures to be sent back go to their start cells.

@@ -54,10 +54,10 @@ void PathChasers::steer(TMoveFigur &record, qint32 x, qint32 y, bool throughClos
         return;
     }
     checkLevel(engine);
-    const qint32 grose = model->grose();
-    const paths::Cell from = paths::cellAt(f->x(), f->y(), grose);
+    const qint32 cellSize = model->grose();
+    const paths::Cell from = paths::cellAt(f->x(), f->y(), cellSize);
     const std::optional<paths::Cell> next =
-        pathsTo(engine, paths::cellAt(x, y, grose), throughClosedDoors).towardsOrigin(from);
+        pathsTo(engine, paths::cellAt(x, y, cellSize), throughClosedDoors).towardsOrigin(from);
     if (!next) {
         record.xyintelmove(x, y);
         return;
@@ -69,8 +69,8 @@ void PathChasers::steer(TMoveFigur &record, qint32 x, qint32 y, bool throughClos
         return;
     // Walled although the next cell is open: the chaser is not lined up with
     // its cell across the way. It lines up first, never past the cell.
-    const qint64 across = dx != 0 ? qint64(f->y()) - paths::pixelOf(from.line, grose)
-                                   : qint64(f->x()) - paths::pixelOf(from.column, grose);
+    const qint64 across = dx != 0 ? qint64(f->y()) - paths::pixelOf(from.line, cellSize)
+                                   : qint64(f->x()) - paths::pixelOf(from.column, cellSize);
     const qint32 by = qint32(-sign(across) * std::min<qint64>(s, std::abs(across)));
     if (dx != 0)
         record.stepDirectly(0, by);

@@ -21,36 +21,36 @@ const toolkit::Lines &PlayModel::lines() const
 void PlayModel::setGrose(qint32 v)
 {
     if (v > 0)
-        m_grose = v;
+        m_cellSize = v;
 }
 
 TFigur *PlayModel::figur(int n)
 {
-    return n >= 1 && n <= kFiguren ? &m_figuren[size_t(n - 1)] : nullptr;
+    return n >= 1 && n <= kFiguren ? &m_figures[size_t(n - 1)] : nullptr;
 }
 
 const TFigur *PlayModel::figur(int n) const
 {
-    return n >= 1 && n <= kFiguren ? &m_figuren[size_t(n - 1)] : nullptr;
+    return n >= 1 && n <= kFiguren ? &m_figures[size_t(n - 1)] : nullptr;
 }
 
 void PlayModel::moveByOwnMotion(int n)
 {
     if (n < 1 || n > kOwnMotionFigures)
         return;
-    TFigur &f = m_figuren[size_t(n - 1)];
+    TFigur &f = m_figures[size_t(n - 1)];
     f.shiftDirectly(f.xBewegung, f.yBewegung);
 }
 
 void PlayModel::SetGef(int i, qint32 v)
 {
     if (i >= 1 && i <= kMaxPunkte)
-        m_punktliste[size_t(i - 1)].Gef = v;
+        m_points[size_t(i - 1)].Gef = v;
 }
 
 TPunktEintrag PlayModel::GetPunkt(int i) const
 {
-    return i >= 1 && i <= kMaxPunkte ? m_punktliste[size_t(i - 1)] : TPunktEintrag{};
+    return i >= 1 && i <= kMaxPunkte ? m_points[size_t(i - 1)] : TPunktEintrag{};
 }
 
 QByteArray PlayModel::PunktZeichen() const
@@ -83,7 +83,7 @@ bool PlayModel::setUpLevel()
     // Reading refuses a level beyond the bound; one that reaches us anyway
     // (typed into the editor's text) gets an empty field rather than a huge one.
     const toolkit::Lines &level = lines();
-    m_fieldSize = toolkit::playfieldSize(level.width(), level.count(), m_grose).value_or(QSize(0, 0));
+    m_fieldSize = toolkit::playfieldSize(level.width(), level.count(), m_cellSize).value_or(QSize(0, 0));
     start = true;
     return !m_view || m_view->levelStarted();
 }
@@ -103,6 +103,6 @@ void PlayModel::scanPoints()
         if (Punktanzahl >= kMaxPunkte)
             break;
         ++Punktanzahl;
-        m_punktliste[size_t(Punktanzahl - 1)] = {cell.column * m_grose, cell.line * m_grose, 0};
+        m_points[size_t(Punktanzahl - 1)] = {cell.column * m_cellSize, cell.line * m_cellSize, 0};
     }
 }

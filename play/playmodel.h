@@ -70,7 +70,7 @@ public:
     const toolkit::Lines &lines() const;
 
     // The cell size in pixels; only sizes above 0 are taken.
-    qint32 grose() const { return m_grose; }
+    qint32 grose() const { return m_cellSize; }
     void setGrose(qint32 v);
     // The box a figure fills, the size of its pictures: the wall test probes
     // its corners.
@@ -106,10 +106,10 @@ private:
     void scanPoints();
 
     QPointer<toolkit::Memo> m_levelText;
-    qint32 m_grose = 20;
+    qint32 m_cellSize = 20;
     QSize m_figureBox{20, 20};
     QSize m_fieldSize;
     PlayView *m_view = nullptr;
-    std::array<TFigur, kFiguren> m_figuren{};
-    std::array<TPunktEintrag, kMaxPunkte> m_punktliste{};
+    std::array<TFigur, kFiguren> m_figures{};
+    std::array<TPunktEintrag, kMaxPunkte> m_points{};
 };

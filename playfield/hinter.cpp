@@ -66,7 +66,7 @@ Thinter::Thinter(QObject *parent)
 void Thinter::setGrose(qint32 v)
 {
     if (v > 0)
-        m_grose = v;
+        m_cellSize = v;
 }
 
 void Thinter::ANzeigen()
@@ -82,7 +82,7 @@ void Thinter::ANzeigen()
     anzeigeImage->setPicture(QImage());
     // A level beyond the size bound is refused as a failed build, like the
     // animator refuses it, instead of taking gigabytes.
-    const std::optional<QSize> size = toolkit::playfieldSize(lines.width(), lines.count(), m_grose);
+    const std::optional<QSize> size = toolkit::playfieldSize(lines.width(), lines.count(), m_cellSize);
     if (!size) {
         reportError(Ereigniskomponente, failure::kBackgroundBuild, *this);
         return;
@@ -107,7 +107,7 @@ bool Thinter::drawMaze(const toolkit::Lines &lines, QImage &picture) const
             const std::optional<qint32> tile = tileOf(lines.cell(r, k), buchstaben);
             if (!tile)
                 return false;
-            ImageList->draw(painter, k * m_grose, r * m_grose, *tile);
+            ImageList->draw(painter, k * m_cellSize, r * m_cellSize, *tile);
         }
     }
     return true;

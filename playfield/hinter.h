@@ -37,7 +37,7 @@ class Thinter : public QObject
 public:
     explicit Thinter(QObject *parent = nullptr);
 
-    qint32 grose() const { return m_grose; }
+    qint32 grose() const { return m_cellSize; }
     // Only sizes above 0 are taken.
     void setGrose(qint32 v);
 
@@ -56,5 +56,5 @@ private:
     // has no tile, with the cells before it drawn.
     bool drawMaze(const toolkit::Lines &lines, QImage &picture) const;
 
-    qint32 m_grose = 0;
+    qint32 m_cellSize = 0;
 };

@@ -18,7 +18,7 @@ double resonance(double hz, double centre, double width)
 
 } // namespace
 
-Samples kase()
+Samples cheeseTaken()
 {
     // Octave-ratio FM gives a hollow, bell-like brightness that cuts through the
     // background loop without being shrill.
@@ -30,7 +30,7 @@ Samples kase()
     return out;
 }
 
-Samples katzt()
+Samples mouseCaught()
 {
     // The voice is a buzzy tone whose harmonics are weighted by two moving
     // resonances, "ee" -> "ah" -> "oo", which is what makes it a meow and not a
@@ -77,7 +77,7 @@ Samples katzt()
     return out;
 }
 
-Samples gew()
+Samples levelWon()
 {
     // Ratio 1 with a deep, envelope-following index is the classic FM brass.
     const double beat = 0.135;
@@ -98,7 +98,7 @@ Samples gew()
 // In both loops every note, tail included, ends before the last beat is over,
 // so the file ends in silence exactly as it begins and repeats without a seam.
 
-Samples ges3()
+Samples playLoop()
 {
     const double eighth = 0.25; // 120 beats a minute
     const Voice pluck{{0.004, 0.22, 0.03}, 1.0, 1.4};
@@ -131,7 +131,7 @@ Samples ges3()
     return out;
 }
 
-Samples tarnwick()
+Samples titleJingle()
 {
     const double beat = 0.4; // a slow waltz, four bars of three
     // A non-integer ratio puts the overtones off the harmonic series: a struck

@@ -7,11 +7,11 @@
 
 namespace synth {
 
-Samples kase();     // cheese collected: a bright two-note pick-up
-Samples katzt();    // a player caught: an angry hissing meow
-Samples gew();      // level won: a short brass fanfare
-Samples ges3();     // background while playing: a cheerful loop
-Samples tarnwick(); // title jingle: a music-box waltz, looping
+Samples cheeseTaken(); // cheese collected: a bright two-note pick-up
+Samples mouseCaught(); // a player caught: an angry hissing meow
+Samples levelWon();    // level won: a short brass fanfare
+Samples playLoop();    // background while playing: a cheerful loop
+Samples titleJingle(); // title jingle: a music-box waltz, looping
 
 struct Sound {
     std::string_view file;
@@ -19,11 +19,11 @@ struct Sound {
 };
 
 inline constexpr std::array<Sound, 5> kSounds{{
-    {"kase.wav", kase},
-    {"katzt.wav", katzt},
-    {"gew.wav", gew},
-    {"ges3.wav", ges3},
-    {"tarnwick.wav", tarnwick},
+    {"kase.wav", cheeseTaken},
+    {"katzt.wav", mouseCaught},
+    {"gew.wav", levelWon},
+    {"ges3.wav", playLoop},
+    {"tarnwick.wav", titleJingle},
 }};
 
 } // namespace synth
