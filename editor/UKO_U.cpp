@@ -2,29 +2,26 @@
 
 #include "Move.h"
 #include "UKO_U2.h"
-#include "canvasstep.h"
 #include "cast.h"
 #include "cellnames.h"
+#include "checkreport.h"
 #include "dialogs.h"
 #include "drawingtoolactions.h"
 #include "editoranim.h"
 #include "hinter.h"
 #include "imagelist.h"
-#include "imagesets.h"
 #include "headlessgame.h"
-#include "levelbounds.h"
+#include "imagesets.h"
 #include "levelcheck.h"
 #include "levelfiles.h"
-#include "levelgeometry.h"
+#include "memo.h"
 #include "playfield.h"
 #include "playtest.h"
 #include "pointer.h"
 #include "recentfilesmenu.h"
-#include "shapes.h"
 #include "standardsetup.h"
 #include "statusline.h"
 #include "statustext.h"
-#include "tickcount.h"
 #include "toolimage.h"
 #include "toolpalette.h"
 #include "toolrow.h"
@@ -42,23 +39,15 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
-#include <QUndoStack>
-
-#include <algorithm>
 
 namespace {
 
 constexpr int kCellSize = LevelCanvas::kCellSize;
-// A dragged figure is placed at most once in this many milliseconds.
-constexpr quint32 kDragHold = 200;
 // The client area: wide enough for the button "Speichern" at 704 and the
 // label at 736, both beside the level; the status bar comes below it.
 constexpr QSize kClientSize(816, 562);
 // The tool row, below the selected tool at the level's right.
 constexpr QPoint kToolRowAt(704, 150);
-
-const QString kAskToSave = QStringLiteral("Der Level wurde geändert. Änderungen speichern?");
-const QString kLevelIsFine = QStringLiteral("Der Level ist in Ordnung.");
 
 // The window's names for the palettes' entries.
 struct PaletteName {
@@ -92,34 +81,10 @@ QImage withTopLeftCell(QImage picture, const QImage &source, QRect area)
 
 } // namespace
 
-// Records a change of the whole level made while it lives as one step of
-// the undo history. A Step opened inside another belongs to the outer one,
-// and so does a paint that comes while a load's refresh lets events run.
-class TUKOS::Step
-{
-public:
-    explicit Step(TUKOS &window)
-        : m_window(window)
-    {
-        if (m_window.m_stepDepth++ == 0)
-            m_before = m_window.levelState();
-    }
-    ~Step()
-    {
-        if (--m_window.m_stepDepth == 0)
-            m_window.finishStep(m_before);
-    }
-    Step(const Step &) = delete;
-    Step &operator=(const Step &) = delete;
-
-private:
-    TUKOS &m_window;
-    LevelState m_before;
-};
-
 TUKOS::TUKOS(QWidget *parent)
     : QMainWindow(parent)
-    , Figurplatz(m_canvas.places())
+    , Figurplatz(m_document.canvas().places())
+    , m_tools(*this)
     , m_checkPlayLimit(kDemoTickLimit)
 {
     setObjectName(QStringLiteral("UKOS"));
@@ -141,9 +106,12 @@ TUKOS::TUKOS(QWidget *parent)
     toolRow = new ToolRow(drawingTools->actions(), client);
     toolRow->move(kToolRowAt);
 
-    undoStack = new QUndoStack(this);
-    connect(undoStack, &QUndoStack::indexChanged, this, &TUKOS::updateCaption);
-    connect(undoStack, &QUndoStack::cleanChanged, this, &TUKOS::updateCaption);
+    undoStack = m_document.undoStack();
+    connect(&m_document, &LevelDocument::fileStateChanged, this, &TUKOS::updateCaption);
+    // Directly: the places the refresh learns belong to the step under way.
+    connect(&m_document, &LevelDocument::replaced, this, &TUKOS::Aktualisieren, Qt::DirectConnection);
+    connect(&m_document, &LevelDocument::loaded, this, &TUKOS::rememberRecent);
+    connect(&m_document, &LevelDocument::savedAs, this, &TUKOS::rememberRecent);
     playTest = new PlayTest(this);
 
     buildMenu();
@@ -156,11 +124,9 @@ TUKOS::TUKOS(QWidget *parent)
     connect(Timer1, &QTimer::timeout, this, &TUKOS::Timer1Timer);
     Timer1->start();
 
-    Form2 = new TForm2(this);
-    Form2->Memo1->setLines(levelfiles::newLevel());
-    m_playfield->useMemo(Form2->Memo1);
-    m_canvas.setText(Form2->Memo1);
-    connect(Form2->Memo1, &toolkit::Memo::changed, this, &TUKOS::updateStatus);
+    Form2 = new TForm2(&m_document, this);
+    m_playfield->useMemo(m_document.memo());
+    connect(m_document.memo(), &toolkit::Memo::changed, this, &TUKOS::updateStatus);
     updateStatus();
 
     centreOnScreen();
@@ -210,9 +176,10 @@ void TUKOS::buildControls(QWidget *client)
 
 TUKOS::~TUKOS()
 {
-    // The history empties itself as it goes, after this part of the window
-    // is gone: its signals must not reach the caption any more.
-    undoStack->disconnect(this);
+    // The document goes after this part of the window, its history emptying
+    // itself as it goes: its signals must not reach the caption any more.
+    m_document.disconnect(this);
+    m_document.memo()->disconnect(this);
 }
 
 void TUKOS::buildMenu()
@@ -296,130 +263,51 @@ void TUKOS::centreOnScreen()
     }
 }
 
-const toolkit::Lines &TUKOS::levelText() const
-{
-    return Form2->Memo1->lines();
-}
-
-QString TUKOS::currentFile() const
-{
-    return Label1->text();
-}
-
-void TUKOS::setCurrentFile(const QString &path)
-{
-    Label1->setText(path);
-    updateCaption();
-}
-
-bool TUKOS::isModified() const
-{
-    return !undoStack->isClean() || currentFile() != m_savedFile;
-}
-
-LevelState TUKOS::levelState() const
-{
-    return {levelText(), m_canvas.places(), currentFile()};
-}
-
-void TUKOS::markSaved()
-{
-    undoStack->setClean();
-    m_savedFile = currentFile();
-    updateCaption();
-}
-
 void TUKOS::updateCaption()
 {
     const QString file = currentFile();
+    Label1->setText(file);
     setWindowTitle(file.isEmpty() ? QStringLiteral("UKOS[*]")
                                   : QStringLiteral("UKOS - %1[*]").arg(QFileInfo(file).fileName()));
     setWindowModified(isModified());
     updateStatus();
 }
 
-void TUKOS::finishStep(const LevelState &before)
+FileQuestions TUKOS::questions()
 {
-    LevelState after = levelState();
-    if (LevelStep::sameLevel(before, after))
-        return;
-    undoStack->push(new LevelStep(before, std::move(after),
-                                  [this](const LevelState &state, bool withFile) { applyState(state, withFile); }));
-}
-
-void TUKOS::applyState(const LevelState &state, bool withFile)
-{
-    replaceText(state.text);
-    if (withFile)
-        setCurrentFile(state.file);
-    m_canvas.setPlaces(state.places);
+    toolkit::Dialogs &dialogs = toolkit::dialogs();
+    return {
+        [this, &dialogs](const QString &proposal) { return dialogs.saveFileName(this, levelfiles::kFilter, proposal); },
+        [this, &dialogs](const QString &question) { return dialogs.confirm(this, question); },
+        [this, &dialogs](const QString &question) { return dialogs.askYesNoCancel(this, question); },
+        [this, &dialogs](const QString &message) { dialogs.showMessage(this, message); },
+    };
 }
 
 void TUKOS::undo()
 {
-    moveInHistory(&QUndoStack::undo, undoStack->canUndo());
+    // A refresh under way lets events run: the step it draws is not yet done.
+    if (!m_redrawing && m_document.undo())
+        redraw();
 }
 
 void TUKOS::redo()
 {
-    moveInHistory(&QUndoStack::redo, undoStack->canRedo());
-}
-
-void TUKOS::moveInHistory(void (QUndoStack::*move)(), bool possible)
-{
-    // A step is being recorded or drawn: its end is not yet in the history.
-    if (m_stepDepth > 0 || m_redrawing || !possible)
-        return;
-    // Cells the stroke under way paints after this form a step of their own.
-    if (m_stroke > 0)
-        m_stroke = ++m_strokeCount;
-    (undoStack->*move)();
     // Only a redraw: the figures' places came back with the text, and a
     // refresh would relearn them from the engine and lose a place that no
     // letter marks.
-    redraw();
-}
-
-bool TUKOS::mayDiscardChanges()
-{
-    if (!isModified())
-        return true;
-    switch (toolkit::dialogs().askYesNoCancel(this, kAskToSave)) {
-    case toolkit::Dialogs::Answer::Yes:
-        return save();
-    case toolkit::Dialogs::Answer::No:
-        return true;
-    case toolkit::Dialogs::Answer::Cancel:
-        break;
-    }
-    return false;
+    if (!m_redrawing && m_document.redo())
+        redraw();
 }
 
 void TUKOS::checkLevel()
 {
-    const QStringList found = levelcheck::problems(levelText());
-    QString report = found.isEmpty()
-                         ? kLevelIsFine
-                         : QStringLiteral("Der Level hat diese Probleme:\n\n") + found.join(QLatin1Char('\n'));
-    // Hints follow the verdict: a gap in the border is allowed by the game.
-    const QStringList hints = levelcheck::hints(levelText());
-    if (!hints.isEmpty())
-        report += QStringLiteral("\n\nHinweise:\n\n") + hints.join(QLatin1Char('\n'));
-    // Reachable is not yet playable: the demo player plays it by the game's rules.
-    const bool playable = levelcheck::startCell(levelText(), 'S') && !levelcheck::pointCells(levelText()).empty();
-    if (playable)
-        report += QStringLiteral("\n\n") + demoReport(levelText(), m_checkPlayLimit);
-    toolkit::dialogs().showMessage(this, report);
+    toolkit::dialogs().showMessage(this, CheckReport(m_checkPlayLimit).text(levelText()));
 }
 
 void TUKOS::playLevel()
 {
     playTest->start(levelText());
-}
-
-void TUKOS::replaceText(const toolkit::Lines &lines)
-{
-    Form2->Memo1->setLines(lines);
 }
 
 void TUKOS::Timer1Timer()
@@ -435,8 +323,7 @@ void TUKOS::Image1Click(ToolImage *clicked)
     Image9->Tag = clicked->Tag;
     FigurWerkzeug = false;
     Image9->setToolTip(clicked->toolTip());
-    cancelShape();
-    updateStatus();
+    toolChosen();
 }
 
 void TUKOS::Image11Click(ToolImage *clicked)
@@ -446,8 +333,32 @@ void TUKOS::Image11Click(ToolImage *clicked)
     Image9->Tag = clicked->Tag;
     FigurWerkzeug = true;
     Image9->setToolTip(clicked->toolTip());
-    cancelShape();
+    toolChosen();
+}
+
+void TUKOS::setDrawingTool(DrawingTool tool)
+{
+    if (QAction *action = drawingTools->action(tool); action && !action->isChecked())
+        action->trigger();
+    toolChosen();
+}
+
+DrawingTool TUKOS::drawingTool() const
+{
+    return drawingTools->current();
+}
+
+void TUKOS::toolChosen()
+{
+    // A shape under way is dropped, whichever tool held it.
+    m_tools.cancel();
     updateStatus();
+}
+
+Tool &TUKOS::currentTool()
+{
+    // The point has no place to keep: it is laid as a tile is.
+    return m_tools.current(drawingTools->current(), FigurWerkzeug && Image9->Tag != 0);
 }
 
 void TUKOS::FeldMalen(int X, int Y, bool isFigure, ToolImage *tool)
@@ -466,10 +377,10 @@ void TUKOS::FeldMalen(int X, int Y, bool isFigure, ToolImage *tool)
     if (written == '\0')
         return;
     // A figure keeps its place in the slot of the selected tool.
-    CanvasChange change = isFigure ? m_canvas.placeFigure(cell, Image9->Tag, written)
-                                   : m_canvas.paintTile(cell, written);
+    LevelCanvas &canvas = m_document.canvas();
+    CanvasChange change = isFigure ? canvas.placeFigure(cell, Image9->Tag, written) : canvas.paintTile(cell, written);
     showChange(change, tool, written);
-    recordChange(std::move(change));
+    m_document.recordChange(std::move(change));
 }
 
 void TUKOS::showChange(const CanvasChange &change, const ToolImage *tool, char written)
@@ -484,42 +395,48 @@ void TUKOS::showChange(const CanvasChange &change, const ToolImage *tool, char w
     }
 }
 
-void TUKOS::recordChange(CanvasChange change)
+QSize TUKOS::fieldSize() const
 {
-    // A paint that comes inside a step of the whole level belongs to it.
-    if (m_stepDepth > 0 || !change.changesText())
-        return;
-    undoStack->push(new CanvasStep(m_canvas, std::move(change), m_stroke));
+    return paintbox1->size();
 }
 
-void TUKOS::PaintBox1MouseUp(Qt::MouseButtons buttons, int X, int Y)
+char TUKOS::chosenByte() const
+{
+    return FigurWerkzeug ? Image9->figureByte() : Image9->tileByte();
+}
+
+void TUKOS::paintCell(QPoint pixel)
+{
+    FeldMalen(pixel.x(), pixel.y(), FigurWerkzeug, Image9);
+}
+
+void TUKOS::showCells(const CanvasChange &change, char written)
+{
+    showChange(change, Image9, written);
+}
+
+void TUKOS::showPreview(const std::vector<QPoint> &cells)
+{
+    paintbox1->setPreview(cells, cells.empty() ? QImage() : Image9->picture());
+}
+
+void TUKOS::PaintBox1MouseUp(Qt::MouseButtons buttons, int X, int Y, Qt::KeyboardModifiers modifiers)
 {
     // Every button that is down paints, in this order: the last one wins the cell.
     if (buttons & Qt::LeftButton)
-        FeldMalen(X, Y, FigurWerkzeug, Image9);
+        currentTool().mousePressed({X, Y}, buttons, modifiers);
     if (buttons & Qt::RightButton)
         FeldMalen(X, Y, false, Image7);
     if (buttons & Qt::MiddleButton)
         FeldMalen(X, Y, false, Image6);
 }
 
-void TUKOS::paintbox1MouseMove(Qt::MouseButtons buttons, int X, int Y)
+void TUKOS::paintbox1MouseMove(Qt::MouseButtons buttons, int X, int Y, Qt::KeyboardModifiers modifiers)
 {
     // A drag that brushes the playfield's edge paints nothing there.
     if (X < 3 || Y < 3 || X > paintbox1->width() - 2 || Y > paintbox1->height() - 2)
         return;
-    if (FigurWerkzeug && Image9->Tag != 0) {
-        // A dragged figure follows the pointer in steps, each resetting its
-        // previous cell; painting on every move would smear the text.
-        const quint32 now = toolkit::tickCount();
-        if (quint32(now - m_dragTime) > kDragHold) {
-            if (buttons & Qt::LeftButton)
-                FeldMalen(X, Y, true, Image9);
-            m_dragTime = now;
-        }
-    } else if (buttons & Qt::LeftButton) {
-        FeldMalen(X, Y, FigurWerkzeug, Image9);
-    }
+    currentTool().mouseMoved({X, Y}, buttons, modifiers);
     if (buttons & Qt::RightButton)
         FeldMalen(X, Y, false, Image7);
     if (buttons & Qt::MiddleButton)
@@ -537,32 +454,30 @@ bool TUKOS::eventFilter(QObject *watched, QEvent *event)
             // The first button down begins a stroke: everything painted
             // until the last one is up is one step of the history.
             if (mouse->buttons() == mouse->button())
-                m_stroke = ++m_strokeCount;
+                m_document.beginStroke();
             const QPoint at = toolkit::pixelUnder(*mouse);
             // While a shape is dragged, other buttons wait for its end.
-            if (m_shape.active())
-                return true;
-            if (mouse->buttons() == Qt::LeftButton && pressForShape(at, mouse->modifiers() & Qt::ShiftModifier))
-                return true;
-            PaintBox1MouseUp(penButtons(mouse->buttons()), at.x(), at.y());
+            if (!currentTool().isBusy())
+                PaintBox1MouseUp(mouse->buttons(), at.x(), at.y(), mouse->modifiers());
             return true;
         }
         case QEvent::MouseButtonRelease: {
             const auto *mouse = static_cast<QMouseEvent *>(event);
-            if (mouse->button() == Qt::LeftButton && m_shape.active())
-                finishShape(toolkit::pixelUnder(*mouse), mouse->modifiers() & Qt::ShiftModifier);
+            if (mouse->button() == Qt::LeftButton)
+                currentTool().mouseReleased(toolkit::pixelUnder(*mouse), mouse->modifiers());
             if (mouse->buttons() == Qt::NoButton)
-                m_stroke = 0;
+                m_document.endStroke();
             break;
         }
         case QEvent::MouseMove: {
             const auto *mouse = static_cast<QMouseEvent *>(event);
             const QPoint at = toolkit::pixelUnder(*mouse);
             showPointerCell(at);
-            if (m_shape.active())
-                dragShapeTo(at, mouse->modifiers() & Qt::ShiftModifier);
+            // A shape follows the pointer past the playfield's edge.
+            if (currentTool().isBusy())
+                currentTool().mouseMoved(at, mouse->buttons(), mouse->modifiers());
             else
-                paintbox1MouseMove(penButtons(mouse->buttons()), at.x(), at.y());
+                paintbox1MouseMove(mouse->buttons(), at.x(), at.y(), mouse->modifiers());
             return true;
         }
         case QEvent::Leave:
@@ -575,101 +490,16 @@ bool TUKOS::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool TUKOS::leftLaysShapes() const
-{
-    return drawingTools->current() != DrawingTool::Pen && (!FigurWerkzeug || Image9->Tag == 0);
-}
-
-Qt::MouseButtons TUKOS::penButtons(Qt::MouseButtons buttons) const
-{
-    return leftLaysShapes() ? buttons & ~Qt::MouseButtons(Qt::LeftButton) : buttons;
-}
-
-char TUKOS::chosenByte() const
-{
-    return FigurWerkzeug ? Image9->figureByte() : Image9->tileByte();
-}
-
-QPoint TUKOS::fieldCellAt(QPoint pixel) const
-{
-    const QPoint cell = LevelCanvas::cellAt(pixel);
-    const int lastColumn = std::max(0, levelText().width() - 1);
-    const int lastLine = std::max(0, levelText().count() - 1);
-    return {std::clamp(cell.x(), 0, lastColumn), std::clamp(cell.y(), 0, lastLine)};
-}
-
-bool TUKOS::pressForShape(QPoint pixel, bool filled)
-{
-    if (!leftLaysShapes())
-        return false;
-    if (pixel.x() < 0 || pixel.x() > paintbox1->width() || pixel.y() < 0 || pixel.y() > paintbox1->height())
-        return true;
-    const QPoint cell = fieldCellAt(pixel);
-    if (drawingTools->current() == DrawingTool::Fill) {
-        layCells(shapes::floodFill(levelText(), cell));
-        return true;
-    }
-    m_shape.begin(drawingTools->current(), cell);
-    paintbox1->setPreview(m_shape.cells(filled), Image9->picture());
-    return true;
-}
-
-void TUKOS::dragShapeTo(QPoint pixel, bool filled)
-{
-    m_shape.moveTo(fieldCellAt(pixel));
-    paintbox1->setPreview(m_shape.cells(filled), Image9->picture());
-}
-
-void TUKOS::finishShape(QPoint pixel, bool filled)
-{
-    const std::vector<QPoint> cells = m_shape.finish(fieldCellAt(pixel), filled);
-    paintbox1->clearPreview();
-    layCells(cells);
-}
-
-void TUKOS::cancelShape()
-{
-    m_shape.cancel();
-    paintbox1->clearPreview();
-}
-
-void TUKOS::layCells(const std::vector<QPoint> &cells)
-{
-    const char written = chosenByte();
-    CanvasChange change = m_canvas.paintTiles(cells, written);
-    showChange(change, Image9, written);
-    recordChange(std::move(change));
-}
-
-void TUKOS::setDrawingTool(DrawingTool tool)
-{
-    cancelShape();
-    if (QAction *action = drawingTools->action(tool); action && !action->isChecked())
-        action->trigger();
-    updateStatus();
-}
-
-DrawingTool TUKOS::drawingTool() const
-{
-    return drawingTools->current();
-}
-
 void TUKOS::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && m_shape.active()) {
-        cancelShape();
+    if (currentTool().keyPressed(event->key()))
         return;
-    }
-    // Shift turns the rectangle being dragged into a block at once.
-    if (event->key() == Qt::Key_Shift && m_shape.active())
-        paintbox1->setPreview(m_shape.cells(true), Image9->picture());
     QMainWindow::keyPressEvent(event);
 }
 
 void TUKOS::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Shift && m_shape.active())
-        paintbox1->setPreview(m_shape.cells(false), Image9->picture());
+    currentTool().keyReleased(event->key());
     QMainWindow::keyReleaseEvent(event);
 }
 
@@ -685,7 +515,7 @@ void TUKOS::showPointerCell(std::optional<QPoint> pixel)
 
 void TUKOS::updateStatus()
 {
-    // Called while the window is still being built, before the level exists.
+    // Called while the window is still being built, before the level is shown.
     if (!statusLine || !Form2)
         return;
     statusLine->tool->setText(statustext::tool(drawingTools->current(), chosenByte()));
@@ -715,7 +545,7 @@ void TUKOS::Aktualisieren()
     // figure's tool takes it away from when it is placed again.
     for (const cast::Figure &member : cast::kFigures) {
         const TFigur &f = *paintbox1->figur(member.number);
-        m_canvas.setPlace(member.paletteSlot, {f.x(), f.y(), f.anzeigen});
+        m_document.canvas().setPlace(member.paletteSlot, {f.x(), f.y(), f.anzeigen});
     }
 }
 
@@ -726,17 +556,7 @@ void TUKOS::Button1Click()
 
 void TUKOS::TextAnzeige1Click()
 {
-    const std::optional<toolkit::Lines> typed = Form2->editText();
-    // A level the editor holds must load again once saved, so typed text
-    // beyond the size bound is not taken.
-    if (const std::optional<QString> why = typed ? toolkit::beyondLevelBounds(*typed) : std::nullopt) {
-        toolkit::dialogs().showMessage(this, toolkit::tooLargeMessage(QStringLiteral("Der Text"), *why));
-        return;
-    }
-    const Step step(*this);
-    if (typed)
-        replaceText(*typed);
-    Aktualisieren();
+    Form2->editLevel(questions());
 }
 
 void TUKOS::Ende1Click()
@@ -746,7 +566,7 @@ void TUKOS::Ende1Click()
 
 void TUKOS::closeEvent(QCloseEvent *event)
 {
-    if (!mayDiscardChanges()) {
+    if (!m_document.mayDiscardChanges(questions())) {
         event->ignore();
         return;
     }
@@ -756,25 +576,17 @@ void TUKOS::closeEvent(QCloseEvent *event)
 
 void TUKOS::Neu1Click()
 {
-    if (!mayDiscardChanges())
-        return;
-    {
-        const Step step(*this);
-        replaceText(levelfiles::newLevel());
-        setCurrentFile(QString());
-        Aktualisieren();
-    }
-    markSaved();
+    if (m_document.mayDiscardChanges(questions()))
+        m_document.newLevel();
 }
 
 void TUKOS::Laden1Click()
 {
-    if (!mayDiscardChanges())
+    if (!m_document.mayDiscardChanges(questions()))
         return;
     const QString name = toolkit::dialogs().openFileName(this, levelfiles::kFilter);
-    if (name.isEmpty())
-        return;
-    loadFile(name);
+    if (!name.isEmpty())
+        m_document.load(name, questions());
 }
 
 void TUKOS::rememberRecent(const QString &path)
@@ -790,87 +602,21 @@ void TUKOS::openRecent(const QString &path)
         toolkit::dialogs().showMessage(this, *gone);
         return;
     }
-    if (!mayDiscardChanges())
-        return;
-    loadFile(path);
-}
-
-void TUKOS::loadFile(const QString &name)
-{
-    if (levelfiles::isProtected(name)) {
-        toolkit::dialogs().showMessage(this, levelfiles::kProtected);
-        return;
-    }
-    QString error;
-    const std::optional<toolkit::Lines> lines = toolkit::readLevelFile(name, &error);
-    if (!lines) {
-        toolkit::dialogs().showMessage(this, error);
-        return;
-    }
-    {
-        const Step step(*this);
-        replaceText(*lines);
-        Aktualisieren();
-        setCurrentFile(name);
-    }
-    markSaved();
-    rememberRecent(name);
+    if (m_document.mayDiscardChanges(questions()))
+        m_document.load(path, questions());
 }
 
 void TUKOS::Speichern1Click()
 {
-    saveAs();
+    m_document.saveAs(questions());
 }
 
 void TUKOS::Schnellspeichern1Click()
 {
-    save();
+    m_document.save(questions());
 }
 
 void TUKOS::Button2Click()
 {
     Schnellspeichern1Click();
-}
-
-bool TUKOS::save()
-{
-    if (currentFile().isEmpty())
-        return saveAs();
-    if (!writeTo(currentFile()))
-        return false;
-    markSaved();
-    return true;
-}
-
-bool TUKOS::saveAs()
-{
-    QString name = toolkit::dialogs().saveFileName(this, levelfiles::kFilter, m_saveProposal);
-    if (name.isEmpty())
-        return false;
-    m_saveProposal = name;
-    if (levelfiles::isProtected(name)) {
-        toolkit::dialogs().showMessage(this, levelfiles::kProtected);
-        return false;
-    }
-    name = levelfiles::withOwnExtension(name);
-    m_saveProposal = name;
-    // The dialog cannot ask: it never saw the ".lei" added above.
-    if (QFileInfo::exists(name) && !toolkit::dialogs().confirm(this, levelfiles::replaceQuestion(name)))
-        return false;
-    if (!writeTo(name))
-        return false;
-    setCurrentFile(name);
-    markSaved();
-    rememberRecent(name);
-    return true;
-}
-
-bool TUKOS::writeTo(const QString &path)
-{
-    QString error;
-    if (!toolkit::writeLevelFile(path, levelText(), &error)) {
-        toolkit::dialogs().showMessage(this, error);
-        return false;
-    }
-    return true;
 }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "drawingtool.h"
-#include "levelcanvas.h"
-#include "levelstep.h"
+#include "leveldocument.h"
 #include "lines.h"
-#include "shapedrag.h"
+#include "tool.h"
+#include "toolset.h"
 
 #include <QMainWindow>
 
-#include <array>
 #include <optional>
 
 class EditorAnim;
@@ -35,18 +34,16 @@ class ImageList;
 } // namespace toolkit
 
 // The editor's main window: the level drawn as the game draws it, the
-// palettes, the refresh and the level files, undo and redo, the checks and
-// the play-test. The level text lives in the text view's memo. A paint goes
-// to the level canvas, which reports the cells it wrote: the window draws
-// them and records them as one step of the history. A change of the whole
-// text passes through replaceText inside a Step. Beside the pen, the left
-// button draws a rectangle or a line between press and release, or fills
-// the area of one character; each use is one step.
-class TUKOS : public QMainWindow
+// palettes, the tool row and the menus. The level itself, its file and its
+// history are the document's; the window routes the mouse and the keys to
+// the tool the palette and the menu "Werkzeug" have chosen, and draws the
+// cells a tool wrote. Beside the left button's tool, the right button
+// always paints floor and the middle one wall, as a pen.
+class TUKOS : public QMainWindow, private ToolHost
 {
     Q_OBJECT
-    // First of all members: Figurplatz refers into it.
-    LevelCanvas m_canvas;
+    // First of all members: Figurplatz refers into it, the tools work on it.
+    LevelDocument m_document;
 
 public:
     explicit TUKOS(QWidget *parent = nullptr);
@@ -56,8 +53,9 @@ public:
     void Timer1Timer();
     void Image1Click(ToolImage *clicked);  // every tile of the palette
     void Image11Click(ToolImage *clicked); // every figure and the point
-    void PaintBox1MouseUp(Qt::MouseButtons buttons, int X, int Y); // a button went down
-    void paintbox1MouseMove(Qt::MouseButtons buttons, int X, int Y);
+    // A button went down: every button held paints, the left one with the chosen tool.
+    void PaintBox1MouseUp(Qt::MouseButtons buttons, int X, int Y, Qt::KeyboardModifiers modifiers = {});
+    void paintbox1MouseMove(Qt::MouseButtons buttons, int X, int Y, Qt::KeyboardModifiers modifiers = {});
     void Button1Click();
     void TextAnzeige1Click();
     void Ende1Click();
@@ -93,14 +91,11 @@ public:
     // with `isFigure` the selected figure or the point.
     void FeldMalen(int X, int Y, bool isFigure, ToolImage *tool);
 
-    const toolkit::Lines &levelText() const;
-    LevelCanvas &canvas() { return m_canvas; }
+    LevelDocument &levelDocument() { return m_document; }
+    const toolkit::Lines &levelText() const { return m_document.text(); }
     // The level's file; empty while it has none.
-    QString currentFile() const;
-    // True when the level or its file differs from what was last loaded,
-    // created or saved; undoing back to that point makes it false again.
-    bool isModified() const;
-    LevelState levelState() const;
+    QString currentFile() const { return m_document.fileName(); }
+    bool isModified() const { return m_document.isModified(); }
 
     toolkit::ImageList *ImageList1; // tiles
     toolkit::ImageList *ImageList2; // the editor's sprites
@@ -116,7 +111,7 @@ public:
         *Image18, *Image19, *Image20, *Image21, *Image22;
     ToolImage *Image9; // the selected tool
 
-    QLabel *Label1; // invisible: the current file path
+    QLabel *Label1; // invisible: shows the document's file path
     QLabel *Label2; // "Bitte warten" while a cell is painted
     QPushButton *Button1;
     QPushButton *Button2;
@@ -128,11 +123,11 @@ public:
     ToolRow *toolRow;
     StatusLine *statusLine = nullptr;
     RecentFilesMenu *recentMenu;
-    QUndoStack *undoStack;
+    QUndoStack *undoStack; // the document's
     PlayTest *playTest;
 
     bool FigurWerkzeug = false;
-    // Where each figure was last put, by its tool's slot: the canvas keeps it.
+    // Where each figure was last put, by its tool's slot: the document's canvas keeps it.
     const FigurePlaces &Figurplatz;
     int MalSperre = 0;
 
@@ -143,58 +138,34 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
-    class Step;
-
     void buildPlayfield(QWidget *client);
     void buildControls(QWidget *client);
     void buildMenu();
     void buildPalettes(QWidget *client);
     void buildFileMenu();
-    void buildToolMenu();
-    void loadFile(const QString &name);
-    // True when the left button lays a shape or a fill: a tool other than the
-    // pen, with a tile or the point chosen. A figure has one place and is
-    // always placed as the pen places it.
-    bool leftLaysShapes() const;
-    // `buttons` without the left one while it lays shapes, for the pen.
-    Qt::MouseButtons penButtons(Qt::MouseButtons buttons) const;
-    char chosenByte() const;
-    // The cell under `pixel`, moved into the level when it lies past its edge.
-    QPoint fieldCellAt(QPoint pixel) const;
-    // A left press with the rectangle, line or fill; false for the pen.
-    bool pressForShape(QPoint pixel, bool filled);
-    void dragShapeTo(QPoint pixel, bool filled);
-    void finishShape(QPoint pixel, bool filled);
-    void cancelShape();
-    void layCells(const std::vector<QPoint> &cells);
+    // The tool the left button uses now.
+    Tool &currentTool();
+    void toolChosen();
     void showPointerCell(std::optional<QPoint> pixel);
     void updateStatus();
     void showChange(const CanvasChange &change, const ToolImage *tool, char written);
-    void recordChange(CanvasChange change);
-    void replaceText(const toolkit::Lines &lines);
-    bool saveAs();
-    bool save();
-    bool writeTo(const QString &path);
     void centreOnScreen();
     void redraw();
-    void finishStep(const LevelState &before);
-    void applyState(const LevelState &state, bool withFile);
-    void moveInHistory(void (QUndoStack::*move)(), bool possible);
-    void setCurrentFile(const QString &path);
-    void markSaved();
     void updateCaption();
-    // Asks before changes would be thrown away; false when the user keeps them.
-    bool mayDiscardChanges();
+    // The dialogs that answer the document's questions, over this window.
+    FileQuestions questions();
+
+    // ToolHost
+    LevelDocument &document() override { return m_document; }
+    QSize fieldSize() const override;
+    char chosenByte() const override;
+    void paintCell(QPoint pixel) override;
+    void showCells(const CanvasChange &change, char written) override;
+    void showPreview(const std::vector<QPoint> &cells) override;
 
     Playfield *m_playfield = nullptr; // wires the components above
-    quint32 m_dragTime = 0;  // tick count of the last figure placement by dragging
-    QString m_saveProposal;  // the save dialog offers its last name again
-    QString m_savedFile;     // the file of the last load, "Neu" or save
-    int m_stepDepth = 0;     // Steps open; only the outermost records
-    int m_stroke = 0;        // the mouse stroke under way, 0 between strokes
-    int m_strokeCount = 0;
+    ToolSet m_tools;
     bool m_redrawing = false;
     qint64 m_checkPlayLimit;
-    ShapeDrag m_shape;
     std::optional<QPoint> m_pointer; // pixel under the pointer on the level
 };

@@ -1,5 +1,7 @@
 #include "UKO_U2.h"
 
+#include "leveldocument.h"
+
 #include <QFont>
 #include <QStyle>
 #include <QtMath>
@@ -27,14 +29,13 @@ QString shownText(const toolkit::Lines &lines)
 
 } // namespace
 
-TForm2::TForm2(QWidget *parent)
+TForm2::TForm2(LevelDocument *document, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
+    , Memo1(document->memo())
+    , m_document(document)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Text-Datei"));
-
-    Memo1 = new toolkit::Memo(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
 
     textView = new QPlainTextEdit(this);
     textView->setObjectName(QStringLiteral("Memo1"));
@@ -79,6 +80,13 @@ std::optional<toolkit::Lines> TForm2::editText()
     if (typed == shown)
         return std::nullopt;
     return toolkit::Lines::fromBytes(typed.toLatin1());
+}
+
+void TForm2::editLevel(const FileQuestions &questions)
+{
+    const std::optional<toolkit::Lines> typed = editText();
+    if (m_document)
+        m_document->takeTypedText(typed, questions);
 }
 
 void TForm2::Button1Click()

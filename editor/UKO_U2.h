@@ -4,14 +4,18 @@
 #include "memo.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <optional>
 
+class LevelDocument;
 class QPlainTextEdit;
 class QPushButton;
+struct FileQuestions;
 
-// The text view: holds the level text in `Memo1` and shows it as plain text
-// that the user may change freely. Created hidden; shown modally.
+// The text view of a level document: shows its text as plain text that the
+// user may change freely, and hands what was typed to the document.
+// Created hidden; shown modally.
 class TForm2 : public QDialog
 {
     Q_OBJECT
@@ -21,19 +25,25 @@ public:
     // The length of a standard level's line, which the view shows whole.
     static constexpr int kStandardColumns = 35;
 
-    explicit TForm2(QWidget *parent = nullptr);
+    explicit TForm2(LevelDocument *document, QWidget *parent = nullptr);
+
+    // Shows the level text modally and gives what the user typed to the
+    // document, which takes it as one step; text it refuses is told.
+    void editLevel(const FileQuestions &questions);
 
     // Shows the level text modally. Returns the text as the user left it, by
     // "OK" or by the close box, or nothing when it was not changed. The level
-    // text itself is left for the caller to replace.
+    // text itself is left as it was.
     std::optional<toolkit::Lines> editText();
 
     void Button1Click();
 
-    toolkit::Memo *Memo1;      // the level text: the one copy every component reads
+    QPointer<toolkit::Memo> Memo1; // the document's level text, the one copy every component reads
     QPlainTextEdit *textView;  // the memo control the user sees and types into
     QPushButton *Button1;
 
 private:
     void fitStandardLine();
+
+    QPointer<LevelDocument> m_document;
 };

@@ -1,0 +1,25 @@
+#include "checkreport.h"
+
+#include "headlessgame.h"
+#include "levelcheck.h"
+
+namespace {
+const QString kLevelIsFine = QStringLiteral("Der Level ist in Ordnung.");
+} // namespace
+
+QString CheckReport::text(const toolkit::Lines &level) const
+{
+    const QStringList found = levelcheck::problems(level);
+    QString report = found.isEmpty()
+                         ? kLevelIsFine
+                         : QStringLiteral("Der Level hat diese Probleme:\n\n") + found.join(QLatin1Char('\n'));
+    // Hints follow the verdict: a gap in the border is allowed by the game.
+    const QStringList hints = levelcheck::hints(level);
+    if (!hints.isEmpty())
+        report += QStringLiteral("\n\nHinweise:\n\n") + hints.join(QLatin1Char('\n'));
+    // Reachable is not yet playable: the demo player plays it by the game's rules.
+    const bool playable = levelcheck::startCell(level, 'S') && !levelcheck::pointCells(level).empty();
+    if (playable)
+        report += QStringLiteral("\n\n") + demoReport(level, m_playLimit);
+    return report;
+}
