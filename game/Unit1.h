@@ -247,6 +247,10 @@ private:
     void updateSound();
     // Takes the pause back without starting the tick: the level is left.
     void forgetPause();
+    // The game view comes up over the title and the menu.
+    void showField();
+    // The level in Memo1 starts: the engine sets it up, the tick runs.
+    void startLevel();
     // The own level in Memo1 is played: its mode from its text.
     void playOwnLevel();
     // "Level:" names the own level, test level or demo level in `file`.

@@ -81,13 +81,11 @@ void TForm1::prepareFreshStart()
 void TForm1::Button1Click()
 {
     prepareFreshStart();
-    anim1->show();
-    Panel2->hide();
+    showField();
     Levelnummer = 1;
     EinzelLevel = false;
     // A replayed run is no new score.
     m_stockRun = !TestModus && !(m_tape && m_tape->isReplaying());
-    Panel1->hide();
     ZweiSpieler = !RadioButton1->isChecked();
     // In test mode the test level is played again.
     if (!TestModus && !loadLevel(stockLevel(1)))
@@ -96,8 +94,7 @@ void TForm1::Button1Click()
         tapeRunStarted(replay::RunKind::Sequence);
         tapeLevelStarted(levelsequence::stockLevelName(1, ZweiSpieler), true);
     }
-    Move1->los();
-    Timer1->start();
+    startLevel();
 }
 
 void TForm1::Button4Click()
@@ -127,11 +124,8 @@ void TForm1::playOwnLevel()
     ZweiSpieler = levelsequence::isTwoPlayerLevel(text);
     EinzelLevel = true;
     QCoreApplication::processEvents();
-    Panel1->hide();
-    Panel2->hide();
-    anim1->show();
-    Move1->los();
-    Timer1->start();
+    showField();
+    startLevel();
 }
 
 void TForm1::Button5Click()
@@ -213,9 +207,7 @@ void TForm1::Timer2Timer()
         }
         if (!m_commandLine.playTest)
             return;
-        Panel1->hide();
-        Panel2->hide();
-        anim1->show();
+        showField();
         TestModus = true;
         if (!m_commandLine.testLevel) {
             toolkit::dialogs().showMessage(
@@ -228,14 +220,26 @@ void TForm1::Timer2Timer()
         showLevelName(file);
         tapeRunStarted(replay::RunKind::TestLevel);
         tapeLevelStarted(file, false);
-        Move1->los();
-        Timer1->start();
+        startLevel();
         return;
     }
     if (!TestModus && !EinzelLevel) {
         Label8->setText(levelsequence::levelNumberCaption(Levelnummer));
         Label8->adjustSize();
     }
+}
+
+void TForm1::showField()
+{
+    Panel1->hide();
+    Panel2->hide();
+    anim1->show();
+}
+
+void TForm1::startLevel()
+{
+    Move1->los();
+    Timer1->start();
 }
 
 void TForm1::showLevelName(const QString &file)

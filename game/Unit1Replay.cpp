@@ -205,11 +205,8 @@ void TForm1::startReplay()
         prepareFreshStart();
         Memo1->setLines(*recording.levels.front().text);
         showLevelName(recording.levels.front().name);
-        Panel1->hide();
-        Panel2->hide();
-        anim1->show();
-        Move1->los();
-        Timer1->start();
+        showField();
+        startLevel();
         break;
     }
 }
@@ -243,14 +240,12 @@ void TForm1::startDemo()
     EinzelLevel = true;
     ZweiSpieler = false;
     showLevelName(file);
-    Panel2->hide();
-    anim1->show();
+    showField();
     if (!m_demoOverlay)
         m_demoOverlay = new TextOverlay(anim1, QStringLiteral("Demo"), Qt::AlignHCenter | Qt::AlignTop);
     m_demoOverlay->raise();
     m_demoOverlay->show();
-    Move1->los();
-    Timer1->start();
+    startLevel();
 }
 
 void TForm1::stopDemo()

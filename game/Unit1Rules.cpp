@@ -81,8 +81,7 @@ void TForm1::Ereignis1Alle_Punkte_gesammelt(TMoveFigur *)
         runEnded(Levelnummer - 1);
     } else {
         // Sets the new level up from inside the engine step that ended the old one.
-        Move1->los();
-        Timer1->start();
+        startLevel();
     }
 }
 
