@@ -3,6 +3,7 @@
 #include "levelfiles.h"
 #include "memo.h"
 #include "resourcelimit.h"
+#include "tempfolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,7 @@ using Answer = toolkit::Dialogs::Answer;
 
 // The level document alone, with the user's answers scripted and its
 // messages collected: no window is made.
-class Document : public ::testing::Test
+class Document : public ::testing::Test, protected TempFolder
 {
 protected:
     FileQuestions questions()
@@ -51,18 +52,6 @@ protected:
         return next;
     }
 
-    QString path(const QString &name) const { return dir.filePath(name); }
-    void write(const QString &name, const QByteArray &bytes) const
-    {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray read(const QString &name) const
-    {
-        QFile f(path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-    }
     // Paints `tile` into one cell as a tool does, as a stroke of its own.
     void paint(QPoint cell, char tile)
     {
@@ -74,7 +63,6 @@ protected:
 
     static inline const QByteArray kSmall = "1111\r\n1S_1\r\n1111";
 
-    QTemporaryDir dir;
     LevelDocument doc;
     std::deque<QString> saveNames;
     std::deque<bool> confirms;

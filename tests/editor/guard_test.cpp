@@ -1,6 +1,7 @@
 #include "editorwindow.h"
 
 #include "levelfiles.h"
+#include "tempfolder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,7 +26,7 @@ const char *actionName(Action a)
     return "?";
 }
 
-class Guard : public EditorWindow
+class Guard : public EditorWindow, protected TempFolder
 {
 protected:
     static inline const QByteArray kMine = "1111\r\n1S_1\r\n1111\r\n";
@@ -37,18 +38,6 @@ protected:
         write(QStringLiteral("other.lei"), kOther);
     }
 
-    QString path(const QString &name) const { return dir.filePath(name); }
-    void write(const QString &name, const QByteArray &bytes)
-    {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray read(const QString &name) const
-    {
-        QFile f(path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-    }
 
     void perform(Action a)
     {
@@ -84,7 +73,6 @@ protected:
         return false;
     }
 
-    QTemporaryDir dir;
 };
 
 // --- A changed level with a file: each action with each answer --------------
