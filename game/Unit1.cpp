@@ -122,6 +122,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     createTitlePanel();
     FormCreate();
     createOptions();
+    createPads();
 
     // Every key reaches the game before the focused control sees it.
     qApp->installEventFilter(this);
@@ -311,6 +312,8 @@ bool TForm1::keyPressed(const QKeyEvent &keyEvent)
     restartDemoTimer();
     if (optionKey(key))
         return true;
+    if (menuKey(key))
+        return true;
     // Escape takes the designer from a play-test back to the editor.
     if (key == Qt::Key_Escape && isPlayTest() && inGame()) {
         endPlayTest();
@@ -359,6 +362,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
             stopDemo();
             return true;
         }
+        if (m_settings.blinkingMenu && darkMenuButtonClicked(watched))
+            return true;
         restartDemoTimer();
     }
     if (event->type() == QEvent::MouseButtonRelease

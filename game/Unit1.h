@@ -13,6 +13,7 @@
 #include <memory>
 
 class CoverPage;
+class MenuFocus;
 class HighScoreKeeper;
 class PauseOverlay;
 class TextOverlay;
@@ -37,6 +38,7 @@ namespace toolkit {
 class ImageControl;
 class ImageList;
 class Memo;
+struct PadEvent;
 } // namespace toolkit
 
 // The game's main window. It hosts one of each playfield component and runs
@@ -121,6 +123,17 @@ public:
     void stopDemo();
     bool isDemoRunning() const { return m_demoRunning; }
     QTimer *demoTimer() const { return m_demoTimer; }
+
+    // The gamepads: read every few milliseconds. In a running level a pad
+    // steers the player it is set for, Start pauses and Back asks to abort;
+    // elsewhere its buttons are the arrow keys, Return and Escape.
+    void padEvent(const toolkit::PadEvent &event);
+    // The player pad `pad` steers, or 0.
+    int playerOfPad(int pad) const;
+    // The menu's focus, which the arrows and a pad's D-pad move.
+    MenuFocus *menuFocus() const { return m_menuFocus; }
+    // The short note over the window when a pad comes or goes.
+    QLabel *padNotice() const { return m_padNotice; }
 
     // The scores, the referee and the tick that the headless game plays by too.
     GameSession &session() { return m_session; }
@@ -228,6 +241,17 @@ private:
     // and the players' steering each take what is theirs. True when taken.
     bool keyPressed(const QKeyEvent &keyEvent);
     void createOptions();
+    void createPads();
+    void readPads();
+    // A key in the title or the menu: Return goes on from the title; the
+    // arrows move the menu's focus and Return or Space chooses. True when taken.
+    bool menuKey(int key);
+    // A press on a menu button the blinking has made dark: it waits for its
+    // next lit phase. True when taken.
+    bool darkMenuButtonClicked(QObject *watched);
+    // Sends `key` to the focused control, as the keyboard would.
+    void pressKey(int key);
+    void showPadNotice(const QString &text);
     // The messages about the settings read at start, over the window once it
     // stands at its place (a box shown before would open at the screen's
     // corner); at once when the window is not shown.
@@ -300,4 +324,8 @@ private:
     QTimer *m_soundNoticeTimer = nullptr;
     // A run of the stock levels is under way, whose end may enter the table.
     bool m_stockRun = false;
+    MenuFocus *m_menuFocus = nullptr;
+    QLabel *m_padNotice = nullptr;
+    QTimer *m_padNoticeTimer = nullptr;
+    QTimer *m_padTimer = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "levelgeometry.h"
 #include "levelsequence.h"
 #include "memo.h"
+#include "menufocus.h"
 #include "playsteering.h"
 #include "programstart.h"
 #include "runtape.h"
@@ -64,6 +65,7 @@ void TForm1::Timer4Timer()
     default: Tag = 0; break;
     }
     Tag += 1;
+    m_menuFocus->lit();
 }
 
 void TForm1::prepareFreshStart()
@@ -231,6 +233,7 @@ void TForm1::Timer2Timer()
 
 void TForm1::showField()
 {
+    m_menuFocus->reset();
     Panel1->hide();
     Panel2->hide();
     anim1->show();

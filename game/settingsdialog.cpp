@@ -1,8 +1,10 @@
 #include "settingsdialog.h"
 
 #include "dialogs.h"
+#include "gamepads.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -30,6 +32,7 @@ SettingsDialog::SettingsDialog(const GameSettings &settings, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(createOptions());
     layout->addWidget(createKeys());
+    layout->addWidget(createPads(settings));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
@@ -89,6 +92,37 @@ QWidget *SettingsDialog::createKeys()
     return box;
 }
 
+QWidget *SettingsDialog::createPads(const GameSettings &settings)
+{
+    auto *box = new QGroupBox(QStringLiteral("Gamepads"), this);
+    auto *grid = new QGridLayout(box);
+    for (int player : {1, 2}) {
+        auto *choice = new QComboBox(box);
+        choice->addItem(QStringLiteral("Kein Gamepad"));
+        for (int pad = 1; pad <= kMaxPads; ++pad) {
+            const QString name = toolkit::gamepads().name(pad);
+            choice->addItem(name.isEmpty() ? QStringLiteral("Gamepad %1 (nicht verbunden)").arg(pad)
+                                           : QStringLiteral("Gamepad %1: %2").arg(pad).arg(name));
+        }
+        choice->setCurrentIndex(settings.padOfPlayer[size_t(player - 1)]);
+        m_padBoxes[size_t(player - 1)] = choice;
+        grid->addWidget(new QLabel(player == 1 ? QStringLiteral("Spieler 1 (schwarz)") : QStringLiteral("Spieler 2 (grau)"),
+                                   box),
+                        player - 1, 0);
+        grid->addWidget(choice, player - 1, 1);
+    }
+    grid->addWidget(new QLabel(QStringLiteral("Steuerkreuz oder linker Stick: laufen, A: anhalten, Start: Pause, "
+                                              "Zurück: Spiel abbrechen"),
+                               box),
+                    2, 0, 1, 2);
+    return box;
+}
+
+QComboBox *SettingsDialog::padBox(int player) const
+{
+    return player == 1 || player == 2 ? m_padBoxes[size_t(player - 1)] : nullptr;
+}
+
 GameSettings SettingsDialog::settings() const
 {
     GameSettings s;
@@ -97,6 +131,8 @@ GameSettings SettingsDialog::settings() const
     s.blinkingMenu = m_blinkingMenu->isChecked();
     s.sound = m_sound->isChecked();
     s.keys = m_keys;
+    for (int player : {1, 2})
+        s.padOfPlayer[size_t(player - 1)] = m_padBoxes[size_t(player - 1)]->currentIndex();
     return s;
 }
 

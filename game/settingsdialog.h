@@ -8,6 +8,7 @@
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -30,6 +31,8 @@ public:
     QCheckBox *smartChasersBox() const { return m_smartChasers; }
     QCheckBox *blinkingMenuBox() const { return m_blinkingMenu; }
     QCheckBox *soundBox() const { return m_sound; }
+    // The choice of a player's gamepad: "Kein Gamepad", then pads 1 to 4.
+    QComboBox *padBox(int player) const;
 
     // Waits for the key of a player's action; the next key press sets it.
     void waitForKey(int player, KeyMap::Action action);
@@ -43,6 +46,7 @@ protected:
 private:
     QWidget *createOptions();
     QWidget *createKeys();
+    QWidget *createPads(const GameSettings &settings);
     void showKeys();
 
     KeyMap m_keys;
@@ -52,6 +56,7 @@ private:
     QCheckBox *m_sound = nullptr;
     std::array<QPushButton *, 2 * KeyMap::kActions> m_keyButtons{};
     QPushButton *m_classicKeys = nullptr;
+    std::array<QComboBox *, 2> m_padBoxes{};
     QLabel *m_hint = nullptr;
     struct Waiting {
         int player;

@@ -103,6 +103,35 @@ KeyMap readKeys(const toolkit::IniText &text, QStringList &problems)
     return keys;
 }
 
+QString padText(int pad)
+{
+    return pad == 0 ? settingsKeys::kNoPad : QString::number(pad);
+}
+
+void readPad(const toolkit::IniText &text, int player, int &target, QStringList &problems)
+{
+    const QString name = settingsKeys::pad(player);
+    const std::optional<QString> value = text.value(inGroup(name));
+    if (!value)
+        return;
+    if (value->size() > kMaxSettingLength) {
+        problems << tooLong(name, *value) + QStringLiteral(" Es gilt %1.").arg(padText(target));
+        return;
+    }
+    const QString written = value->trimmed().toLower();
+    bool isNumber = false;
+    const int number = written.toInt(&isNumber);
+    if (written == settingsKeys::kNoPad)
+        target = 0;
+    else if (isNumber && number >= 0 && number <= kMaxPads)
+        target = number;
+    else
+        problems << QStringLiteral("„%1“ ist weder eine Gamepad-Nummer (1 bis %2) noch „%3“; es gilt %4.")
+                        .arg(name)
+                        .arg(kMaxPads)
+                        .arg(settingsKeys::kNoPad, padText(target));
+}
+
 // The play settings by the names they are kept under.
 struct PlaySwitch {
     const QString &name;
@@ -120,6 +149,11 @@ const std::array<PlaySwitch, 2> &playSwitches()
 
 } // namespace
 
+QString settingsKeys::pad(int player)
+{
+    return QStringLiteral("Gamepad/Spieler%1").arg(player);
+}
+
 QString settingsKeys::key(int player, KeyMap::Action action)
 {
     return QStringLiteral("Tasten/Spieler%1/%2").arg(player).arg(actionStoredName(action));
@@ -134,6 +168,8 @@ LoadedSettings settingsFromText(const toolkit::IniText &text)
     readSwitch(text, settingsKeys::kBlinkingMenu, s.blinkingMenu, loaded.problems);
     readSwitch(text, settingsKeys::kSound, s.sound, loaded.problems);
     s.keys = readKeys(text, loaded.problems);
+    for (int player : {1, 2})
+        readPad(text, player, s.padOfPlayer[size_t(player - 1)], loaded.problems);
     return loaded;
 }
 
@@ -147,6 +183,11 @@ void writeChangedSettings(toolkit::IniText &text, const GameSettings &before, co
         writeSwitch(play.name, before.play.*play.value, after.play.*play.value);
     writeSwitch(settingsKeys::kBlinkingMenu, before.blinkingMenu, after.blinkingMenu);
     writeSwitch(settingsKeys::kSound, before.sound, after.sound);
+    for (int player : {1, 2}) {
+        const size_t i = size_t(player - 1);
+        if (before.padOfPlayer[i] != after.padOfPlayer[i])
+            text.setValue(inGroup(settingsKeys::pad(player)), padText(after.padOfPlayer[i]));
+    }
     if (before.keys == after.keys)
         return;
     for (int player : {1, 2})

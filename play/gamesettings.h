@@ -2,6 +2,8 @@
 
 #include "keymap.h"
 
+#include <array>
+
 #include <QStringList>
 
 #include <optional>
@@ -33,6 +35,9 @@ struct GameSettings {
     bool blinkingMenu = true;
     bool sound = true;
     KeyMap keys = KeyMap::classic();
+    // The gamepad that steers each player's mouse, by the number pads get as
+    // they are connected (1 to kMaxPads); 0 for none.
+    std::array<int, 2> padOfPlayer{1, 2};
 
     bool operator==(const GameSettings &) const = default;
 };
@@ -55,6 +60,9 @@ inline const QString kBufferedTurns = QStringLiteral("RichtungVormerken");
 inline const QString kSmartChasers = QStringLiteral("KlugeVerfolger");
 inline const QString kBlinkingMenu = QStringLiteral("MenueBlinkt");
 inline const QString kSound = QStringLiteral("Ton");
+// "Gamepad/Spieler1", "Gamepad/Spieler2": a pad's number or "keins".
+QString pad(int player);
+inline const QString kNoPad = QStringLiteral("keins");
 // "Tasten/Spieler1/Hoch" and so on; the value is the key's name as Qt writes
 // it portably ("Up", "Del", "W").
 QString key(int player, KeyMap::Action action);
@@ -68,6 +76,9 @@ inline const QString kHelpShown = QStringLiteral("HilfeGezeigt");
 // The longest value a setting may have: every one is a switch or a key's
 // name. A longer one is refused like any value the game cannot use.
 inline constexpr int kMaxSettingLength = 64;
+
+// The pads the game tells apart; more are not read.
+inline constexpr int kMaxPads = 4;
 
 // The settings in a settings file's text; what cannot be used is named in
 // `problems` and replaced by its default.

@@ -76,6 +76,21 @@ TEST_F(SettingsFile, AHandWrittenFileIsReadByItsDocumentedNames)
     EXPECT_EQ(loaded.settings.keys.key(1, KeyMap::Action::Down), int(Qt::Key_Down));
 }
 
+// Each mouse's pad by its number, or none; the first two pads by default.
+TEST_F(SettingsFile, ThePadsOfThePlayersAreReadAndWrittenByNumber)
+{
+    EXPECT_EQ(load().settings.padOfPlayer, (std::array<int, 2>{1, 2}));
+    writeText("[Spiel]\nGamepad\\Spieler1=keins\nGamepad\\Spieler2= 3\n");
+    EXPECT_EQ(load().settings.padOfPlayer, (std::array<int, 2>{0, 3}));
+
+    GameSettings before = load().settings;
+    GameSettings after = before;
+    after.padOfPlayer = {4, 0};
+    ASSERT_EQ(::SettingsFile(path()).save(before, after), std::nullopt);
+    EXPECT_EQ(load().settings.padOfPlayer, (std::array<int, 2>{4, 0}));
+    EXPECT_TRUE(readText().contains("Gamepad\\Spieler2=keins")) << readText().toStdString();
+}
+
 struct DamagedCase {
     const char *name;
     const char *text;
@@ -88,6 +103,8 @@ const DamagedCase kDamagedCases[] = {
     {"KeyOfTheGame", "[Spiel]\nKlugeVerfolger=true\nTasten\\Spieler2\\Halt=P\n", "Pause"},
     {"KeyWithAModifier", "[Spiel]\nKlugeVerfolger=true\nTasten\\Spieler1\\Links=Ctrl+X\n", "Spieler1/Links"},
     {"NoKeyAtAll", "[Spiel]\nKlugeVerfolger=true\nTasten\\Spieler1\\Rechts=\n", "Spieler1/Rechts"},
+    {"PadBeyondTheLast", "[Spiel]\nKlugeVerfolger=true\nGamepad\\Spieler1=5\n", "Gamepad/Spieler1"},
+    {"PadNamedNotNumbered", "[Spiel]\nKlugeVerfolger=true\nGamepad\\Spieler2=links\n", "Gamepad/Spieler2"},
 };
 
 class DamagedSettings : public SettingsFile, public ::testing::WithParamInterface<DamagedCase>

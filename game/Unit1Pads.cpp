@@ -1,0 +1,193 @@
+// The gamepads and the menu without a mouse: a pad steers its player's mouse
+// as the keys do; elsewhere its buttons work as keys, and the arrows move the
+// menu's focus.
+#include "Unit1.h"
+
+#include "coverpage.h"
+#include "gamepads.h"
+#include "menufocus.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+// How often the pads are read: well within a tick, so a press is never late.
+constexpr int kPadPollMs = 20;
+constexpr int kPadNoticeMs = 2500;
+
+std::optional<KeyMap::Action> actionOf(toolkit::PadButton button)
+{
+    switch (button) {
+    case toolkit::PadButton::Up: return KeyMap::Action::Up;
+    case toolkit::PadButton::Down: return KeyMap::Action::Down;
+    case toolkit::PadButton::Left: return KeyMap::Action::Left;
+    case toolkit::PadButton::Right: return KeyMap::Action::Right;
+    case toolkit::PadButton::South: return KeyMap::Action::Stop;
+    default: return std::nullopt;
+    }
+}
+
+// What a pad's button is outside a running level: the key it stands for.
+int keyOf(toolkit::PadButton button)
+{
+    switch (button) {
+    case toolkit::PadButton::Up: return Qt::Key_Up;
+    case toolkit::PadButton::Down: return Qt::Key_Down;
+    case toolkit::PadButton::Left: return Qt::Key_Left;
+    case toolkit::PadButton::Right: return Qt::Key_Right;
+    case toolkit::PadButton::South:
+    case toolkit::PadButton::Start: return Qt::Key_Return;
+    case toolkit::PadButton::East:
+    case toolkit::PadButton::Back: return Qt::Key_Escape;
+    }
+    return 0;
+}
+
+} // namespace
+
+void TForm1::createPads()
+{
+    m_menuFocus = new MenuFocus(Panel1);
+    m_menuFocus->setControls({RadioButton1, RadioButton2, BitBtn1, Button1, Button5, Button4, Button8,
+                              settingsButton, highScoresButton});
+    m_padNotice = new QLabel(this);
+    m_padNotice->setObjectName(QStringLiteral("padNotice"));
+    m_padNotice->setStyleSheet(QStringLiteral("#padNotice { background: rgb(255, 255, 210); color: black; "
+                                              "border: 1px solid rgb(120, 120, 120); padding: 4px; }"));
+    m_padNotice->hide();
+    m_padNoticeTimer = new QTimer(this);
+    m_padNoticeTimer->setSingleShot(true);
+    m_padNoticeTimer->setInterval(kPadNoticeMs);
+    connect(m_padNoticeTimer, &QTimer::timeout, m_padNotice, &QWidget::hide);
+    m_padTimer = new QTimer(this);
+    m_padTimer->setInterval(kPadPollMs);
+    connect(m_padTimer, &QTimer::timeout, this, &TForm1::readPads);
+    m_padTimer->start();
+}
+
+void TForm1::readPads()
+{
+    for (const toolkit::PadEvent &event : toolkit::gamepads().poll())
+        padEvent(event);
+}
+
+int TForm1::playerOfPad(int pad) const
+{
+    for (int player : {1, 2})
+        if (pad != 0 && m_settings.padOfPlayer[size_t(player - 1)] == pad)
+            return player;
+    return 0;
+}
+
+void TForm1::padEvent(const toolkit::PadEvent &event)
+{
+    switch (event.kind) {
+    case toolkit::PadEvent::Kind::Connected:
+        showPadNotice(QStringLiteral("Gamepad %1 verbunden").arg(event.pad));
+        return;
+    case toolkit::PadEvent::Kind::Disconnected: {
+        // A mouse whose pad went away would run on unsteered.
+        const bool steered = playerOfPad(event.pad) != 0 && Timer1->isActive() && !isReplaying() && !m_demoRunning;
+        if (steered)
+            pauseIfRunning();
+        showPadNotice(steered ? QStringLiteral("Gamepad %1 getrennt — Spiel pausiert").arg(event.pad)
+                              : QStringLiteral("Gamepad %1 getrennt").arg(event.pad));
+        return;
+    }
+    case toolkit::PadEvent::Kind::Pressed:
+        break;
+    }
+    // In a running level a pad is its player's, and Start and Back are the
+    // pause and "Spiel abbrechen"; a question or page over the game, the
+    // demo and a replay take its buttons as keys.
+    const bool pageShown = !helpPage->isHidden() || !highScorePage->isHidden();
+    if (inGame() && !QApplication::activeModalWidget() && !pageShown && !m_demoRunning && !isReplaying()) {
+        restartDemoTimer();
+        if (event.button == toolkit::PadButton::Start) {
+            togglePause();
+            return;
+        }
+        if (event.button == toolkit::PadButton::Back) {
+            Button9Click();
+            return;
+        }
+        const int player = playerOfPad(event.pad);
+        const std::optional<KeyMap::Action> action = actionOf(event.button);
+        if (player != 0 && action && !m_paused)
+            m_session.press({player, *action});
+        return;
+    }
+    pressKey(keyOf(event.button));
+}
+
+void TForm1::pressKey(int key)
+{
+    QWidget *target = QApplication::activeModalWidget();
+    if (target && target->focusWidget())
+        target = target->focusWidget();
+    if (!target)
+        target = QApplication::focusWidget() && QApplication::focusWidget()->window() == this
+            ? QApplication::focusWidget()
+            : this;
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+}
+
+bool TForm1::menuKey(int key)
+{
+    // On the title, Return or Space goes on to the menu, as a click on the picture.
+    if (!Panel2->isHidden() && Panel1->isHidden()) {
+        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space)
+            return false;
+        Image6Click();
+        return true;
+    }
+    if (Panel1->isHidden() || inGame())
+        return false;
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        m_menuFocus->move(-1);
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        m_menuFocus->move(1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // Until the arrows have shown the menu's focus, the keys go on to
+        // the control that has the window's.
+        if (!m_menuFocus->ringShown())
+            return false;
+        m_menuFocus->activate();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TForm1::darkMenuButtonClicked(QObject *watched)
+{
+    auto *button = qobject_cast<QAbstractButton *>(watched);
+    if (!button || button->isEnabled() || button->parentWidget() != Panel1 || Panel1->isHidden())
+        return false;
+    m_menuFocus->choose(button);
+    return true;
+}
+
+void TForm1::showPadNotice(const QString &text)
+{
+    m_padNotice->setText(text);
+    m_padNotice->adjustSize();
+    m_padNotice->move((width() - m_padNotice->width()) / 2, height() - m_padNotice->height() - 8);
+    m_padNotice->raise();
+    m_padNotice->show();
+    m_padNoticeTimer->start();
+}
