@@ -5,6 +5,7 @@
 #include "anim.h"
 #include "coverpage.h"
 #include "dialogs.h"
+#include "gamepads.h"
 #include "gamesettings.h"
 #include "helptext.h"
 #include "highscorekeeper.h"
@@ -110,7 +111,13 @@ void TForm1::showHighScores()
 void TForm1::showHelp()
 {
     pauseIfRunning();
-    helpPage->body()->setText(help::text(m_settings.keys));
+    QStringList pads;
+    for (int player : {1, 2}) {
+        const int pad = m_settings.padOfPlayer[size_t(player - 1)];
+        pads << (pad != 0 && !toolkit::gamepads().name(pad).isEmpty() ? QStringLiteral("Gamepad %1").arg(pad)
+                                                                      : QString());
+    }
+    helpPage->body()->setText(help::text(m_settings.keys, pads));
     helpPage->open();
 }
 

@@ -16,9 +16,9 @@ QString playerKeys(const KeyMap &keys, int player, const QString &mouse)
 
 } // namespace
 
-QString text(const KeyMap &keys)
+QString text(const KeyMap &keys, const QStringList &padsShown)
 {
-    const QStringList lines = {
+    QStringList lines = {
         playerKeys(keys, 1, QStringLiteral("schwarze Maus")),
         playerKeys(keys, 2, QStringLiteral("graue Maus")),
         QStringLiteral("P: Pause, noch einmal P: weiter. M: Ton aus und an. F1: diese Hilfe."),
@@ -32,6 +32,15 @@ QString text(const KeyMap &keys)
                        "Durch geschlossene Türen kommt nur das Gespenst."),
         QStringLiteral("Hat die Außenwand eine Lücke, kann die schwarze Maus dort hinaus: Das beendet das Spiel."),
     };
+    QStringList pads;
+    const QStringList mice = {QStringLiteral("schwarze Maus"), QStringLiteral("graue Maus")};
+    for (qsizetype i = 0; i < padsShown.size() && i < mice.size(); ++i)
+        if (!padsShown.at(i).isEmpty())
+            pads << QStringLiteral("%1: %2").arg(padsShown.at(i), mice.at(i));
+    if (!pads.isEmpty())
+        lines.insert(3, pads.join(QStringLiteral(", ")) + QStringLiteral(". Steuerkreuz oder linker Stick: laufen, "
+                                                                            "A: anhalten, Start: Pause, Zurück: "
+                                                                            "Spiel abbrechen."));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -10,7 +10,9 @@ namespace help {
 
 inline const QString kTitle = QStringLiteral("Steuerung und Regeln");
 
-// The text below the title, as plain lines.
-QString text(const KeyMap &keys);
+// The text below the title, as plain lines. `padsShown` lists, for each
+// player, the connected pad that steers it ("Gamepad 1"), empty for none;
+// the pads' buttons are named when one is connected.
+QString text(const KeyMap &keys, const QStringList &padsShown = {});
 
 } // namespace help

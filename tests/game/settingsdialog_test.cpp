@@ -6,6 +6,7 @@
 #include "statefile.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -32,6 +33,20 @@ TEST(SettingsDialog, ShowsTheSettingsAndGivesBackWhatWasChanged)
     expected.play.bufferedTurns = true;
     expected.blinkingMenu = false;
     EXPECT_EQ(dialog.settings(), expected);
+}
+
+// Each player's pad is chosen from "Kein Gamepad" and pads 1 to 4, named
+// when connected.
+TEST(SettingsDialog, ChoosesEachPlayersGamepad)
+{
+    GameSettings start;
+    start.padOfPlayer = {2, 0};
+    SettingsDialog dialog(start);
+    EXPECT_EQ(dialog.padBox(1)->currentText(), QStringLiteral("Gamepad 2 (nicht verbunden)"));
+    EXPECT_EQ(dialog.padBox(2)->currentText(), QStringLiteral("Kein Gamepad"));
+    EXPECT_EQ(dialog.padBox(1)->count(), 1 + kMaxPads);
+    dialog.padBox(2)->setCurrentIndex(4);
+    EXPECT_EQ(dialog.settings().padOfPlayer, (std::array<int, 2>{2, 4}));
 }
 
 // A key is set by clicking its button and pressing the key; a taken key is

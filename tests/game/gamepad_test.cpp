@@ -1,0 +1,233 @@
+// Gamepads in the game window and the menu without a mouse.
+#include "gametest.h"
+
+#include "Move.h"
+#include "gamepads.h"
+#include "helptext.h"
+#include "menufocus.h"
+#include "runtape.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <SDL.h>
+
+namespace {
+
+using toolkit::PadButton;
+using toolkit::PadEvent;
+using Kind = PadEvent::Kind;
+
+PadEvent press(int pad, PadButton button)
+{
+    return {Kind::Pressed, pad, button, {}};
+}
+
+// A corridor with both mice, player 1 on the left and player 2 on the right.
+const std::vector<QByteArray> kCorridor = {"111111111", "1S00000T1", "100000001", "111111111"};
+
+class PadInGame : public GameTest
+{
+protected:
+    PadInGame()
+    {
+        makeForm({});
+        form->ZweiSpieler = true;
+        playRows(kCorridor);
+    }
+};
+
+TEST_F(PadInGame, EachPadSteersItsPlayerAndTheSouthButtonStops)
+{
+    form->padEvent(press(1, PadButton::Right));
+    form->padEvent(press(2, PadButton::Down));
+    EXPECT_EQ(r(1).xBewegung, 10);
+    EXPECT_EQ(r(2).yBewegung, 10);
+    EXPECT_EQ(f(1).temp1, 3) << "player 1 faces right";
+    form->padEvent(press(1, PadButton::South));
+    EXPECT_EQ(r(1).xBewegung, 0);
+    EXPECT_EQ(r(2).yBewegung, 10);
+}
+
+TEST_F(PadInGame, ThePlayersPadsAreTheSettingsAndAPadOfNoPlayerSteersNothing)
+{
+    GameSettings settings = form->settings();
+    settings.padOfPlayer = {2, 0};
+    form->applySettings(settings);
+    form->padEvent(press(1, PadButton::Left));
+    EXPECT_EQ(r(1).xBewegung, 0);
+    EXPECT_EQ(r(2).xBewegung, 0);
+    form->padEvent(press(2, PadButton::Right));
+    EXPECT_EQ(r(1).xBewegung, 10);
+}
+
+TEST_F(PadInGame, StartPausesAndGoesOnAndAPausedLevelTakesNoSteering)
+{
+    form->padEvent(press(1, PadButton::Start));
+    EXPECT_TRUE(form->isPaused());
+    form->padEvent(press(1, PadButton::Right));
+    EXPECT_EQ(r(1).xBewegung, 0);
+    form->padEvent(press(2, PadButton::Start));
+    EXPECT_FALSE(form->isPaused());
+    EXPECT_TRUE(form->Timer1->isActive());
+}
+
+TEST_F(PadInGame, BackAsksWhetherToAbortAndTheAnswerDecides)
+{
+    QStringList asked;
+    dialogs.onQuestion = [&](const QString &text) { asked << text; };
+    dialogs.confirmAnswers = {false, true};
+    form->padEvent(press(1, PadButton::Back));
+    EXPECT_EQ(asked, QStringList{"Willst du wirklich das Spiel abbrechen?"});
+    EXPECT_TRUE(form->Timer1->isActive());
+    form->padEvent(press(1, PadButton::Back));
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_FALSE(form->Panel1->isHidden());
+}
+
+TEST_F(PadInGame, APlayingPadThatGoesAwayPausesAndSaysSo)
+{
+    form->padEvent({Kind::Connected, 3, PadButton::South, "Drittes"});
+    EXPECT_EQ(form->padNotice()->text(), QStringLiteral("Gamepad 3 verbunden"));
+    form->padEvent({Kind::Disconnected, 3, PadButton::South, {}});
+    EXPECT_FALSE(form->isPaused()) << "pad 3 steers no one";
+    EXPECT_EQ(form->padNotice()->text(), QStringLiteral("Gamepad 3 getrennt"));
+
+    form->padEvent({Kind::Disconnected, 2, PadButton::South, {}});
+    EXPECT_TRUE(form->isPaused());
+    EXPECT_EQ(form->padNotice()->text(), QStringLiteral("Gamepad 2 getrennt — Spiel pausiert"));
+    EXPECT_FALSE(form->padNotice()->isHidden());
+}
+
+// A pad's press is taped as the classic key of its action, so a run played
+// with a pad replays as any other.
+TEST_F(PadInGame, APadsPressIsRecordedAsTheActionsClassicKey)
+{
+    replay::Tape tape;
+    form->setTape(&tape);
+    tape.runStarted(replay::RunKind::TestLevel, true, false);
+    tape.levelStarted(form->Memo1->lines(), QStringLiteral("gang"), false);
+    tape.beginTick();
+    form->padEvent(press(2, PadButton::Up));
+    form->padEvent(press(1, PadButton::Left));
+    tape.runEnded(replay::Ending::Aborted, 0, 0);
+    ASSERT_EQ(tape.recording().keys.size(), 2u);
+    EXPECT_EQ(tape.recording().keys[0].key, int(Qt::Key_W));
+    EXPECT_EQ(tape.recording().keys[1].key, int(Qt::Key_Left));
+    form->setTape(nullptr);
+}
+
+class MenuWithoutMouse : public GameTest
+{
+protected:
+    MenuWithoutMouse()
+    {
+        makeForm({});
+        form->show();
+        QApplication::setActiveWindow(form.get());
+    }
+    void key(int k) { QTest::keyClick(form.get(), Qt::Key(k)); }
+};
+
+TEST_F(MenuWithoutMouse, FromTheTitleToARunningLevelByKeysAlone)
+{
+    key(Qt::Key_Return);
+    ASSERT_FALSE(form->Panel1->isHidden()) << "Return on the title opens the menu";
+    key(Qt::Key_Down);
+    EXPECT_TRUE(form->menuFocus()->ringShown());
+    EXPECT_EQ(form->menuFocus()->current(), form->RadioButton1);
+    key(Qt::Key_Down); // "Zwei Spieler"
+    key(Qt::Key_Space);
+    EXPECT_TRUE(form->RadioButton2->isChecked());
+    key(Qt::Key_Down); // the swap button
+    key(Qt::Key_Down); // "Los geht es!"
+    EXPECT_EQ(form->menuFocus()->current(), form->Button1);
+    key(Qt::Key_Return);
+    EXPECT_EQ(form->Levelnummer, 1);
+    EXPECT_TRUE(form->ZweiSpieler);
+    EXPECT_TRUE(form->Panel1->isHidden());
+    EXPECT_FALSE(form->menuFocus()->ringShown());
+}
+
+TEST_F(MenuWithoutMouse, TheFocusWalksRoundAndPassesOverHiddenButtons)
+{
+    makeForm({QStringLiteral("/ns")});
+    form->show();
+    form->Image6Click();
+    key(Qt::Key_Up); // shows the ring on the first control
+    key(Qt::Key_Up); // round to the last
+    EXPECT_EQ(form->menuFocus()->current(), form->highScoresButton);
+    for (int i = 0; i < 3; ++i) // "Einstellungen", "Beenden", then over the two hidden ones
+        key(Qt::Key_Up);
+    EXPECT_EQ(form->menuFocus()->current(), form->Button1);
+}
+
+// With the blinking on, a choice on a dark button is kept for its lit phase.
+TEST_F(MenuWithoutMouse, ADarkButtonChosenByKeyOrClickActsWhenItLights)
+{
+    form->Image6Click();
+    form->Timer4Timer();
+    form->Timer4Timer(); // "Los geht es!" dark
+    ASSERT_FALSE(form->Button1->isEnabled());
+    form->menuFocus()->choose(form->Button1);
+    EXPECT_EQ(form->menuFocus()->waiting(), form->Button1);
+    EXPECT_EQ(form->Levelnummer, 0);
+    while (!form->Button1->isEnabled())
+        form->Timer4Timer();
+    EXPECT_EQ(form->Levelnummer, 1) << "acted in its lit phase";
+    EXPECT_EQ(form->menuFocus()->waiting(), nullptr);
+
+    dialogs.confirmAnswers = {true};
+    form->Button9Click();
+    ASSERT_FALSE(form->Panel1->isHidden());
+    while (form->Button5->isEnabled())
+        form->Timer4Timer();
+    QTest::mouseClick(form->Button5, Qt::LeftButton);
+    EXPECT_EQ(form->menuFocus()->waiting(), form->Button5) << "a click on a dark button waits too";
+    EXPECT_TRUE(programs.programs.isEmpty());
+    while (!form->Button5->isEnabled())
+        form->Timer4Timer();
+    EXPECT_EQ(programs.programs.size(), 1) << "the editor is started in the lit phase";
+}
+
+TEST(PadHelp, TheHelpNamesThePadsControlsOnlyWhenAPadSteers)
+{
+    EXPECT_FALSE(help::text(KeyMap::classic()).contains(QStringLiteral("Steuerkreuz")));
+    EXPECT_FALSE(help::text(KeyMap::classic(), {QString(), QString()}).contains(QStringLiteral("Steuerkreuz")));
+    const QString withPad = help::text(KeyMap::classic(), {QString(), QStringLiteral("Gamepad 1")});
+    EXPECT_TRUE(withPad.contains(QStringLiteral("Gamepad 1: graue Maus. Steuerkreuz oder linker Stick: laufen")))
+        << withPad.toStdString();
+}
+
+// The real pads through SDL: a virtual pad plugged in while the game runs
+// steers the black mouse, read by the window's own polling.
+TEST_F(PadInGame, AVirtualPadSteersTheMouseThroughSdl)
+{
+    toolkit::gamepads().poll(); // starts SDL's pads
+    SDL_VirtualJoystickDesc desc;
+    SDL_zero(desc);
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "Testpad";
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    if (index < 0)
+        GTEST_SKIP() << "SDL cannot make virtual pads here";
+    SDL_Joystick *pad = SDL_JoystickOpen(index);
+    const SDL_JoystickID id = SDL_JoystickInstanceID(pad);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->padNotice()->text().contains(QStringLiteral("verbunden")); }));
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return r(1).xBewegung == 10; }));
+
+    SDL_JoystickClose(pad);
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        if (SDL_JoystickGetDeviceInstanceID(i) == id)
+            SDL_JoystickDetachVirtual(i);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->isPaused(); }));
+}
+
+} // namespace
