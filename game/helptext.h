@@ -3,6 +3,7 @@
 #include "keymap.h"
 
 #include <QString>
+#include <QStringList>
 
 // "Steuerung und Regeln": the keys as they are set now and the rules of the
 // game in a few sentences, shown by F1.
