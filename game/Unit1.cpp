@@ -319,6 +319,12 @@ bool TForm1::keyPressed(const QKeyEvent &keyEvent)
         endPlayTest();
         return true;
     }
+    // Elsewhere Escape asks whether to abort the run, as "Spiel abbrechen" does.
+    if (key == Qt::Key_Escape && inGame()) {
+        if (!keyEvent.isAutoRepeat())
+            Button9Click();
+        return true;
+    }
     // "P" belongs to neither player; held down, it would pause and go on
     // by turns.
     if (key == Qt::Key_P) {

@@ -129,6 +129,12 @@ void TForm1::padEvent(const toolkit::PadEvent &event)
 void TForm1::pressKey(int key)
 {
     QWidget *target = QApplication::activeModalWidget();
+    // In a dialog up and down walk its controls; left and right stay arrows
+    // for a choice box.
+    if (target && key == Qt::Key_Up)
+        key = Qt::Key_Backtab;
+    else if (target && key == Qt::Key_Down)
+        key = Qt::Key_Tab;
     if (target && target->focusWidget())
         target = target->focusWidget();
     if (!target)

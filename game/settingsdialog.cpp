@@ -73,7 +73,8 @@ QWidget *SettingsDialog::createKeys()
         grid->addWidget(new QLabel(actionName(action), box), row, 0);
         for (int player : {1, 2}) {
             auto *button = new QPushButton(box);
-            button->setFocusPolicy(Qt::NoFocus);
+            // Reached with Tab too; while it waits, every key is the new key.
+            button->installEventFilter(this);
             connect(button, &QPushButton::clicked, this, [this, player, action] { waitForKey(player, action); });
             m_keyButtons[size_t(slot(player, action))] = button;
             grid->addWidget(button, row, player);
@@ -161,6 +162,13 @@ bool SettingsDialog::takeKey(int key)
     }
     showKeys();
     return true;
+}
+
+bool SettingsDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && m_waiting && takeKey(static_cast<QKeyEvent *>(event)->key()))
+        return true;
+    return QDialog::eventFilter(watched, event);
 }
 
 void SettingsDialog::keyPressEvent(QKeyEvent *event)

@@ -41,6 +41,7 @@ public:
     bool takeKey(int key);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -150,6 +150,14 @@ TEST_F(MenuWithoutMouse, FromTheTitleToARunningLevelByKeysAlone)
     EXPECT_TRUE(form->ZweiSpieler);
     EXPECT_TRUE(form->Panel1->isHidden());
     EXPECT_FALSE(form->menuFocus()->ringShown());
+
+    // Escape asks to abort, as "Spiel abbrechen" does; yes leads back to the menu.
+    QStringList asked;
+    dialogs.onQuestion = [&](const QString &text) { asked << text; };
+    dialogs.confirmAnswers = {true};
+    key(Qt::Key_Escape);
+    EXPECT_EQ(asked, QStringList{"Willst du wirklich das Spiel abbrechen?"});
+    EXPECT_FALSE(form->Panel1->isHidden());
 }
 
 TEST_F(MenuWithoutMouse, TheFocusWalksRoundAndPassesOverHiddenButtons)

@@ -35,6 +35,21 @@ TEST(SettingsDialog, ShowsTheSettingsAndGivesBackWhatWasChanged)
     EXPECT_EQ(dialog.settings(), expected);
 }
 
+// Without a mouse: Tab reaches a key's button, Space makes it wait, the
+// next key is the new one.
+TEST(SettingsDialog, AKeyIsSetWithTheKeyboardAlone)
+{
+    SettingsDialog dialog{GameSettings{}};
+    dialog.show();
+    QPushButton *up = dialog.keyButton(1, Action::Up);
+    up->setFocus();
+    QTest::keyClick(up, Qt::Key_Space);
+    EXPECT_EQ(up->text(), QStringLiteral("Taste drücken …"));
+    QTest::keyClick(up, Qt::Key_I);
+    EXPECT_EQ(dialog.settings().keys.key(1, Action::Up), int(Qt::Key_I));
+    EXPECT_EQ(up->text(), QStringLiteral("I"));
+}
+
 // Each player's pad is chosen from "Kein Gamepad" and pads 1 to 4, named
 // when connected.
 TEST(SettingsDialog, ChoosesEachPlayersGamepad)
