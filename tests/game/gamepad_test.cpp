@@ -6,6 +6,7 @@
 #include "helptext.h"
 #include "menufocus.h"
 #include "runtape.h"
+#include "virtualpad.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,7 +14,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <SDL.h>
 
 namespace {
 
@@ -215,26 +215,14 @@ TEST(PadHelp, TheHelpNamesThePadsControlsOnlyWhenAPadSteers)
 TEST_F(PadInGame, AVirtualPadSteersTheMouseThroughSdl)
 {
     toolkit::gamepads().poll(); // starts SDL's pads
-    SDL_VirtualJoystickDesc desc;
-    SDL_zero(desc);
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.name = "Testpad";
-    const int index = SDL_JoystickAttachVirtualEx(&desc);
-    if (index < 0)
+    VirtualPad pad("Testpad");
+    if (!pad.attached())
         GTEST_SKIP() << "SDL cannot make virtual pads here";
-    SDL_Joystick *pad = SDL_JoystickOpen(index);
-    const SDL_JoystickID id = SDL_JoystickInstanceID(pad);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->padNotice()->text().contains(QStringLiteral("verbunden")); }));
-    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1);
+    pad.set(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return r(1).xBewegung == 10; }));
 
-    SDL_JoystickClose(pad);
-    for (int i = 0; i < SDL_NumJoysticks(); ++i)
-        if (SDL_JoystickGetDeviceInstanceID(i) == id)
-            SDL_JoystickDetachVirtual(i);
+    pad.unplug();
     EXPECT_TRUE(QTest::qWaitFor([&] { return form->isPaused(); }));
 }
 

@@ -1,8 +1,7 @@
 // The pads as SDL reports them, with SDL's virtual game controllers standing
 // in for real ones: the whole path from SDL's events to the game's terms.
 #include "gamepads.h"
-
-#include <SDL.h>
+#include "virtualpad.h"
 
 #include <gtest/gtest.h>
 
@@ -31,50 +30,6 @@ TEST(Gamepads, TheStickPointsOutsideItsDeadZoneAlongTheAxisPushedFurther)
     for (const StickCase &c : cases)
         EXPECT_EQ(toolkit::stickDirection(c.x, c.y), c.expected) << c.x << ", " << c.y;
 }
-
-// A virtual pad with every button and axis of a game controller.
-class VirtualPad
-{
-public:
-    explicit VirtualPad(const char *name)
-    {
-        SDL_VirtualJoystickDesc desc;
-        SDL_zero(desc);
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.name = name;
-        const int index = SDL_JoystickAttachVirtualEx(&desc);
-        m_joystick = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
-    }
-    ~VirtualPad() { unplug(); }
-
-    bool attached() const { return m_joystick; }
-    void set(SDL_GameControllerButton button, bool down)
-    {
-        SDL_JoystickSetVirtualButton(m_joystick, button, down ? 1 : 0);
-    }
-    void stick(Sint16 x, Sint16 y)
-    {
-        SDL_JoystickSetVirtualAxis(m_joystick, SDL_CONTROLLER_AXIS_LEFTX, x);
-        SDL_JoystickSetVirtualAxis(m_joystick, SDL_CONTROLLER_AXIS_LEFTY, y);
-    }
-    void unplug()
-    {
-        if (!m_joystick)
-            return;
-        const SDL_JoystickID id = SDL_JoystickInstanceID(m_joystick);
-        SDL_JoystickClose(m_joystick);
-        m_joystick = nullptr;
-        for (int i = 0; i < SDL_NumJoysticks(); ++i)
-            if (SDL_JoystickGetDeviceInstanceID(i) == id)
-                SDL_JoystickDetachVirtual(i);
-    }
-
-private:
-    SDL_Joystick *m_joystick = nullptr;
-};
 
 PadEvent pressed(int pad, PadButton button)
 {
