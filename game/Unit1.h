@@ -4,6 +4,7 @@
 #include "gamerules.h"
 #include "gamesession.h"
 #include "gamesettings.h"
+#include "levelcollection.h"
 #include "levelsequence.h"
 
 #include <QPointer>
@@ -135,6 +136,20 @@ public:
     // The short note over the window when a pad comes or goes.
     QLabel *padNotice() const { return m_padNotice; }
 
+    // Level collections: "Levelsammlung spielen" offers the stock collections
+    // beside the program, the player's in collectionsFolder() and any other
+    // folder; the chosen one is played as the stock levels are, with a
+    // high-score table of its own.
+    void chooseCollection();
+    void playCollection(const LevelCollection &collection);
+    // The collection being played, if any.
+    const std::optional<LevelCollection> &collection() const { return m_collection; }
+    // "Sammlungen" in the game's data folder.
+    static QString collectionsFolder();
+    // The high-score table of a collection, beside the game's own.
+    static QString collectionScorePath(const LevelCollection &collection);
+    QPushButton *collectionButton = nullptr;
+
     // The scores, the referee and the tick that the headless game plays by too.
     GameSession &session() { return m_session; }
 
@@ -221,6 +236,11 @@ private:
     // Reads a level file into Memo1; a file that cannot be read is named in a message.
     bool loadLevel(const QString &path);
     QString stockLevel(int number) const;
+    // Loads level Levelnummer of the sequence; a level of a collection that
+    // cannot be read is named and passed over. False when none could be.
+    bool loadSequenceLevel();
+    // The sequence is behind: "Alle Level geschafft!", back to the menu.
+    void sequenceDone();
     // Counters to 0, the level to be set up anew, the doors as they start.
     void resetLevel();
     // The figures by number, for the rules.
@@ -324,6 +344,8 @@ private:
     QTimer *m_soundNoticeTimer = nullptr;
     // A run of the stock levels is under way, whose end may enter the table.
     bool m_stockRun = false;
+    std::optional<LevelCollection> m_collection;
+    std::unique_ptr<HighScoreKeeper> m_collectionScores;
     MenuFocus *m_menuFocus = nullptr;
     QLabel *m_padNotice = nullptr;
     QTimer *m_padNoticeTimer = nullptr;

@@ -73,6 +73,8 @@ void TForm1::prepareFreshStart()
     // Nothing of the last game or the demo carries over: no motion, facing,
     // lever hold-off or position; the mice's swap stays.
     resetFigures(anim1->model(), *Move1, SetupFor::Game);
+    m_collection.reset();
+    m_session.modes().lastLevel = levelsequence::kStockLevels;
     for (int n : cast::kChasers)
         figur(n)->anzeigen = false;
     anim1->start = false;
@@ -217,6 +219,16 @@ void TForm1::Timer2Timer()
             return;
         }
         const QString &file = *m_commandLine.testLevel;
+        // A folder is a collection, played through as the stock levels are.
+        if (QFileInfo(file).isDir()) {
+            TestModus = false;
+            QString error;
+            if (const std::optional<LevelCollection> collection = collections::read(file, &error))
+                playCollection(*collection);
+            else
+                toolkit::dialogs().showMessage(this, error);
+            return;
+        }
         if (!loadLevel(file))
             return;
         showLevelName(file);
@@ -226,7 +238,7 @@ void TForm1::Timer2Timer()
         return;
     }
     if (!TestModus && !EinzelLevel) {
-        Label8->setText(levelsequence::levelNumberCaption(Levelnummer));
+        Label8->setText(levelsequence::levelNumberCaption(Levelnummer, m_session.modes().lastLevel));
         Label8->adjustSize();
     }
 }

@@ -39,6 +39,9 @@ void TForm1::createOptions()
     settingsButton->setGeometry(x, Button8->y() + 32, 101, 25);
     highScoresButton = new QPushButton(QStringLiteral("Bestenliste"), Panel1);
     highScoresButton->setGeometry(x, Button8->y() + 64, 101, 25);
+    collectionButton = new QPushButton(QStringLiteral("Levelsammlung spielen"), Panel1);
+    collectionButton->setGeometry(x - 15, Button8->y() + 96, 131, 25);
+    connect(collectionButton, &QPushButton::clicked, this, &TForm1::chooseCollection);
     connect(settingsButton, &QPushButton::clicked, this, &TForm1::editSettings);
     connect(highScoresButton, &QPushButton::clicked, this, &TForm1::showHighScores);
 
@@ -182,5 +185,6 @@ void TForm1::runEnded(int levels)
     if (!m_stockRun)
         return;
     m_stockRun = false;
-    m_highScores->enterRun({ZweiSpieler, m_session.score(1), m_session.score(2), levels});
+    HighScoreKeeper &table = m_collection ? *m_collectionScores : *m_highScores;
+    table.enterRun({ZweiSpieler, m_session.score(1), m_session.score(2), levels});
 }

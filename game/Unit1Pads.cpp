@@ -55,7 +55,7 @@ void TForm1::createPads()
 {
     m_menuFocus = new MenuFocus(Panel1);
     m_menuFocus->setControls({RadioButton1, RadioButton2, BitBtn1, Button1, Button5, Button4, Button8,
-                              settingsButton, highScoresButton});
+                              settingsButton, highScoresButton, collectionButton});
     m_padNotice = new QLabel(this);
     m_padNotice->setObjectName(QStringLiteral("padNotice"));
     m_padNotice->setStyleSheet(QStringLiteral("#padNotice { background: rgb(255, 255, 210); color: black; "

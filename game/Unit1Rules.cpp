@@ -62,8 +62,7 @@ void TForm1::Ereignis1Alle_Punkte_gesammelt(TMoveFigur *)
         stopDemo();
         return;
     }
-    const levelsequence::AfterWin next =
-        levelsequence::afterWin({Levelnummer, ZweiSpieler, EinzelLevel, TestModus});
+    const levelsequence::AfterWin next = m_session.afterWin();
     if (next == levelsequence::AfterWin::EndProgram) {
         tapeRunEnded(replay::Ending::Won);
         emit quitRequested();
@@ -95,19 +94,39 @@ bool TForm1::nameWinnerAndLoadNext(levelsequence::AfterWin next)
     toolkit::dialogs().showMessage(this, levelsequence::winnerText(ZweiSpieler, Punkte1, Punkte2));
     toolkit::sound().play(gamerules::kAfterWinnerSound, true);
     Levelnummer += 1;
-    if (next == levelsequence::AfterWin::AllDone) {
-        toolkit::dialogs().showMessage(this, levelsequence::kAllDone);
-        tapeRunEnded(replay::Ending::Won);
-        Panel1->show();
-        resetLevel();
-        runEnded(Levelnummer - 1);
-        return false;
+    if (next == levelsequence::AfterWin::NextLevel) {
+        if (loadSequenceLevel()) {
+            tapeLevelStarted(levelsequence::stockLevelName(Levelnummer, ZweiSpieler), true);
+            return true;
+        }
+        // A next stock level that cannot be read leaves the finished one on
+        // screen with the tick off, until "Spiel abbrechen".
+        if (!m_collection)
+            return false;
     }
-    // A next level that cannot be read leaves the finished one on screen
-    // with the tick off, until "Spiel abbrechen".
-    if (!loadLevel(stockLevel(Levelnummer)))
-        return false;
-    tapeLevelStarted(levelsequence::stockLevelName(Levelnummer, ZweiSpieler), true);
+    sequenceDone();
+    return false;
+}
+
+void TForm1::sequenceDone()
+{
+    toolkit::dialogs().showMessage(this, levelsequence::kAllDone);
+    tapeRunEnded(replay::Ending::Won);
+    Panel1->show();
+    resetLevel();
+    runEnded(Levelnummer - 1);
+    // The editor's "Sammlung testen" is over.
+    if (m_collection && isPlayTest())
+        emit quitRequested();
+}
+
+bool TForm1::loadSequenceLevel()
+{
+    while (!loadLevel(stockLevel(Levelnummer))) {
+        if (!m_collection || Levelnummer >= m_session.modes().lastLevel)
+            return false;
+        Levelnummer += 1;
+    }
     return true;
 }
 
@@ -139,5 +158,7 @@ bool TForm1::loadLevel(const QString &path)
 
 QString TForm1::stockLevel(int number) const
 {
+    if (m_collection)
+        return m_collection->levelPath(number);
     return Programmverzeichnis + levelsequence::stockLevelName(number, ZweiSpieler);
 }

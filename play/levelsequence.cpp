@@ -34,12 +34,12 @@ AfterWin afterWin(const Modes &modes)
         return AfterWin::BackToMenu;
     if (modes.testLevel)
         return AfterWin::EndProgram;
-    return modes.levelNumber + 1 > kStockLevels ? AfterWin::AllDone : AfterWin::NextLevel;
+    return modes.levelNumber + 1 > modes.lastLevel ? AfterWin::AllDone : AfterWin::NextLevel;
 }
 
-QString levelNumberCaption(int levelNumber)
+QString levelNumberCaption(int levelNumber, int lastLevel)
 {
-    return QString::number(std::min(levelNumber, kStockLevels));
+    return QString::number(std::min(levelNumber, lastLevel));
 }
 
 QString levelNameCaption(const QString &file)

@@ -22,6 +22,7 @@ struct Modes {
     bool twoPlayers = false;
     bool ownLevel = false;
     bool testLevel = false;
+    int lastLevel = kStockLevels; // of the sequence: the five stock levels or a collection's
 };
 
 // The file name of stock level `number`: "lev" for two players, "ein" for one.
@@ -39,10 +40,10 @@ enum class AfterWin {
 };
 AfterWin afterWin(const Modes &modes);
 
-// What "Level:" shows during a run of the stock levels: the number of the
-// level being played, never more than the last one (the count runs one past
-// it once the last is won).
-QString levelNumberCaption(int levelNumber);
+// What "Level:" shows during a run of the stock levels or a collection: the
+// number of the level being played, never more than the last one (the count
+// runs one past it once the last is won).
+QString levelNumberCaption(int levelNumber, int lastLevel = kStockLevels);
 // What it shows for an own or test level and the demo: the file's name
 // without its folder and extension.
 QString levelNameCaption(const QString &file);

@@ -59,6 +59,11 @@ public:
                                             QFileDialog::ReadOnly);
     }
 
+    QString folderName(QWidget *parent, const QString &caption) override
+    {
+        return QFileDialog::getExistingDirectory(parent, caption);
+    }
+
     QString saveFileName(QWidget *parent, const QString &filter, const QString &proposal) override
     {
         return QFileDialog::getSaveFileName(parent, QString(), proposal, filter, nullptr,

@@ -167,8 +167,9 @@ TEST_F(MenuWithoutMouse, TheFocusWalksRoundAndPassesOverHiddenButtons)
     form->Image6Click();
     key(Qt::Key_Up); // shows the ring on the first control
     key(Qt::Key_Up); // round to the last
-    EXPECT_EQ(form->menuFocus()->current(), form->highScoresButton);
-    for (int i = 0; i < 3; ++i) // "Einstellungen", "Beenden", then over the two hidden ones
+    EXPECT_EQ(form->menuFocus()->current(), form->collectionButton);
+    // "Bestenliste", "Einstellungen", "Beenden", then over the two hidden ones
+    for (int i = 0; i < 4; ++i)
         key(Qt::Key_Up);
     EXPECT_EQ(form->menuFocus()->current(), form->Button1);
 }

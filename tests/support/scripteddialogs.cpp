@@ -47,6 +47,11 @@ QString ScriptedDialogs::openFileName(QWidget *, const QString &filter)
     return takeFront(openAnswers, QString());
 }
 
+QString ScriptedDialogs::folderName(QWidget *, const QString &)
+{
+    return takeFront(folderAnswers, QString());
+}
+
 QString ScriptedDialogs::saveFileName(QWidget *, const QString &filter, const QString &proposal)
 {
     filters << filter;

@@ -1,0 +1,74 @@
+// Level collections: chosen from the menu, played as the stock levels are.
+#include "Unit1.h"
+
+#include "Move.h"
+#include "anim.h"
+#include "collectionchooser.h"
+#include "dialogs.h"
+#include "highscorefile.h"
+#include "highscorekeeper.h"
+#include "imagesets.h"
+#include "runtape.h"
+#include "statefile.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+QString TForm1::collectionsFolder()
+{
+    return toolkit::dataFolder() + QStringLiteral("/Sammlungen");
+}
+
+QString TForm1::collectionScorePath(const LevelCollection &collection)
+{
+    // One table per folder, named by its place, beside the game's own table.
+    const QByteArray place = QFileInfo(collection.folder).canonicalFilePath().toUtf8();
+    const QString id = QString::fromLatin1(QCryptographicHash::hash(place, QCryptographicHash::Sha256).toHex().left(16));
+    return QFileInfo(HighScoreFile::standardPath()).dir().filePath(QStringLiteral("bestenliste-sammlung-%1.json").arg(id));
+}
+
+void TForm1::chooseCollection()
+{
+    std::vector<LevelCollection> found = collections::readAll(Programmverzeichnis + QStringLiteral("collections"));
+    for (LevelCollection &own : collections::readAll(collectionsFolder()))
+        found.push_back(std::move(own));
+    CollectionChooser chooser(std::move(found), imagesets::tileSet(), [](const LevelCollection &collection) {
+        const HighScores scores = HighScoreFile(collectionScorePath(collection)).load().scores;
+        const auto &entries = scores.entries(collection.players == 2 ? HighScores::Mode::TwoPlayers
+                                                                      : HighScores::Mode::OnePlayer);
+        return entries.empty() ? std::nullopt : std::optional<qint32>(entries.front().score);
+    }, this);
+    if (!toolkit::dialogs().runDialog(chooser))
+        return;
+    if (const std::optional<LevelCollection> chosen = chooser.chosen())
+        playCollection(*chosen);
+}
+
+void TForm1::playCollection(const LevelCollection &collection)
+{
+    prepareFreshStart();
+    m_collection = collection;
+    m_collectionScores = std::make_unique<HighScoreKeeper>(this, collectionScorePath(collection));
+    for (const QString &problem : collection.problems)
+        toolkit::dialogs().showMessage(this, QStringLiteral("Levelsammlung „%1“: %2").arg(collection.name, problem));
+    showField();
+    Levelnummer = 1;
+    EinzelLevel = false;
+    ZweiSpieler = collection.players == 2;
+    m_session.modes().lastLevel = int(collection.levels.size());
+    // The designer's test of a collection and a replay are no new scores.
+    m_stockRun = !isPlayTest() && !(m_tape && m_tape->isReplaying());
+    if (!loadSequenceLevel()) {
+        toolkit::dialogs().showMessage(
+            this, QStringLiteral("In der Levelsammlung „%1“ ist kein Level lesbar.").arg(collection.name));
+        m_stockRun = false;
+        resetLevel();
+        Panel1->show();
+        if (isPlayTest())
+            emit quitRequested();
+        return;
+    }
+    startLevel();
+}

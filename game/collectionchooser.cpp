@@ -1,0 +1,124 @@
+#include "collectionchooser.h"
+
+#include "dialogs.h"
+#include "levelpreview.h"
+#include "lines.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CollectionChooser::CollectionChooser(std::vector<LevelCollection> collections, QList<QImage> tiles,
+                                     BestScore bestScore, QWidget *parent)
+    : QDialog(parent)
+    , m_tiles(std::move(tiles))
+    , m_bestScore(std::move(bestScore))
+    , m_list(new QListWidget(this))
+    , m_levels(new QListWidget(this))
+    , m_details(new QLabel(this))
+    , m_play(nullptr)
+{
+    setWindowTitle(QStringLiteral("Levelsammlung spielen"));
+    m_list->setMinimumWidth(220);
+    m_levels->setViewMode(QListView::IconMode);
+    m_levels->setIconSize(QSize(140, 104));
+    m_levels->setMovement(QListView::Static);
+    m_levels->setResizeMode(QListView::Adjust);
+    m_levels->setFocusPolicy(Qt::NoFocus);
+    m_levels->setMinimumSize(480, 260);
+    m_details->setWordWrap(true);
+
+    auto *buttons = new QDialogButtonBox(this);
+    m_play = buttons->addButton(QStringLiteral("Spielen"), QDialogButtonBox::AcceptRole);
+    m_play->setDefault(true);
+    QPushButton *other = buttons->addButton(QStringLiteral("Andere Sammlung …"), QDialogButtonBox::ActionRole);
+    buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(other, &QPushButton::clicked, this, &CollectionChooser::addOther);
+    connect(m_list, &QListWidget::currentRowChanged, this, &CollectionChooser::showChosen);
+    connect(m_list, &QListWidget::itemActivated, this, &QDialog::accept);
+
+    auto *right = new QVBoxLayout;
+    right->addWidget(m_details);
+    right->addWidget(m_levels, 1);
+    auto *columns = new QHBoxLayout;
+    columns->addWidget(m_list);
+    columns->addLayout(right, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addWidget(buttons);
+
+    for (const LevelCollection &collection : collections)
+        add(collection);
+    m_list->setCurrentRow(0);
+    showChosen();
+}
+
+std::optional<LevelCollection> CollectionChooser::chosen() const
+{
+    const int row = m_list->currentRow();
+    if (result() != QDialog::Accepted || row < 0 || row >= int(m_collections.size()))
+        return std::nullopt;
+    return m_collections[size_t(row)];
+}
+
+void CollectionChooser::addOther()
+{
+    const QString folder = toolkit::dialogs().folderName(this, QStringLiteral("Levelsammlung wählen"));
+    if (folder.isEmpty())
+        return;
+    QString error;
+    const std::optional<LevelCollection> collection = collections::read(folder, &error);
+    if (!collection) {
+        toolkit::dialogs().showMessage(this, error);
+        return;
+    }
+    add(*collection);
+    m_list->setCurrentRow(m_list->count() - 1);
+}
+
+void CollectionChooser::add(const LevelCollection &collection)
+{
+    m_collections.push_back(collection);
+    m_list->addItem(QStringLiteral("%1 (%2 Level)").arg(collection.name).arg(collection.levels.size()));
+}
+
+void CollectionChooser::showChosen()
+{
+    m_levels->clear();
+    const int row = m_list->currentRow();
+    m_play->setEnabled(row >= 0);
+    if (row < 0 || row >= int(m_collections.size())) {
+        m_details->setText(QStringLiteral("Keine Levelsammlung gefunden. Mit „Andere Sammlung …“ wählst du einen "
+                                          "Ordner mit Leveln."));
+        return;
+    }
+    const LevelCollection &collection = m_collections[size_t(row)];
+    QStringList lines{collection.description};
+    lines << QStringLiteral("%1 Level, %2").arg(collection.levels.size())
+                 .arg(collection.players == 2 ? QStringLiteral("zwei Spieler") : QStringLiteral("ein Spieler"));
+    if (const std::optional<qint32> best = m_bestScore ? m_bestScore(collection) : std::nullopt)
+        lines << QStringLiteral("Bestenliste: %1 Punkte").arg(*best);
+    else
+        lines << QStringLiteral("Noch kein Eintrag in der Bestenliste");
+    lines.removeAll(QString());
+    m_details->setText(lines.join(QLatin1Char('\n')));
+    for (int number = 1; number <= collection.levels.size(); ++number) {
+        const std::optional<toolkit::Lines> level = toolkit::readLevelFile(collection.levelPath(number));
+        const QImage preview = level ? levelPreview(*level, m_tiles) : QImage();
+        auto *item = new QListWidgetItem(QStringLiteral("%1. %2").arg(number).arg(
+                                             QFileInfo(collection.levels.at(number - 1)).completeBaseName()),
+                                         m_levels);
+        if (!preview.isNull())
+            item->setIcon(QPixmap::fromImage(preview));
+        else
+            item->setText(item->text() + QStringLiteral(" (nicht lesbar)"));
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "levelcollection.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// "Levelsammlung spielen": the collections to choose from, each with its
+// name, description, number of levels, a small picture of every level and
+// its best score; "Andere Sammlung …" adds one from any folder.
+class CollectionChooser : public QDialog
+{
+    Q_OBJECT
+public:
+    // The best score of a collection's table, if it has one.
+    using BestScore = std::function<std::optional<qint32>(const LevelCollection &)>;
+
+    CollectionChooser(std::vector<LevelCollection> collections, QList<QImage> tiles, BestScore bestScore,
+                      QWidget *parent = nullptr);
+
+    // The collection chosen, once the dialog was closed with "Spielen".
+    std::optional<LevelCollection> chosen() const;
+
+    QListWidget *collectionList() const { return m_list; }
+    QListWidget *levelList() const { return m_levels; }
+    QLabel *details() const { return m_details; }
+    QPushButton *playButton() const { return m_play; }
+    // Asks for a folder and adds its collection, chosen; a folder that holds
+    // none is named in a message.
+    void addOther();
+
+private:
+    void add(const LevelCollection &collection);
+    void showChosen();
+
+    std::vector<LevelCollection> m_collections;
+    QList<QImage> m_tiles;
+    BestScore m_bestScore;
+    QListWidget *m_list;
+    QListWidget *m_levels;
+    QLabel *m_details;
+    QPushButton *m_play;
+};

@@ -1,0 +1,117 @@
+// A level collection played in the game window as the stock levels are.
+#include "gametest.h"
+
+#include "collectionchooser.h"
+#include "highscorefile.h"
+#include "memo.h"
+#include "tempfolder.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// Player 1 reaches the only cheese by walking right.
+const QByteArray kWalkRight = "111111\r\n1S00_1\r\n111111\r\n";
+
+class CollectionGame : public GameTest, protected TempFolder
+{
+protected:
+    CollectionGame()
+    {
+        makeForm({});
+        QDir(dir.path()).mkpath("reise");
+        for (const char *name : {"a.lei", "b.lei", "c.lei"})
+            write(QStringLiteral("reise/") + name, kWalkRight);
+    }
+    LevelCollection collection(const QByteArray &index)
+    {
+        write("reise/sammlung.ini", index);
+        return *collections::read(path("reise"));
+    }
+    // Walks right until level `number` is behind; false when it never was.
+    bool winLevel()
+    {
+        const int before = form->Levelnummer;
+        form->FormKeyDown(Qt::Key_Right);
+        return tickUntil([&] { return form->Levelnummer != before || !form->Panel1->isHidden(); });
+    }
+};
+
+TEST_F(CollectionGame, ItsLevelsArePlayedInOrderToTheEnd)
+{
+    form->playCollection(collection("Name=Reise\nReihenfolge=c.lei, a.lei, b.lei\n"));
+    EXPECT_EQ(form->Levelnummer, 1);
+    EXPECT_EQ(form->Memo1->lines().toBytes(), kWalkRight);
+    ASSERT_TRUE(winLevel());
+    EXPECT_EQ(form->Levelnummer, 2);
+    ASSERT_TRUE(winLevel());
+    ASSERT_TRUE(winLevel());
+    EXPECT_EQ(dialogs.messages, (QStringList{"Gewonnen!", "Gewonnen!", "Gewonnen!", "Alle Level geschafft!"}));
+    EXPECT_FALSE(form->Panel1->isHidden());
+}
+
+TEST_F(CollectionGame, ALevelThatCannotBeReadIsNamedAndPassedOver)
+{
+    form->playCollection(collection("Reihenfolge=a.lei, fehlt.lei, b.lei\n"));
+    ASSERT_TRUE(winLevel());
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(dialogs.messages[0], QStringLiteral("Gewonnen!"));
+    EXPECT_TRUE(dialogs.messages[1].contains(QStringLiteral("fehlt.lei"))) << dialogs.messages[1].toStdString();
+    EXPECT_EQ(form->Levelnummer, 3) << "on to the third";
+    EXPECT_TRUE(form->Timer1->isActive());
+    ASSERT_TRUE(winLevel());
+    EXPECT_EQ(dialogs.messages.back(), QStringLiteral("Alle Level geschafft!"));
+}
+
+// The run enters the collection's own table, not the stock levels'.
+TEST_F(CollectionGame, ARunEntersTheCollectionsOwnHighScoreTable)
+{
+    const LevelCollection reise = collection("Reihenfolge=a.lei\n");
+    dialogs.textAnswers = {QStringLiteral("Zoppel")};
+    form->playCollection(reise);
+    ASSERT_TRUE(winLevel());
+    const HighScores own = HighScoreFile(TForm1::collectionScorePath(reise)).load().scores;
+    ASSERT_EQ(own.entries(HighScores::Mode::OnePlayer).size(), 1u);
+    EXPECT_EQ(own.entries(HighScores::Mode::OnePlayer).front().name, QStringLiteral("Zoppel"));
+    EXPECT_EQ(own.entries(HighScores::Mode::OnePlayer).front().levels, 1);
+    EXPECT_TRUE(HighScoreFile(HighScoreFile::standardPath()).load().scores.entries(HighScores::Mode::OnePlayer).empty());
+}
+
+TEST_F(CollectionGame, TheChooserListsTheCollectionsWithTheirLevelsAndBestScore)
+{
+    QDir(dir.path()).mkpath("data/Sammlungen");
+    form->Programmverzeichnis = path("prog/");
+    QDir(dir.path()).mkpath("prog/collections");
+    ASSERT_TRUE(QDir().rename(path("reise"), path("prog/collections/reise")));
+    write("prog/collections/reise/sammlung.ini", "Name=Reise\nBeschreibung=Drei Gänge\nReihenfolge=a.lei, b.lei\n");
+    dialogs.onDialog = [](QDialog &dialog) {
+        auto &chooser = dynamic_cast<CollectionChooser &>(dialog);
+        EXPECT_EQ(chooser.collectionList()->count(), 1);
+        EXPECT_EQ(chooser.collectionList()->item(0)->text(), QStringLiteral("Reise (2 Level)"));
+        EXPECT_EQ(chooser.levelList()->count(), 2);
+        EXPECT_FALSE(chooser.levelList()->item(0)->icon().isNull()) << "a small picture of the level";
+        EXPECT_TRUE(chooser.details()->text().contains(QStringLiteral("Drei Gänge")));
+        chooser.playButton()->click();
+        return true;
+    };
+    form->chooseCollection();
+    ASSERT_TRUE(form->collection());
+    EXPECT_EQ(form->collection()->name, QStringLiteral("Reise"));
+    EXPECT_TRUE(form->Timer1->isActive());
+}
+
+TEST_F(CollectionGame, AStockRunAfterACollectionPlaysTheFiveStockLevels)
+{
+    form->playCollection(collection("Reihenfolge=a.lei\n"));
+    dialogs.confirmAnswers = {true};
+    form->Button9Click();
+    form->Button1Click();
+    EXPECT_FALSE(form->collection());
+    EXPECT_EQ(form->session().modes().lastLevel, 5);
+}
+
+} // namespace
