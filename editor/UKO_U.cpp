@@ -209,6 +209,7 @@ void TUKOS::buildMenu()
     entry(level, checkAction, "checkLevel", QStringLiteral("Level prüfen"), &TUKOS::checkLevel);
     entry(level, playAction, "playLevel", QStringLiteral("Level testen"), &TUKOS::playLevel);
     playAction->setShortcut(QKeySequence(Qt::Key_F5));
+    buildCollectionMenu();
 }
 
 void TUKOS::buildFileMenu()

@@ -3,6 +3,7 @@
 #include "drawingtool.h"
 #include "leveldocument.h"
 #include "lines.h"
+#include "opencollection.h"
 #include "tool.h"
 #include "toolset.h"
 
@@ -10,6 +11,7 @@
 
 #include <optional>
 
+class CollectionPanel;
 class EditorAnim;
 class DrawingToolActions;
 class QAction;
@@ -79,6 +81,22 @@ public:
     // "Werkzeug": how the left button lays the chosen tile or point.
     void setDrawingTool(DrawingTool tool);
     DrawingTool drawingTool() const;
+    // "Sammlung": a collection of levels made, opened, filled, ordered,
+    // checked level by level and played in the game; its levels are listed
+    // in the side panel.
+    void newCollection();
+    void openCollection();
+    void addToCollection();
+    void removeFromCollection(int index);
+    void moveInCollection(int index, int step);
+    void openFromCollection(int index);
+    void checkCollection();
+    void playCollection();
+    // The collection open, if any.
+    const std::optional<OpenCollection> &openedCollection() const { return m_collection; }
+    CollectionPanel *collectionPanel = nullptr;
+    QAction *newCollectionAction, *openCollectionAction, *checkCollectionAction, *playCollectionAction;
+
     // Opens a file of "Zuletzt geöffnet"; one that is gone is named and dropped.
     void openRecent(const QString &path);
     // Puts a file just loaded or saved first in "Zuletzt geöffnet"; a list
@@ -168,4 +186,9 @@ private:
     bool m_redrawing = false;
     qint64 m_checkPlayLimit;
     std::optional<QPoint> m_pointer; // pixel under the pointer on the level
+
+private:
+    void buildCollectionMenu();
+    void showCollection(int selected = 0);
+    std::optional<OpenCollection> m_collection;
 };

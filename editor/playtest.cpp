@@ -45,6 +45,28 @@ void PlayTest::setGameFolder(const QString &folder)
     m_gameFolder = folder;
 }
 
+void PlayTest::startCollection(const QString &folder)
+{
+    const QString program = gameProgram();
+    const QFileInfo info(program);
+    if (!info.isFile() || !info.isExecutable()) {
+        toolkit::dialogs().showMessage(
+            m_window, QStringLiteral("Das Spiel „%1“ wurde nicht gefunden.").arg(QDir::toNativeSeparators(program)));
+        return;
+    }
+    // The game's leftovers are an empty folder of its own: the collection
+    // is the designer's and stays.
+    QTemporaryDir leftovers(QDir(QDir::tempPath()).filePath(QStringLiteral("UKO-Sammlung-XXXXXX")));
+    if (!leftovers.isValid()
+        || !toolkit::programStart().startOnItsOwn(program, {level::kTestSwitch, folder}, leftovers.path())) {
+        toolkit::dialogs().showMessage(
+            m_window,
+            QStringLiteral("Das Spiel „%1“ konnte nicht gestartet werden.").arg(QDir::toNativeSeparators(program)));
+        return;
+    }
+    leftovers.setAutoRemove(false);
+}
+
 void PlayTest::start(const toolkit::Lines &level)
 {
     const QString program = gameProgram();

@@ -1,0 +1,148 @@
+// "Sammlung": the collection of levels the designer works on, beside the level.
+#include "UKO_U.h"
+
+#include "collectioncheck.h"
+#include "collectionpanel.h"
+#include "dialogs.h"
+#include "imagesets.h"
+#include "playtest.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenuBar>
+
+void TUKOS::buildCollectionMenu()
+{
+    QMenu *menu = menuBar()->addMenu(QStringLiteral("Sammlung"));
+    auto entry = [&](QAction *&action, const char *name, const QString &text, void (TUKOS::*handler)()) {
+        action = menu->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, handler);
+    };
+    entry(newCollectionAction, "newCollection", QStringLiteral("Neue Sammlung …"), &TUKOS::newCollection);
+    entry(openCollectionAction, "openCollection", QStringLiteral("Sammlung öffnen …"), &TUKOS::openCollection);
+    menu->addSeparator();
+    entry(checkCollectionAction, "checkCollection", QStringLiteral("Sammlung prüfen"), &TUKOS::checkCollection);
+    entry(playCollectionAction, "playCollection", QStringLiteral("Sammlung testen"), &TUKOS::playCollection);
+    checkCollectionAction->setEnabled(false);
+    playCollectionAction->setEnabled(false);
+
+    collectionPanel = new CollectionPanel(imagesets::tileSet(), this);
+    addDockWidget(Qt::RightDockWidgetArea, collectionPanel);
+    collectionPanel->hide();
+    connect(collectionPanel, &CollectionPanel::openRequested, this, &TUKOS::openFromCollection);
+    connect(collectionPanel, &CollectionPanel::addRequested, this, &TUKOS::addToCollection);
+    connect(collectionPanel, &CollectionPanel::removeRequested, this, &TUKOS::removeFromCollection);
+    connect(collectionPanel, &CollectionPanel::moveRequested, this, &TUKOS::moveInCollection);
+}
+
+void TUKOS::newCollection()
+{
+    const QString folder = toolkit::dialogs().folderName(this, QStringLiteral("Ordner der neuen Sammlung"));
+    if (folder.isEmpty())
+        return;
+    const std::optional<QString> name =
+        toolkit::dialogs().askText(this, QStringLiteral("Name der Sammlung:"), QFileInfo(folder).fileName());
+    if (!name || name->trimmed().isEmpty())
+        return;
+    const std::optional<QString> description =
+        toolkit::dialogs().askText(this, QStringLiteral("Beschreibung der Sammlung:"), QString());
+    if (!description)
+        return;
+    QString error;
+    std::optional<OpenCollection> created = OpenCollection::create(folder, name->trimmed(), description->trimmed(), &error);
+    if (!created) {
+        toolkit::dialogs().showMessage(this, error);
+        return;
+    }
+    m_collection = std::move(created);
+    showCollection();
+}
+
+void TUKOS::openCollection()
+{
+    const QString folder = toolkit::dialogs().folderName(this, QStringLiteral("Sammlung öffnen"));
+    if (folder.isEmpty())
+        return;
+    QString error;
+    const std::optional<LevelCollection> read = collections::read(folder, &error);
+    if (!read) {
+        toolkit::dialogs().showMessage(this, error);
+        return;
+    }
+    for (const QString &problem : read->problems)
+        toolkit::dialogs().showMessage(this, problem);
+    m_collection = OpenCollection(*read);
+    showCollection();
+}
+
+void TUKOS::showCollection(int selected)
+{
+    const bool open = m_collection.has_value();
+    checkCollectionAction->setEnabled(open);
+    playCollectionAction->setEnabled(open);
+    if (!open)
+        return;
+    const bool wasHidden = collectionPanel->isHidden();
+    collectionPanel->show(m_collection->collection(), selected);
+    // The panel takes its room beside the level, never over the palettes.
+    if (wasHidden)
+        resize(width() + collectionPanel->sizeHint().width(), height());
+}
+
+void TUKOS::addToCollection()
+{
+    if (!m_collection)
+        return;
+    if (const std::optional<QString> failed = m_collection->addLevel(levelText(), currentFile()))
+        toolkit::dialogs().showMessage(this, *failed);
+    showCollection(int(m_collection->collection().levels.size()) - 1);
+}
+
+void TUKOS::removeFromCollection(int index)
+{
+    if (!m_collection || index < 0 || index >= m_collection->collection().levels.size())
+        return;
+    const QString name = m_collection->collection().levels.at(index);
+    if (!toolkit::dialogs().confirm(this, QStringLiteral("„%1“ aus der Sammlung nehmen? Die Datei kommt in den "
+                                                         "Ordner „%2“.")
+                                              .arg(name, OpenCollection::kBinFolder)))
+        return;
+    if (const std::optional<QString> failed = m_collection->remove(index))
+        toolkit::dialogs().showMessage(this, *failed);
+    showCollection(index);
+}
+
+void TUKOS::moveInCollection(int index, int step)
+{
+    if (!m_collection)
+        return;
+    if (const std::optional<QString> failed = m_collection->move(index, step)) {
+        toolkit::dialogs().showMessage(this, *failed);
+        showCollection(index);
+        return;
+    }
+    showCollection(index + step);
+}
+
+void TUKOS::openFromCollection(int index)
+{
+    if (!m_collection || index < 0 || index >= m_collection->collection().levels.size())
+        return;
+    openRecent(m_collection->collection().levelPath(index + 1));
+}
+
+void TUKOS::checkCollection()
+{
+    if (!m_collection)
+        return;
+    CollectionCheckDialog dialog(m_collection->collection().name,
+                                 ::checkCollection(m_collection->collection(), m_checkPlayLimit), this);
+    toolkit::dialogs().runDialog(dialog);
+}
+
+void TUKOS::playCollection()
+{
+    if (m_collection)
+        playTest->startCollection(m_collection->collection().folder);
+}
