@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ struct Level {
     std::string file;
     bool twoPlayers = false;
 };
+
+inline void PrintTo(const Level &level, std::ostream *os)
+{
+    *os << level.collection << "/" << level.file;
+}
 
 inline QDir folderOf(const QString &collection)
 {
