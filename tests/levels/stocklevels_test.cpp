@@ -1,14 +1,19 @@
+#include "collections.h"
 #include "levelcheck.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 namespace {
 
+// A level shipped with the game: one of the ten stock levels, or one of a
+// collection's, which must keep the same shape.
 struct StockLevel {
-    const char *file;
+    std::string file;
     bool twoPlayers;
+    QString folder = QStringLiteral(STOCK_LEVELS_DIR);
 };
 
 void PrintTo(const StockLevel &level, std::ostream *os)
@@ -26,7 +31,7 @@ class StockLevelTest : public ::testing::TestWithParam<StockLevel>
 protected:
     void SetUp() override
     {
-        QFile file(QStringLiteral(STOCK_LEVELS_DIR "/") + QString::fromLatin1(GetParam().file));
+        QFile file(GetParam().folder + QLatin1Char('/') + QString::fromStdString(GetParam().file));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << GetParam().file;
         bytes = file.readAll();
         level = toolkit::Lines::fromBytes(bytes);
@@ -75,9 +80,32 @@ TEST_P(StockLevelTest, EveryPointCanBeCollectedByPlayerOne)
     }
 }
 
+TEST_P(StockLevelTest, PassesTheLevelChecksWithoutHints)
+{
+    for (const QString &problem : levelcheck::problems(level))
+        ADD_FAILURE() << problem.toStdString();
+    for (const QString &hint : levelcheck::hints(level))
+        ADD_FAILURE() << hint.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Stock, StockLevelTest, ::testing::ValuesIn(kStockLevels),
                          [](const auto &info) {
-                             return QByteArray(info.param.file).replace(".lev", "").toStdString();
+                             return QByteArray::fromStdString(info.param.file).replace(".lev", "").toStdString();
+                         });
+
+std::vector<StockLevel> collectionLevels()
+{
+    std::vector<StockLevel> levels;
+    for (const collections::Level &level : collections::allLevels())
+        levels.push_back({level.file, level.twoPlayers,
+                          collections::folderOf(QString::fromStdString(level.collection)).path()});
+    return levels;
+}
+
+INSTANTIATE_TEST_SUITE_P(Collection, StockLevelTest, ::testing::ValuesIn(collectionLevels()),
+                         [](const auto &info) {
+                             const std::string collection = QFileInfo(info.param.folder).fileName().toStdString();
+                             return collections::testName({collection, info.param.file, info.param.twoPlayers});
                          });
 
 } // namespace

@@ -5,7 +5,10 @@
 
 #include "levelsequence.h"
 
+#include "../levels/collections.h"
+
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -218,6 +221,46 @@ const Stock kStockLevels[] = {{"ein1.lev", true}, {"ein2.lev", true}, {"ein3.lev
 INSTANTIATE_TEST_SUITE_P(Stock, StockRun, ::testing::ValuesIn(kStockLevels), [](const auto &info) {
     return QByteArray(info.param.file).replace(".lev", "").toStdString();
 });
+
+// The levels of each shipped collection: the demo player finishes every one,
+// and its kept run (tests/data/replay/<collection>/<level>.txt, made by
+// stockruns with the stock levels' runs) plays back exactly. A collection's
+// level plays as a level of its own, so its run carries the level's text.
+class CollectionRun : public ::testing::TestWithParam<collections::Level>
+{
+protected:
+    HeadlessGame::Level collectionLevel() const
+    {
+        const QString name = QString::fromStdString(GetParam().file);
+        QFile file(collections::folderOf(QString::fromStdString(GetParam().collection)).filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << GetParam().file;
+        return {toolkit::Lines::fromBytes(file.readAll()), name, false, GetParam().twoPlayers};
+    }
+};
+
+TEST_P(CollectionRun, TheDemoPlayerFinishesIt)
+{
+    HeadlessGame game(collectionLevel());
+    const replay::RunEnd end = game.run(kDemoTickLimit);
+    EXPECT_EQ(end.ending, replay::Ending::Won) << game.pointsLeft().size() << " points left";
+}
+
+TEST_P(CollectionRun, ItsKeptRunPlaysBackExactly)
+{
+    QString error;
+    const QString run = QStringLiteral("%1/%2/%3.txt")
+                            .arg(QStringLiteral(RECORDED_RUNS_DIR), QString::fromStdString(GetParam().collection),
+                                 QFileInfo(QString::fromStdString(GetParam().file)).completeBaseName());
+    const std::optional<replay::Recording> kept = replay::readRecordingFile(run, &error);
+    ASSERT_TRUE(kept) << error.toStdString();
+    const HeadlessGame::Level level = collectionLevel();
+    ASSERT_TRUE(replay::matchesLevel(kept->levels.front(), level.text, &error)) << error.toStdString();
+    HeadlessGame game(level, *kept);
+    EXPECT_EQ(game.run(kDemoTickLimit), kept->end);
+}
+
+INSTANTIATE_TEST_SUITE_P(Collection, CollectionRun, ::testing::ValuesIn(collections::allLevels()),
+                         [](const auto &info) { return collections::testName(info.param); });
 
 // The stock levels with doors, played by the demo player under each play
 // option: a door that shuts on a figure standing in it must let it out again,
