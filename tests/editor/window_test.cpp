@@ -39,7 +39,7 @@ TEST_F(Window, MenuEntriesInOrder)
     QStringList titles;
     for (const QAction *m : menus)
         titles << m->text();
-    ASSERT_EQ(titles, QStringList({"Datei", "Bearbeiten", "Werkzeug", "Level"}));
+    ASSERT_EQ(titles, QStringList({"Datei", "Bearbeiten", "Werkzeug", "Level", "Sammlung"}));
     auto entries = [](const QAction *menu) {
         QStringList out;
         for (const QAction *a : menu->menu()->actions())
@@ -51,6 +51,8 @@ TEST_F(Window, MenuEntriesInOrder)
     EXPECT_EQ(entries(menus[1]), QStringList({"Rückgängig", "Wiederholen"}));
     EXPECT_EQ(entries(menus[2]), QStringList({"Stift", "Rechteck", "Linie", "Füllen"}));
     EXPECT_EQ(entries(menus[3]), QStringList({"Level prüfen", "Level testen"}));
+    EXPECT_EQ(entries(menus[4]),
+              QStringList({"Neue Sammlung …", "Sammlung öffnen …", "-", "Sammlung prüfen", "Sammlung testen"}));
     EXPECT_EQ(w.Schnellspeichern1->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     EXPECT_EQ(w.undoAction->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
     EXPECT_EQ(w.redoAction->shortcuts(),

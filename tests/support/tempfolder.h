@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -12,8 +14,10 @@ class TempFolder
 {
 public:
     QString path(const QString &name) const { return dir.filePath(name); }
+    // Makes the folders on the way.
     void write(const QString &name, const QByteArray &bytes) const
     {
+        QDir().mkpath(QFileInfo(path(name)).absolutePath());
         QFile f(path(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
