@@ -95,7 +95,8 @@ public:
     // The collection open, if any.
     const std::optional<OpenCollection> &openedCollection() const { return m_collection; }
     CollectionPanel *collectionPanel = nullptr;
-    QAction *newCollectionAction, *openCollectionAction, *checkCollectionAction, *playCollectionAction;
+    QAction *newCollectionAction, *openCollectionAction, *addToCollectionAction, *checkCollectionAction,
+        *playCollectionAction;
 
     // Opens a file of "Zuletzt geöffnet"; one that is gone is named and dropped.
     void openRecent(const QString &path);
@@ -191,4 +192,6 @@ private:
     void buildCollectionMenu();
     void showCollection(int selected = 0);
     std::optional<OpenCollection> m_collection;
+    // What only works on an open collection.
+    QList<QAction *> m_collectionOnlyActions;
 };

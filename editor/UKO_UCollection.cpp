@@ -22,10 +22,24 @@ void TUKOS::buildCollectionMenu()
     entry(newCollectionAction, "newCollection", QStringLiteral("Neue Sammlung …"), &TUKOS::newCollection);
     entry(openCollectionAction, "openCollection", QStringLiteral("Sammlung öffnen …"), &TUKOS::openCollection);
     menu->addSeparator();
+    // The side list's buttons, for the keyboard too.
+    entry(addToCollectionAction, "addToCollection", QStringLiteral("Aktuellen Level hinzufügen"),
+          &TUKOS::addToCollection);
+    addToCollectionAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    QAction *up = menu->addAction(QStringLiteral("Level nach oben"));
+    up->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up));
+    connect(up, &QAction::triggered, this, [this] { moveInCollection(collectionPanel->selectedLevel(), -1); });
+    QAction *down = menu->addAction(QStringLiteral("Level nach unten"));
+    down->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down));
+    connect(down, &QAction::triggered, this, [this] { moveInCollection(collectionPanel->selectedLevel(), 1); });
+    m_collectionOnlyActions = {addToCollectionAction, up, down};
+    menu->addSeparator();
     entry(checkCollectionAction, "checkCollection", QStringLiteral("Sammlung prüfen"), &TUKOS::checkCollection);
     entry(playCollectionAction, "playCollection", QStringLiteral("Sammlung testen"), &TUKOS::playCollection);
-    checkCollectionAction->setEnabled(false);
-    playCollectionAction->setEnabled(false);
+    playCollectionAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
+    m_collectionOnlyActions << checkCollectionAction << playCollectionAction;
+    for (QAction *action : std::as_const(m_collectionOnlyActions))
+        action->setEnabled(false);
 
     collectionPanel = new CollectionPanel(imagesets::tileSet(), this);
     addDockWidget(Qt::RightDockWidgetArea, collectionPanel);
@@ -79,8 +93,8 @@ void TUKOS::openCollection()
 void TUKOS::showCollection(int selected)
 {
     const bool open = m_collection.has_value();
-    checkCollectionAction->setEnabled(open);
-    playCollectionAction->setEnabled(open);
+    for (QAction *action : std::as_const(m_collectionOnlyActions))
+        action->setEnabled(open);
     if (!open)
         return;
     const bool wasHidden = collectionPanel->isHidden();

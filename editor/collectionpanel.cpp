@@ -38,6 +38,7 @@ CollectionPanel::CollectionPanel(QList<QImage> tiles, QWidget *parent)
     layout->addWidget(m_title);
     layout->addWidget(m_levels, 1);
     layout->addLayout(buttons);
+    body->setMaximumWidth(320);
     setWidget(body);
 
     connect(m_open, &QPushButton::clicked, this, [this] { emit openRequested(selectedLevel()); });

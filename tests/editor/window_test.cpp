@@ -52,7 +52,8 @@ TEST_F(Window, MenuEntriesInOrder)
     EXPECT_EQ(entries(menus[2]), QStringList({"Stift", "Rechteck", "Linie", "Füllen"}));
     EXPECT_EQ(entries(menus[3]), QStringList({"Level prüfen", "Level testen"}));
     EXPECT_EQ(entries(menus[4]),
-              QStringList({"Neue Sammlung …", "Sammlung öffnen …", "-", "Sammlung prüfen", "Sammlung testen"}));
+              QStringList({"Neue Sammlung …", "Sammlung öffnen …", "-", "Aktuellen Level hinzufügen",
+                           "Level nach oben", "Level nach unten", "-", "Sammlung prüfen", "Sammlung testen"}));
     EXPECT_EQ(w.Schnellspeichern1->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     EXPECT_EQ(w.undoAction->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
     EXPECT_EQ(w.redoAction->shortcuts(),

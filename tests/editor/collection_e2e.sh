@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# A collection made in the editor with real keys and dialogs: "Neue Sammlung
+# …" through the menu bar, three levels loaded through the file dialog and
+# added, the last one moved up; then "Sammlung testen" plays it in the game
+# to "Alle Level geschafft!", which ends the game.
+#   collection_e2e.sh UKO [screenshot.png]
+# UKO's folder must hold the game, Zoppel.
+set -uo pipefail
+uko=$(realpath "$1")
+keep_shot=${2:+$(realpath -m "$2")}
+zoppel="$(dirname "$uko")/Zoppel"
+[ -x "$zoppel" ] || { echo "no game beside the editor"; exit 77; }
+
+source "$(dirname "$(realpath "$0")")/../game/xvfb_session.sh"
+require_tools Xvfb xdotool xprop xwininfo openbox import
+uko_pid=
+wm_pid=
+stop_all() {
+  [ -n "$uko_pid" ] && kill "$uko_pid" 2>/dev/null
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+  pkill -f "TestLevelLoadFunktionMitErweitertenFunktionen $work/reise" 2>/dev/null
+  end_session
+}
+trap stop_all EXIT
+start_xvfb 1600x1200 || exit 1
+openbox >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+failure_shot=$keep_shot
+program_log="$work/uko.log"
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_tries=600 wait_for wm_ready || fail "the window manager did not start"
+
+# Three levels, each won by walking right.
+printf '111111\r\n1S00_1\r\n111111\r\n' >"$work/eins.lei"
+printf '1111111\r\n1S000_1\r\n1111111\r\n' >"$work/zwei.lei"
+printf '11111111\r\n1S0000_1\r\n11111111\r\n' >"$work/drei.lei"
+mkdir "$work/reise" "$work/tmp"
+export HOME="$work" TMPDIR="$work/tmp"
+cd "$work" || exit 1
+"$uko" --scale 1 >"$work/uko.log" 2>&1 &
+uko_pid=$!
+wait_tries=600 wait_for visible_window '^UKOS' >/dev/null || fail "no window UKOS"
+wid=$(visible_window '^UKOS')
+focus() { xdotool windowactivate --sync "$1" 2>/dev/null; wait_for has_focus "$1"; }
+focus "$wid" || fail "the editor has no focus"
+
+# Types into the dialog titled $1 (one other than the editor) and confirms
+# with Return; waits until that dialog is gone.
+answer() {
+  local dialog=
+  for _ in $(seq 200); do
+    dialog=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -v -x "$wid" | head -n1)
+    [ -n "$dialog" ] && break
+    sleep 0.1
+  done
+  [ -n "$dialog" ] || fail "no dialog \"$1\""
+  focus "$dialog" || fail "the dialog \"$1\" has no focus"
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$2"
+  xdotool key Return
+  gone() { ! xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable; }
+  wait_for gone || fail "the dialog \"$1\" stayed"
+}
+
+# "Sammlung" is the last menu: Alt, round to it, open it, its first entry.
+xdotool key alt
+sleep 0.3
+xdotool key Left Down Return
+answer 'Ordner der neuen Sammlung' "$work/reise"
+answer 'UKO' 'Reise'
+answer 'UKO' 'Drei Gänge'
+[ -f "$work/reise/sammlung.ini" ] || fail "no sammlung.ini"
+
+for level in eins zwei drei; do
+  focus "$wid" || fail "the editor has no focus"
+  xdotool key ctrl+o
+  answer 'Öffnen|Open|Laden' "$work/$level.lei"
+  xdotool key ctrl+shift+a
+  wait_for grep -q "$level.lei" "$work/reise/sammlung.ini" || fail "$level.lei was not added"
+done
+# The last one, chosen after its adding, goes one place up.
+focus "$wid" || fail "the editor has no focus"
+xdotool key ctrl+shift+Up
+wait_for grep -q '^Reihenfolge=eins.lei, drei.lei, zwei.lei' "$work/reise/sammlung.ini" \
+  || fail "the order was not changed: $(cat "$work/reise/sammlung.ini")"
+[ -n "$keep_shot" ] && import -window root "$keep_shot"
+
+focus "$wid" || fail "the editor has no focus"
+xdotool key ctrl+F5
+wait_tries=300 wait_for visible_window '^Valdorien$' >/dev/null || fail "\"Sammlung testen\" started no game"
+game=$(visible_window '^Valdorien$')
+game_pid=$(xdotool getwindowpid "$game") || fail "the game window names no process"
+focus "$game" || fail "the game has no focus"
+# Right walks to the cheese; Return answers "Gewonnen!" and at last "Alle
+# Level geschafft!", after which the test of the collection ends the game.
+for _ in $(seq 200); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  xdotool key Right
+  sleep 0.15
+  xdotool key Return
+  sleep 0.15
+done
+kill -0 "$game_pid" 2>/dev/null && fail "the game did not play the collection to its end"
+game_pid=
+echo "collection_e2e: made, filled and ordered in the editor, played through in the game"
