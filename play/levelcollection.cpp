@@ -38,11 +38,18 @@ bool isPlainFileName(const QString &name)
         && name != QLatin1String(".") && name != QLatin1String("..");
 }
 
+// A text as a person wrote it: a comma outside quotes makes Qt read a list,
+// which is joined again.
+QString textOf(const toolkit::IniText &index, const QString &key)
+{
+    return index.list(key).join(QStringLiteral(", ")).trimmed();
+}
+
 void takeIndex(LevelCollection &collection, const toolkit::IniText &index)
 {
-    if (const std::optional<QString> name = index.value(kName); name && !name->trimmed().isEmpty())
-        collection.name = name->trimmed();
-    collection.description = index.value(kDescription).value_or(QString()).trimmed();
+    if (const QString name = textOf(index, kName); !name.isEmpty())
+        collection.name = name;
+    collection.description = textOf(index, kDescription);
     if (const std::optional<QString> players = index.value(kPlayers)) {
         const QString written = players->trimmed();
         if (written == QLatin1String("1") || written == QLatin1String("2"))

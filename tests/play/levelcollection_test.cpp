@@ -43,12 +43,12 @@ TEST_F(Collections, TheIndexNamesDescribesAndOrdersThem)
 {
     level("reise", "eins.lei");
     level("reise", "zwei.lei");
-    index("reise", "[General]\nName=Zoppels Reise\nBeschreibung=Durch den Garten\nSpieler=2\n"
+    index("reise", "[General]\nName=Zoppels Reise\nBeschreibung=Durch den Garten, dann ins Haus\nSpieler=2\n"
                    "Reihenfolge=zwei.lei, eins.lei, fehlt.lei\n");
     const std::optional<LevelCollection> c = collections::read(path("reise"));
     ASSERT_TRUE(c);
     EXPECT_EQ(c->name, QStringLiteral("Zoppels Reise"));
-    EXPECT_EQ(c->description, QStringLiteral("Durch den Garten"));
+    EXPECT_EQ(c->description, QStringLiteral("Durch den Garten, dann ins Haus")) << "a comma written by hand stays";
     EXPECT_EQ(c->players, 2);
     // A file named but missing stays in the order: the game names it when it comes.
     EXPECT_EQ(c->levels, (QStringList{"zwei.lei", "eins.lei", "fehlt.lei"}));
