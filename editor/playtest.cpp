@@ -45,15 +45,22 @@ void PlayTest::setGameFolder(const QString &folder)
     m_gameFolder = folder;
 }
 
-void PlayTest::startCollection(const QString &folder)
+QString PlayTest::foundGame() const
 {
     const QString program = gameProgram();
     const QFileInfo info(program);
-    if (!info.isFile() || !info.isExecutable()) {
-        toolkit::dialogs().showMessage(
-            m_window, QStringLiteral("Das Spiel „%1“ wurde nicht gefunden.").arg(QDir::toNativeSeparators(program)));
+    if (info.isFile() && info.isExecutable())
+        return program;
+    toolkit::dialogs().showMessage(
+        m_window, QStringLiteral("Das Spiel „%1“ wurde nicht gefunden.").arg(QDir::toNativeSeparators(program)));
+    return {};
+}
+
+void PlayTest::startCollection(const QString &folder)
+{
+    const QString program = foundGame();
+    if (program.isEmpty())
         return;
-    }
     // The game's leftovers are an empty folder of its own: the collection
     // is the designer's and stays.
     QTemporaryDir leftovers(QDir(QDir::tempPath()).filePath(QStringLiteral("UKO-Sammlung-XXXXXX")));
@@ -69,13 +76,9 @@ void PlayTest::startCollection(const QString &folder)
 
 void PlayTest::start(const toolkit::Lines &level)
 {
-    const QString program = gameProgram();
-    const QFileInfo info(program);
-    if (!info.isFile() || !info.isExecutable()) {
-        toolkit::dialogs().showMessage(
-            m_window, QStringLiteral("Das Spiel „%1“ wurde nicht gefunden.").arg(QDir::toNativeSeparators(program)));
+    const QString program = foundGame();
+    if (program.isEmpty())
         return;
-    }
     const QString question = endlessQuestion(level);
     if (!question.isEmpty() && !toolkit::dialogs().confirm(m_window, question))
         return;

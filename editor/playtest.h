@@ -40,6 +40,9 @@ public:
     static QString endlessQuestion(const toolkit::Lines &level);
 
 private:
+    // The game program, or empty after a message when it is not there.
+    QString foundGame() const;
+
     QWidget *m_window;
     QString m_gameFolder;
 };

@@ -14,7 +14,6 @@ zoppel="$(dirname "$uko")/Zoppel"
 source "$(dirname "$(realpath "$0")")/../game/xvfb_session.sh"
 require_tools Xvfb xdotool xprop xwininfo openbox import
 uko_pid=
-wm_pid=
 stop_all() {
   [ -n "$uko_pid" ] && kill "$uko_pid" 2>/dev/null
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
@@ -23,12 +22,9 @@ stop_all() {
 }
 trap stop_all EXIT
 start_xvfb 1600x1200 || exit 1
-openbox >"$work/openbox.log" 2>&1 &
-wm_pid=$!
 failure_shot=$keep_shot
 program_log="$work/uko.log"
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_tries=600 wait_for wm_ready || fail "the window manager did not start"
+start_window_manager
 
 # Three levels, each won by walking right.
 printf '111111\r\n1S00_1\r\n111111\r\n' >"$work/eins.lei"

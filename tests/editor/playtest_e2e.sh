@@ -16,7 +16,6 @@ zoppel="$(dirname "$uko")/Zoppel"
 source "$(dirname "$(realpath "$0")")/../game/xvfb_session.sh"
 require_tools Xvfb xdotool xprop openbox import
 uko_pid=
-wm_pid=
 stop_all() {
   [ -n "$uko_pid" ] && kill "$uko_pid" 2>/dev/null
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
@@ -25,13 +24,9 @@ stop_all() {
 trap stop_all EXIT
 # Room for both programs at twice their size.
 start_xvfb 1800x1400 || exit 1
-openbox >"$work/openbox.log" 2>&1 &
-wm_pid=$!
 failure_shot=$keep_shot
 program_log="$work/uko.log"
-# A window mapped while the window manager is still starting may never show.
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_tries=600 wait_for wm_ready || { cat "$work/openbox.log"; fail "the window manager did not start"; }
+start_window_manager
 
 alive() { kill -0 "$1" 2>/dev/null; }
 level_copy() { ls "$work"/tmp/UKO-Test-*/Testlevel.lei 2>/dev/null | head -n1; }

@@ -64,3 +64,14 @@ wait_for() {
 visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 | grep .; }
 # has_focus WINDOW: whether WINDOW has the keyboard.
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+
+# start_window_manager starts openbox on the X server and waits until it has
+# taken over: a window mapped while it is still starting may never show.
+# Its process is `wm_pid`, which the script ends.
+wm_pid=
+start_window_manager() {
+  openbox >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  wait_tries=600 wait_for wm_ready || { cat "$work/openbox.log"; fail "the window manager did not start"; }
+}
