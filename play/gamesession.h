@@ -38,8 +38,10 @@ public:
     // session holds its scores and modes before it is attached.
     void attach(PlayModel &model, TMove &move);
 
-    // The run: the stock level's number, one or two players, an own level or
-    // the test level. They decide the chasers' targets and where a won level leads.
+    // The run: the level's number in its sequence (the stock levels or a
+    // collection) and the sequence's length, one or two players, an own level
+    // or the test level. They decide the chasers' targets and where a won
+    // level leads.
     levelsequence::Modes &modes() { return m_modes; }
     const levelsequence::Modes &modes() const { return m_modes; }
     levelsequence::AfterWin afterWin() const { return levelsequence::afterWin(m_modes); }
@@ -73,7 +75,7 @@ public:
     void moveOn();
 
     // Whose score a meeting or a taken point changed, and the sound that
-    // goes with it (none in silence).
+    // goes with the call.
     struct Call {
         int player = 0;      // 1 or 2; 0 when no score changed
         bool caught = false; // a chaser caught the mouse
