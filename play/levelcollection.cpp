@@ -5,6 +5,7 @@
 #include "readfile.h"
 #include "savefile.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 
@@ -126,8 +127,11 @@ std::vector<LevelCollection> readAll(const QString &parent)
     for (const QFileInfo &folder : folders)
         if (std::optional<LevelCollection> collection = read(folder.absoluteFilePath()))
             found.push_back(std::move(*collection));
-    std::stable_sort(found.begin(), found.end(), [](const LevelCollection &a, const LevelCollection &b) {
-        return QString::localeAwareCompare(a.name, b.name) < 0;
+    // A collator of our own: the shared one that QString keeps per thread
+    // is never freed.
+    const QCollator collator;
+    std::stable_sort(found.begin(), found.end(), [&collator](const LevelCollection &a, const LevelCollection &b) {
+        return collator.compare(a.name, b.name) < 0;
     });
     return found;
 }
