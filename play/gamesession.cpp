@@ -43,20 +43,17 @@ void GameSession::attach(PlayModel &model, TMove &move)
 {
     m_model = &model;
     m_move = &move;
-    m_steering = std::make_unique<PlaySteering>(move, model);
-    m_steering->setSettings(m_playSettings);
+    m_steering = std::make_unique<PlaySteering>(move, model, m_rules);
 }
 
 void GameSession::setPlaySettings(const PlaySettings &settings)
 {
-    m_playSettings = settings;
-    if (m_steering)
-        m_steering->setSettings(settings);
+    m_rules.setSettings(settings);
 }
 
 const PlaySettings &GameSession::playSettings() const
 {
-    return m_playSettings;
+    return m_rules.settings();
 }
 
 void GameSession::levelStarted()

@@ -3,6 +3,7 @@
 #include "gamesettings.h"
 #include "keymap.h"
 #include "levelsequence.h"
+#include "rulebook.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -100,8 +101,9 @@ private:
 
     PlayModel *m_model = nullptr;
     TMove *m_move = nullptr;
+    // Before the steering, which acts by it.
+    RuleBook m_rules;
     std::unique_ptr<PlaySteering> m_steering;
-    PlaySettings m_playSettings;
     levelsequence::Modes m_modes;
     replay::Tape *m_tape = nullptr;
     std::array<qint32, 2> m_levelPoints{};

@@ -18,9 +18,10 @@ void nextFrame(TFigur &f)
 
 } // namespace
 
-PlaySteering::PlaySteering(TMove &move, PlayModel &model)
+PlaySteering::PlaySteering(TMove &move, PlayModel &model, RuleBook &rules)
     : m_move(&move)
     , m_model(&model)
+    , m_rules(rules)
 {
 }
 

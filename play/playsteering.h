@@ -16,10 +16,8 @@ class PlayModel;
 class PlaySteering
 {
 public:
-    PlaySteering(TMove &move, PlayModel &model);
-
-    void setSettings(const PlaySettings &settings) { m_rules.setSettings(settings); }
-    const PlaySettings &settings() const { return m_rules.settings(); }
+    // Steers by `rules`, which the caller keeps (the game session's).
+    PlaySteering(TMove &move, PlayModel &model, RuleBook &rules);
 
     // A player's action reached the running level: that player, when shown,
     // gets its motion (or keeps the turn for later), and every shown
@@ -46,5 +44,5 @@ private:
 
     QPointer<TMove> m_move;
     QPointer<PlayModel> m_model;
-    RuleBook m_rules;
+    RuleBook &m_rules;
 };
