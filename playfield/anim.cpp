@@ -1,6 +1,7 @@
 #include "anim.h"
 
 #include "Ereignis.h"
+#include "sharpimage.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -133,7 +134,7 @@ void Tanim::paintEvent(QPaintEvent *event)
     for (const QRect &part : event->region()) {
         if (!frame.rect().contains(part))
             painter.fillRect(part, palette().window());
-        painter.drawImage(part.topLeft(), frame, part & frame.rect());
+        toolkit::drawSharp(painter, part.topLeft(), frame, part);
     }
 }
 

@@ -6,7 +6,8 @@
 namespace toolkit {
 
 // A control that holds a picture and shows it: at its own size from the
-// top-left corner, or stretched over the whole control.
+// top-left corner, or stretched over the whole control; sharp at every
+// screen factor.
 class ImageControl : public QWidget
 {
     Q_OBJECT
@@ -25,6 +26,9 @@ protected:
 private:
     QImage m_picture;
     bool m_stretch = false;
+    // The picture as a fractional screen factor shows it, and the size it was made for.
+    QImage m_sharp;
+    QSize m_sharpFor;
 };
 
 } // namespace toolkit

@@ -21,27 +21,32 @@ constexpr char kLoweredVariable[] = "ZOPPEL_SCALE_LOWERED";
 
 } // namespace
 
-int fittingScale(QSize window, QSize available)
+qreal fittingScale(QSize window, QSize available)
 {
-    for (int factor = kMaxScale; factor > 1; --factor)
+    for (qreal factor = kMaxScale; factor > 1; factor -= kScaleStep)
         if (window.width() * factor <= available.width() && window.height() * factor <= available.height())
             return factor;
     return 1;
 }
 
-std::unique_ptr<QApplication> createScaledApplication(int &argc, char **argv, int requested,
+QString scaleText(qreal factor)
+{
+    return QString::number(factor, 'g', 4);
+}
+
+std::unique_ptr<QApplication> createScaledApplication(int &argc, char **argv, qreal requested,
                                                       QSize window)
 {
     // A desktop's own factor (1.25 from its font resolution, say) is rounded
-    // down to a whole one: a fractional factor would smear the pixel art.
+    // down to a whole one: the program's own factor does the rest.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     // A start that lowered a requested factor says so to the new start.
-    if (const int lowered = qEnvironmentVariableIntValue(kLoweredVariable); lowered > 0) {
+    if (const qreal lowered = qEnvironmentVariable(kLoweredVariable).toDouble(); lowered > 0) {
         qunsetenv(kLoweredVariable);
         requested = std::min(requested, lowered);
     }
     if (requested > 0)
-        qputenv(kScaleVariable, QByteArray::number(requested));
+        qputenv(kScaleVariable, scaleText(requested).toLatin1());
     const bool chosen = qEnvironmentVariableIsSet(kScaleVariable);
     if (chosen && requested <= 1)
         return std::make_unique<QApplication>(argc, argv);
@@ -54,18 +59,19 @@ std::unique_ptr<QApplication> createScaledApplication(int &argc, char **argv, in
     auto app = std::make_unique<QApplication>(argc, argv);
     const QScreen *screen = QGuiApplication::primaryScreen();
     // The screen's free area in its own pixels, whatever factor this start has.
-    const QSize available = screen ? screen->availableGeometry().size() * std::max(requested, 1) : QSize();
-    const int fitting = screen ? fittingScale(window, available) : 1;
+    const QSize available = screen ? screen->availableGeometry().size() * std::max(requested, qreal(1)) : QSize();
+    const qreal fitting = screen ? fittingScale(window, available) : 1;
     if (requested > 0) {
         if (requested <= fitting)
             return app;
         // A window larger than the screen would be cut on every side.
-        std::fprintf(stderr, "Faktor %d passt nicht auf den Bildschirm (%dx%d); genommen wird Faktor %d.\n",
-                     requested, available.width(), available.height(), fitting);
-        qputenv(kLoweredVariable, QByteArray::number(fitting));
+        std::fprintf(stderr, "Faktor %s passt nicht auf den Bildschirm (%dx%d); genommen wird Faktor %s.\n",
+                     qPrintable(scaleText(requested)), available.width(), available.height(),
+                     qPrintable(scaleText(fitting)));
+        qputenv(kLoweredVariable, scaleText(fitting).toLatin1());
     }
     // Programs started from this one, the editor from the game, take the same factor.
-    qputenv(kScaleVariable, QByteArray::number(fitting));
+    qputenv(kScaleVariable, scaleText(fitting).toLatin1());
     if (fitting == 1 && requested <= 0)
         return app;
 
@@ -73,7 +79,7 @@ std::unique_ptr<QApplication> createScaledApplication(int &argc, char **argv, in
     app.reset();
     ::execv(self.constData(), original.data());
     // The new start failed: this one goes on at factor 1.
-    qWarning("Neustart mit Faktor %d nicht möglich: %s", fitting, self.constData());
+    qWarning("Neustart mit Faktor %s nicht möglich: %s", qPrintable(scaleText(fitting)), self.constData());
     qunsetenv(kLoweredVariable);
     qputenv(kScaleVariable, "1");
     return std::make_unique<QApplication>(argc, argv);

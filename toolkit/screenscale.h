@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 
 #include <memory>
 
@@ -8,17 +9,21 @@ class QApplication;
 
 namespace toolkit {
 
-// The programs grow by whole factors only, so that every picture pixel stays
-// a sharp square of screen pixels.
-constexpr int kMaxScale = 3;
+// The programs grow by quarter steps from 1 up to kMaxScale; pictures stay
+// sharp at every step (see sharpimage.h).
+constexpr qreal kScaleStep = 0.25;
+constexpr qreal kMaxScale = 4;
 
-// The largest whole factor up to kMaxScale at which `window` still fits into
-// `available`; 1 when not even twice the window fits.
-int fittingScale(QSize window, QSize available);
+// The largest factor in quarter steps up to kMaxScale at which `window` still
+// fits into `available`; 1 when not even 1.25 times the window fits.
+qreal fittingScale(QSize window, QSize available);
+
+// A factor as the command line and the messages write it: "1.75", "2".
+QString scaleText(qreal factor);
 
 // Creates the program's application object, scaled as a whole (windows,
 // fonts, mouse positions) by Qt through QT_SCALE_FACTOR:
-// - by `requested` when it is above 0 (--scale N), lowered with a line on
+// - by `requested` when it is above 0 (--scale 1.5), lowered with a line on
 //   standard error to the largest factor that fits when its window would not;
 // - else by a factor already in QT_SCALE_FACTOR, the user's own or the one a
 //   calling program chose (the game passes its factor on to the editor);
@@ -28,7 +33,7 @@ int fittingScale(QSize window, QSize available);
 // factor chosen from the screen starts the program anew in the same process
 // (same process id and arguments) with the factor set. `argc` and `argv` are
 // main's own.
-std::unique_ptr<QApplication> createScaledApplication(int &argc, char **argv, int requested,
+std::unique_ptr<QApplication> createScaledApplication(int &argc, char **argv, qreal requested,
                                                       QSize window);
 
 } // namespace toolkit

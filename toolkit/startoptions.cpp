@@ -3,6 +3,9 @@
 #include "screenscale.h"
 
 #include <QFile>
+#include <QRegularExpression>
+
+#include <cmath>
 
 #include <cstdio>
 
@@ -12,12 +15,19 @@ namespace {
 
 const QString kScale = QStringLiteral("--scale");
 
-// The factor from the text after --scale, or 0 when it is none we offer.
-int scaleFrom(const QString &text)
+// The factor from the text after --scale ("2", "1.5" or "1,5"), or 0 when it
+// is none we offer: 1 to kMaxScale in quarter steps.
+qreal scaleFrom(QString text)
 {
-    bool ok = false;
-    const int factor = text.toInt(&ok);
-    return ok && factor >= 1 && factor <= kMaxScale && text == QString::number(factor) ? factor : 0;
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    static const QRegularExpression plain(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
+    if (!plain.match(text).hasMatch())
+        return 0;
+    const qreal factor = text.toDouble();
+    const qreal steps = factor / kScaleStep;
+    if (factor < 1 || factor > kMaxScale || steps != std::floor(steps))
+        return 0;
+    return factor;
 }
 
 StartOptions refused(const QString &problem)
@@ -59,7 +69,7 @@ StartOptions parseStartOptions(const QStringList &arguments, const QString &take
         QString value;
         if (argument == kScale) {
             if (i + 1 >= arguments.size())
-                return refused(QStringLiteral("Nach --scale fehlt der Faktor (1, 2 oder 3)."));
+                return refused(QStringLiteral("Nach --scale fehlt der Faktor (1 bis 4 in Vierteln, etwa 1.5)."));
             value = arguments.at(++i);
         } else if (argument.startsWith(kScale + QLatin1Char('='))) {
             value = argument.mid(kScale.size() + 1);
@@ -69,14 +79,15 @@ StartOptions parseStartOptions(const QStringList &arguments, const QString &take
         }
         options.scale = scaleFrom(value);
         if (options.scale == 0)
-            return refused(QStringLiteral("Der Faktor für --scale muss 1, 2 oder 3 sein, nicht „%1“.").arg(value));
+            return refused(QStringLiteral("Der Faktor für --scale muss zwischen 1 und 4 liegen, in Vierteln (etwa 1.5 "
+                                          "oder 1.75), nicht „%1“.").arg(value));
     }
     return options;
 }
 
 QString sharedOptionsHelp()
 {
-    return QStringLiteral("  --scale N       vergrößert alles um den ganzen Faktor N (1, 2 oder 3);\n"
+    return QStringLiteral("  --scale N       vergrößert alles um den Faktor N (1 bis 4 in Vierteln, etwa 1.5);\n"
                           "                  ohne diese Option der größte Faktor, mit dem das Fenster\n"
                           "                  auf den Bildschirm passt\n"
                           "  -h, --help      zeigt diese Hilfe\n"

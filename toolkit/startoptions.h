@@ -12,8 +12,8 @@ struct StartOptions {
     enum class Request { Run, Help, Version, Invalid };
 
     Request request = Request::Run;
-    // The whole factor asked for with --scale, 1 to kMaxScale; 0 when none was.
-    int scale = 0;
+    // The factor asked for with --scale, 1 to kMaxScale in quarter steps; 0 when none was.
+    qreal scale = 0;
     QStringList arguments;
     // Why the command line is refused, in German; only for Request::Invalid.
     QString problem;

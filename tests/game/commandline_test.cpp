@@ -19,7 +19,7 @@ struct ParseCase {
     const char *name;
     QStringList arguments;
     Request request;
-    int scale;
+    qreal scale;
     QStringList passedOn;
     const char *problem; // part of the German message, for Invalid
 };
@@ -40,7 +40,12 @@ const ParseCase kParseCases[] = {
     {"ShortHelp", {"-h"}, Request::Help, 0, {}, ""},
     {"Version", {"--version", "--scale", "9"}, Request::Version, 0, {}, ""},
     {"ScaleWithoutFactor", {"/ns", "--scale"}, Request::Invalid, 0, {}, "fehlt der Faktor"},
-    {"ScaleFour", {"--scale", "4"}, Request::Invalid, 0, {}, "nicht „4“"},
+    {"ScaleInQuarters", {"--scale", "1.75"}, Request::Run, 1.75, {}, ""},
+    {"ScaleWithComma", {"--scale=1,5"}, Request::Run, 1.5, {}, ""},
+    {"ScaleFour", {"--scale", "4"}, Request::Run, 4, {}, ""},
+    {"ScaleAboveFour", {"--scale", "4.25"}, Request::Invalid, 0, {}, "nicht „4.25“"},
+    {"ScaleOffTheQuarters", {"--scale", "1.3"}, Request::Invalid, 0, {}, "nicht „1.3“"},
+    {"ScaleBelowOne", {"--scale", "0.75"}, Request::Invalid, 0, {}, "nicht „0.75“"},
     {"ScaleZero", {"--scale=0"}, Request::Invalid, 0, {}, "nicht „0“"},
     {"ScaleNotANumber", {"--scale", "zwei"}, Request::Invalid, 0, {}, "nicht „zwei“"},
     {"ScaleWithSign", {"--scale", "+2"}, Request::Invalid, 0, {}, "nicht „+2“"},
@@ -88,18 +93,21 @@ TEST_F(CommandLineGame, TheTestSwitchAfterScaleStillPlaysItsLevel)
 struct FitCase {
     const char *name;
     QSize available;
-    int factor;
+    qreal factor;
 };
 
 // The game's window, 797 x 574, on free screen areas around the limits.
 const FitCase kFitCases[] = {
-    {"Small", {1024, 740}, 1},
-    {"FullHdWithPanel", {1920, 1050}, 1},
+    {"TooSmallForAQuarterMore", {996, 740}, 1},
+    {"Small", {1024, 740}, 1.25},
+    {"FullHd", {1920, 1080}, 1.75},
+    {"FullHdWithPanel", {1920, 1050}, 1.75},
+    {"Sxga", {1280, 1024}, 1.5},
     {"JustTwice", {1594, 1148}, 2},
-    {"OnePixelShortInHeight", {1594, 1147}, 1},
-    {"OnePixelShortInWidth", {2390, 1722}, 2},
+    {"OnePixelShortInHeight", {1594, 1147}, 1.75},
+    {"OnePixelShortInWidth", {2390, 1722}, 2.75},
     {"JustThrice", {2391, 1722}, 3},
-    {"Huge", {7680, 4300}, 3},
+    {"Huge", {7680, 4300}, 4},
     {"NoScreenArea", {0, 0}, 1},
 };
 
@@ -107,7 +115,7 @@ class Fit : public ::testing::TestWithParam<FitCase>
 {
 };
 
-TEST_P(Fit, TakesTheLargestWholeFactorThatFits)
+TEST_P(Fit, TakesTheLargestQuarterStepThatFits)
 {
     EXPECT_EQ(toolkit::fittingScale({797, 574}, GetParam().available), GetParam().factor);
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+
+class QPainter;
+
+namespace toolkit {
+
+// Pixel art on screens of any factor. At a whole factor every picture pixel
+// is a square of device pixels and Qt enlarges pictures pixel for pixel
+// itself; at a fractional one (1.75) that would give rows and columns of
+// uneven widths, and plain smoothing would blur the art. A sharp picture is
+// first enlarged pixel for pixel to the next whole multiple and then
+// smoothly reduced to the factor: the edges stay crisp, the widths even.
+
+// Factors come in quarter steps, so every kSharpGrid picture pixels meet
+// whole device pixels.
+constexpr int kSharpGrid = 4;
+
+bool isWholeFactor(qreal factor);
+
+// `image` as a sharp picture for `factor` device pixels per picture pixel,
+// carrying `factor` as its device pixel ratio: it paints at the image's own
+// logical size, one of its pixels on each device pixel.
+QImage sharpScaled(const QImage &image, qreal factor);
+
+// Paints the part `source` of `image` with its top-left corner at `target`,
+// sharp at the painter's device pixel ratio. At a whole ratio this is a plain
+// drawImage; otherwise a patch around `source`, aligned to kSharpGrid and with
+// a margin for the smoothing, is made sharp and clipped to the part.
+void drawSharp(QPainter &painter, QPoint target, const QImage &image, const QRect &source);
+
+} // namespace toolkit
