@@ -42,6 +42,10 @@ namespace {
 const QString kFontFamily = QStringLiteral("Liberation Sans");
 constexpr int kDialogPixels = 10;
 
+// The classic window, and the margin around it in a larger one.
+constexpr QSize kStageSize(797, 574);
+const QColor kMarginColour(24, 24, 28);
+
 QFont pixelFont(int pixels, bool bold = false)
 {
     QFont font(kFontFamily);
@@ -96,25 +100,28 @@ QWidget *panel(QWidget *parent)
     return p;
 }
 
-// The game covers the screen and stays on top; a play-test started by the
-// editor is a plain window beside it, which the editor may come in front of.
-Qt::WindowFlags windowFlagsFor(const GameCommandLine &commandLine)
-{
-    if (commandLine.playTest)
-        return Qt::Window;
-    return Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
-}
-
 } // namespace
 
 TForm1::TForm1(const QStringList &arguments, QWidget *parent)
-    : QWidget(parent, windowFlagsFor(GameCommandLine::parse(arguments)))
+    : QWidget(parent, Qt::Window)
     , m_commandLine(GameCommandLine::parse(arguments))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Valdorien"));
-    setFixedSize(797, 574);
     setFont(pixelFont(kDialogPixels));
+    // Every control lies on the stage, which has the classic window's size;
+    // a larger window (fullscreen, or a normal one made larger) centres it
+    // on a dark margin.
+    m_stage = new QWidget(this);
+    m_stage->setObjectName(QStringLiteral("stage"));
+    m_stage->setFixedSize(kStageSize);
+    QPalette stagePalette = m_stage->palette();
+    stagePalette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    m_stage->setPalette(stagePalette);
+    m_stage->setAutoFillBackground(true);
+    QPalette margin = palette();
+    margin.setColor(QPalette::Window, kMarginColour);
+    setPalette(margin);
 
     createComponents();
     createGameView();
@@ -123,6 +130,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     FormCreate();
     createOptions();
     createPads();
+    applyWindowMode();
 
     // Every key reaches the game before the focused control sees it.
     qApp->installEventFilter(this);
@@ -140,7 +148,7 @@ TForm1::~TForm1()
 
 void TForm1::createComponents()
 {
-    anim1 = new Tanim(this);
+    anim1 = new Tanim(m_stage);
     anim1->setObjectName(QStringLiteral("anim1"));
     anim1->move(0, 32);
     auto *playfield = new Playfield(anim1, Playfield::Events::Reported, this);
@@ -183,13 +191,13 @@ void TForm1::createComponents()
 void TForm1::createGameView()
 {
     const QColor blue(0, 0, 255);
-    Image2 = picture(this, imagesets::playerIcon(1), 16, 8, 20, 20);
-    Label2 = label(this, QStringLiteral("0"), 40, 12, pixelFont(13, true), blue);
-    Image3 = picture(this, imagesets::playerIcon(2), 424, 8, 20, 20);
-    Label3 = label(this, QStringLiteral("0"), 448, 12, pixelFont(13, true), blue);
-    Label7 = label(this, QStringLiteral("Level:"), 728, 56, pixelFont(11, true), blue);
-    Label8 = label(this, QStringLiteral("0"), 738, 72, pixelFont(11, true), blue);
-    Button9 = button(this, QStringLiteral("Spiel abbrechen"), 704, 208, 89, 25);
+    Image2 = picture(m_stage, imagesets::playerIcon(1), 16, 8, 20, 20);
+    Label2 = label(m_stage, QStringLiteral("0"), 40, 12, pixelFont(13, true), blue);
+    Image3 = picture(m_stage, imagesets::playerIcon(2), 424, 8, 20, 20);
+    Label3 = label(m_stage, QStringLiteral("0"), 448, 12, pixelFont(13, true), blue);
+    Label7 = label(m_stage, QStringLiteral("Level:"), 728, 56, pixelFont(11, true), blue);
+    Label8 = label(m_stage, QStringLiteral("0"), 738, 72, pixelFont(11, true), blue);
+    Button9 = button(m_stage, QStringLiteral("Spiel abbrechen"), 704, 208, 89, 25);
     // The playfield keeps the focus during play, so no key press clicks this.
     Button9->setFocusPolicy(Qt::NoFocus);
     connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
@@ -197,7 +205,7 @@ void TForm1::createGameView()
 
 void TForm1::createMenuPanel()
 {
-    Panel1 = panel(this);
+    Panel1 = panel(m_stage);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     RadioButton1 = new QRadioButton(QStringLiteral("Ein Spieler"), Panel1);
     RadioButton1->move(312, 208);
@@ -235,7 +243,7 @@ void TForm1::createMenuPanel()
 
 void TForm1::createTitlePanel()
 {
-    Panel2 = panel(this);
+    Panel2 = panel(m_stage);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Image6 = picture(Panel2, imagesets::titlePicture(), 8, 40, 800, 500);
     Label4 = label(Panel2, QStringLiteral("Tarnwick"), 344, 424, pixelFont(32, true), QColor(128, 0, 0));
@@ -252,8 +260,8 @@ void TForm1::createTitlePanel()
 void TForm1::FormCreate()
 {
     TestModus = false;
-    Panel1->setGeometry(rect());
-    Panel2->setGeometry(rect());
+    Panel1->setGeometry(m_stage->rect());
+    Panel2->setGeometry(m_stage->rect());
     EinzelLevel = false;
     if (m_commandLine.hideEditorButtons) {
         Button4->hide();
@@ -299,6 +307,14 @@ void TForm1::endPlayTest()
 
 bool TForm1::keyPressed(const QKeyEvent &keyEvent)
 {
+    // The window's size is the player's business at any time, even in the demo.
+    const bool altReturn = (keyEvent.key() == Qt::Key_Return || keyEvent.key() == Qt::Key_Enter)
+                           && keyEvent.modifiers().testFlag(Qt::AltModifier);
+    if (keyEvent.key() == Qt::Key_F11 || altReturn) {
+        if (!keyEvent.isAutoRepeat())
+            toggleFullScreen();
+        return true;
+    }
     const int key = steeringKey(keyEvent);
     // Any key ends the demo; a replay listens to Escape and P only.
     if (m_demoRunning) {
@@ -360,6 +376,11 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     // Sent whenever the menu is shown, even while the window itself is not.
     if (watched == Panel1 && event->type() == QEvent::ShowToParent) {
         menuShown();
+        Timer4->start();
+        return false;
+    }
+    if (watched == Panel2 && event->type() == QEvent::ShowToParent) {
+        Timer4->start();
         return false;
     }
     if (event->type() == QEvent::MouseButtonPress) {
@@ -399,8 +420,9 @@ void TForm1::showEvent(QShowEvent *event)
 void TForm1::centreOnScreen()
 {
     const QRect screenSize = screen()->geometry();
-    move(screenSize.x() + screenSize.width() / 2 - width() / 2,
-         screenSize.y() + screenSize.height() / 2 - height() / 2);
+    if (!isFullScreen())
+        move(screenSize.x() + screenSize.width() / 2 - width() / 2,
+             screenSize.y() + screenSize.height() / 2 - height() / 2);
     m_placed = true;
     if (!m_startMessages.isEmpty())
         QTimer::singleShot(0, this, &TForm1::showStartMessages);

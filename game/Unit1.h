@@ -61,6 +61,16 @@ public:
     // the editor runs; a play-test has no backdrop.
     void setCompanionWindows(QWidget *marker, QWidget *backdrop);
 
+    // The window as the settings have it, with the backdrop behind it where
+    // one belongs: the classic borderless window on top, or a normal framed
+    // one ("NormalesFenster"), either of them in fullscreen ("Vollbild").
+    void showWindow();
+    // F11 and Alt+Return: into fullscreen and out again, kept in the settings.
+    void toggleFullScreen();
+    // Every control lies on the stage, of the classic window's size; a larger
+    // window centres it on a dark margin.
+    QWidget *stage() const { return m_stage; }
+
     // The tick and the keys.
     void Timer1Timer();
     // A classic key (arrows and Delete, W A S D and Q) for the player's
@@ -220,6 +230,7 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -229,6 +240,14 @@ private:
     void createTitlePanel();
     void FormCreate();
     void centreOnScreen();
+    // Window flags and size limits as the settings have them; a shown window
+    // is shown anew with them.
+    void applyWindowMode();
+    // The classic borderless window stands on the backdrop; the others do not.
+    bool wantsBackdrop() const;
+    bool isFramed() const;
+    // The stage's size in the middle of the screen.
+    QRect centredPlace() const;
 
     // Before a game or an own level: chasers hidden, the level to be set up
     // anew, the visible scores at 0.
@@ -326,6 +345,9 @@ private:
     int m_demoTicks = 0;
 
     GameCommandLine m_commandLine;
+    QWidget *m_stage = nullptr;
+    // Where the window stood before it went fullscreen.
+    QRect m_windowedGeometry;
     bool m_centred = false;
     bool m_placed = false;
     QStringList m_startMessages;

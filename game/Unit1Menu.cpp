@@ -160,13 +160,7 @@ void TForm1::editorClosed()
 {
     if (m_markerWindow)
         m_markerWindow->show();
-    show();
-    if (m_backdrop)
-        m_backdrop->show();
-    // The backdrop was shown last; the game stays in front of it even where
-    // no window manager keeps it on top.
-    raise();
-    activateWindow();
+    showWindow();
     for (QTimer *timer : std::as_const(m_timersBeforeEditor))
         timer->start();
     m_timersBeforeEditor.clear();
@@ -248,6 +242,9 @@ void TForm1::showField()
     m_menuFocus->reset();
     Panel1->hide();
     Panel2->hide();
+    // The menu's blinking waits for the menu: nothing of a hidden page runs
+    // during play.
+    Timer4->stop();
     anim1->show();
 }
 
@@ -260,7 +257,7 @@ void TForm1::startLevel()
 void TForm1::showLevelName(const QString &file)
 {
     // The name runs to the window's edge at most.
-    const int room = width() - Label8->x() - 4;
+    const int room = m_stage->width() - Label8->x() - 4;
     Label8->setText(Label8->fontMetrics().elidedText(levelsequence::levelNameCaption(file), Qt::ElideRight, room));
     Label8->adjustSize();
 }

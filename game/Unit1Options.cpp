@@ -45,8 +45,8 @@ void TForm1::createOptions()
     connect(settingsButton, &QPushButton::clicked, this, &TForm1::editSettings);
     connect(highScoresButton, &QPushButton::clicked, this, &TForm1::showHighScores);
 
-    helpPage = new CoverPage(this, help::kTitle);
-    highScorePage = new CoverPage(this, QStringLiteral("Bestenliste"));
+    helpPage = new CoverPage(m_stage, help::kTitle);
+    highScorePage = new CoverPage(m_stage, QStringLiteral("Bestenliste"));
     highScorePage->body()->setTextFormat(Qt::RichText);
     m_soundNotice = new TextOverlay(anim1, QString());
     m_soundNoticeTimer = new QTimer(this);
@@ -57,6 +57,7 @@ void TForm1::createOptions()
     m_highScores = std::make_unique<HighScoreKeeper>(this, HighScoreFile::standardPath());
     // The help comes up by itself the first time the menu shows.
     Panel1->installEventFilter(this);
+    Panel2->installEventFilter(this);
 
     SettingsFile file;
     const LoadedSettings loaded = file.load();
@@ -87,7 +88,11 @@ void TForm1::saveSettingsChange(const GameSettings &before)
 
 void TForm1::applySettings(const GameSettings &settings)
 {
+    const bool windowChanged =
+        settings.fullScreen != m_settings.fullScreen || settings.normalWindow != m_settings.normalWindow;
     m_settings = settings;
+    if (windowChanged)
+        applyWindowMode();
     m_session.setPlaySettings(settings.play);
     updateSound();
     if (!settings.blinkingMenu)

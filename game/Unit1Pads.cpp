@@ -56,7 +56,7 @@ void TForm1::createPads()
     m_menuFocus = new MenuFocus(Panel1);
     m_menuFocus->setControls({RadioButton1, RadioButton2, BitBtn1, Button1, Button5, Button4, Button8,
                               settingsButton, highScoresButton, collectionButton});
-    m_padNotice = new QLabel(this);
+    m_padNotice = new QLabel(m_stage);
     m_padNotice->setObjectName(QStringLiteral("padNotice"));
     m_padNotice->setStyleSheet(QStringLiteral("#padNotice { background: rgb(255, 255, 210); color: black; "
                                               "border: 1px solid rgb(120, 120, 120); padding: 4px; }"));
@@ -192,7 +192,7 @@ void TForm1::showPadNotice(const QString &text)
 {
     m_padNotice->setText(text);
     m_padNotice->adjustSize();
-    m_padNotice->move((width() - m_padNotice->width()) / 2, height() - m_padNotice->height() - 8);
+    m_padNotice->move((m_stage->width() - m_padNotice->width()) / 2, m_stage->height() - m_padNotice->height() - 8);
     m_padNotice->raise();
     m_padNotice->show();
     m_padNoticeTimer->start();

@@ -31,6 +31,7 @@ SettingsDialog::SettingsDialog(const GameSettings &settings, QWidget *parent)
     setWindowTitle(QStringLiteral("Einstellungen"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(createOptions());
+    layout->addWidget(createWindowOptions());
     layout->addWidget(createKeys());
     layout->addWidget(createPads(settings));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -44,6 +45,8 @@ SettingsDialog::SettingsDialog(const GameSettings &settings, QWidget *parent)
     m_smartChasers->setChecked(settings.play.smartChasers);
     m_blinkingMenu->setChecked(settings.blinkingMenu);
     m_sound->setChecked(settings.sound);
+    m_fullScreen->setChecked(settings.fullScreen);
+    m_normalWindow->setChecked(settings.normalWindow);
     showKeys();
 }
 
@@ -59,6 +62,18 @@ QWidget *SettingsDialog::createOptions()
     m_sound = new QCheckBox(QStringLiteral("Ton (im Spiel auch mit M)"), box);
     for (QCheckBox *check : {m_bufferedTurns, m_smartChasers, m_blinkingMenu, m_sound})
         layout->addWidget(check);
+    return box;
+}
+
+QWidget *SettingsDialog::createWindowOptions()
+{
+    auto *box = new QGroupBox(QStringLiteral("Fenster"), this);
+    auto *layout = new QVBoxLayout(box);
+    m_fullScreen = new QCheckBox(QStringLiteral("Vollbild (auch mit F11 oder Alt+Eingabe)"), box);
+    m_normalWindow = new QCheckBox(QStringLiteral("Normales Fenster: mit Rahmen, verschiebbar und in der Größe "
+                                                  "veränderbar"), box);
+    layout->addWidget(m_fullScreen);
+    layout->addWidget(m_normalWindow);
     return box;
 }
 
@@ -131,6 +146,8 @@ GameSettings SettingsDialog::settings() const
     s.play.smartChasers = m_smartChasers->isChecked();
     s.blinkingMenu = m_blinkingMenu->isChecked();
     s.sound = m_sound->isChecked();
+    s.fullScreen = m_fullScreen->isChecked();
+    s.normalWindow = m_normalWindow->isChecked();
     s.keys = m_keys;
     for (int player : {1, 2})
         s.padOfPlayer[size_t(player - 1)] = m_padBoxes[size_t(player - 1)]->currentIndex();

@@ -31,6 +31,8 @@ public:
     QCheckBox *smartChasersBox() const { return m_smartChasers; }
     QCheckBox *blinkingMenuBox() const { return m_blinkingMenu; }
     QCheckBox *soundBox() const { return m_sound; }
+    QCheckBox *fullScreenBox() const { return m_fullScreen; }
+    QCheckBox *normalWindowBox() const { return m_normalWindow; }
     // The choice of a player's gamepad: "Kein Gamepad", then pads 1 to 4.
     QComboBox *padBox(int player) const;
 
@@ -46,6 +48,7 @@ protected:
 
 private:
     QWidget *createOptions();
+    QWidget *createWindowOptions();
     QWidget *createKeys();
     QWidget *createPads(const GameSettings &settings);
     void showKeys();
@@ -55,6 +58,8 @@ private:
     QCheckBox *m_smartChasers = nullptr;
     QCheckBox *m_blinkingMenu = nullptr;
     QCheckBox *m_sound = nullptr;
+    QCheckBox *m_fullScreen = nullptr;
+    QCheckBox *m_normalWindow = nullptr;
     std::array<QPushButton *, 2 * KeyMap::kActions> m_keyButtons{};
     QPushButton *m_classicKeys = nullptr;
     std::array<QComboBox *, 2> m_padBoxes{};

@@ -141,11 +141,8 @@ int programMain(int argc, char **argv)
     form1.setCompanionWindows(&spiel, form3.get());
     QObject::connect(&form1, &TForm1::quitRequested, app.get(), [] { QCoreApplication::exit(0); });
 
-    // The main window comes last, so that it lies in front of the backdrop.
     spiel.show();
-    if (form3)
-        form3->show();
-    form1.show();
+    form1.showWindow();
     return app->exec();
 }
 

@@ -167,6 +167,8 @@ LoadedSettings settingsFromText(const toolkit::IniText &text)
         readSwitch(text, play.name, s.play.*play.value, loaded.problems);
     readSwitch(text, settingsKeys::kBlinkingMenu, s.blinkingMenu, loaded.problems);
     readSwitch(text, settingsKeys::kSound, s.sound, loaded.problems);
+    readSwitch(text, settingsKeys::kFullScreen, s.fullScreen, loaded.problems);
+    readSwitch(text, settingsKeys::kNormalWindow, s.normalWindow, loaded.problems);
     s.keys = readKeys(text, loaded.problems);
     for (int player : {1, 2})
         readPad(text, player, s.padOfPlayer[size_t(player - 1)], loaded.problems);
@@ -183,6 +185,8 @@ void writeChangedSettings(toolkit::IniText &text, const GameSettings &before, co
         writeSwitch(play.name, before.play.*play.value, after.play.*play.value);
     writeSwitch(settingsKeys::kBlinkingMenu, before.blinkingMenu, after.blinkingMenu);
     writeSwitch(settingsKeys::kSound, before.sound, after.sound);
+    writeSwitch(settingsKeys::kFullScreen, before.fullScreen, after.fullScreen);
+    writeSwitch(settingsKeys::kNormalWindow, before.normalWindow, after.normalWindow);
     for (int player : {1, 2}) {
         const size_t i = size_t(player - 1);
         if (before.padOfPlayer[i] != after.padOfPlayer[i])

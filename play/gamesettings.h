@@ -38,6 +38,11 @@ struct GameSettings {
     // The gamepad that steers each player's mouse, by the number pads get as
     // they are connected (1 to kMaxPads); 0 for none.
     std::array<int, 2> padOfPlayer{1, 2};
+    // The window fills the screen (F11 or Alt+Return switch it at any time).
+    bool fullScreen = false;
+    // A framed window that can be moved, resized and minimised, instead of the
+    // borderless one on top of a backdrop over the whole screen.
+    bool normalWindow = false;
 
     bool operator==(const GameSettings &) const = default;
 };
@@ -60,6 +65,8 @@ inline const QString kBufferedTurns = QStringLiteral("RichtungVormerken");
 inline const QString kSmartChasers = QStringLiteral("KlugeVerfolger");
 inline const QString kBlinkingMenu = QStringLiteral("MenueBlinkt");
 inline const QString kSound = QStringLiteral("Ton");
+inline const QString kFullScreen = QStringLiteral("Vollbild");
+inline const QString kNormalWindow = QStringLiteral("NormalesFenster");
 // "Gamepad/Spieler1", "Gamepad/Spieler2": a pad's number or "keins".
 QString pad(int player);
 inline const QString kNoPad = QStringLiteral("keins");

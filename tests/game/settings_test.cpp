@@ -57,6 +57,8 @@ TEST_F(SettingsFile, NoFileIsTheClassicGame)
     EXPECT_FALSE(loaded.settings.play.smartChasers);
     EXPECT_TRUE(loaded.settings.blinkingMenu);
     EXPECT_TRUE(loaded.settings.sound);
+    EXPECT_FALSE(loaded.settings.fullScreen);
+    EXPECT_FALSE(loaded.settings.normalWindow);
     EXPECT_EQ(loaded.settings.keys, KeyMap::classic());
     EXPECT_TRUE(loaded.problems.isEmpty());
 }
@@ -65,12 +67,15 @@ TEST_F(SettingsFile, NoFileIsTheClassicGame)
 TEST_F(SettingsFile, AHandWrittenFileIsReadByItsDocumentedNames)
 {
     writeText("[Spiel]\nRichtungVormerken=true\nKlugeVerfolger=1\nMenueBlinkt=false\nTon=0\n"
+              "Vollbild=true\nNormalesFenster=1\n"
               "Tasten\\Spieler1\\Hoch=I\nTasten\\Spieler2\\Halt=Space\n");
     const LoadedSettings loaded = load();
     EXPECT_TRUE(loaded.settings.play.bufferedTurns);
     EXPECT_TRUE(loaded.settings.play.smartChasers);
     EXPECT_FALSE(loaded.settings.blinkingMenu);
     EXPECT_FALSE(loaded.settings.sound);
+    EXPECT_TRUE(loaded.settings.fullScreen);
+    EXPECT_TRUE(loaded.settings.normalWindow);
     EXPECT_EQ(loaded.settings.keys.key(1, KeyMap::Action::Up), int(Qt::Key_I));
     EXPECT_EQ(loaded.settings.keys.key(2, KeyMap::Action::Stop), int(Qt::Key_Space));
     EXPECT_EQ(loaded.settings.keys.key(1, KeyMap::Action::Down), int(Qt::Key_Down));
