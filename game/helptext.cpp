@@ -21,7 +21,8 @@ QString text(const KeyMap &keys, const QStringList &padsShown)
     QStringList lines = {
         playerKeys(keys, 1, QStringLiteral("schwarze Maus")),
         playerKeys(keys, 2, QStringLiteral("graue Maus")),
-        QStringLiteral("P: Pause, noch einmal P: weiter. M: Ton aus und an. F1: diese Hilfe."),
+        QStringLiteral("P: Pause, noch einmal P: weiter. M: Ton aus und an. F1: diese Hilfe. "
+                       "F11: Vollbild und zurück."),
         QString(),
         QStringLiteral("Eine Maus läuft in ihre Richtung, bis eine Wand sie aufhält oder eine andere Taste sie "
                        "lenkt. Jeder Käse bringt 10 Punkte; ist der letzte gesammelt, ist der Level geschafft."),

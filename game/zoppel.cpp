@@ -51,6 +51,7 @@ QString help()
                "  P               Pause, noch einmal P: weiter\n"
                "  M               Ton aus und wieder an\n"
                "  F1              Steuerung und Regeln\n"
+               "  F11, Alt+Eingabe  Vollbild und zurück\n"
                "  Die Tasten der Spieler lassen sich unter „Einstellungen“ ändern.\n")
         .arg(level::kTestSwitch, toolkit::sharedOptionsHelp());
 }
