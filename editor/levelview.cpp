@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -15,6 +16,7 @@ namespace {
 // Beyond this many parts a paint composes their bounding rectangle once:
 // each part costs a composition with its margin.
 constexpr int kMaxParts = 8;
+constexpr int kTilePixels = 512;
 
 } // namespace
 
@@ -75,19 +77,33 @@ void LevelView::paintEvent(QPaintEvent *event)
         return;
     }
     const qreal screenFactor = devicePixelRatioF();
+    const qreal factor = m_zoom * screenFactor;
+    const QRect level(QPoint(0, 0), m_level->size());
+    // Tiles of about kTilePixels device pixels: the pictures made on the way
+    // stay small at any zoom, and so does the memory they leave behind.
+    const int grid = levelzoom::kPatchGrid;
+    const int tile = std::max(grid, int(kTilePixels / factor) / grid * grid);
     QList<QRect> parts(event->region().begin(), event->region().end());
     if (parts.size() > kMaxParts)
         parts = {event->region().boundingRect()};
     for (const QRect &part : parts) {
-        const QRect area = levelzoom::levelArea(part, m_zoom, m_level->size());
-        if (area.isEmpty())
-            continue;
-        // The picture with one pixel on each device pixel, placed by the view's pixels.
-        QImage picture = toolkit::sharpScaled(m_level->composed(area), m_zoom * screenFactor);
-        picture.setDevicePixelRatio(screenFactor);
-        painter.save();
-        painter.setClipRect(part);
-        painter.drawImage(QPointF(area.topLeft()) * m_zoom, picture);
-        painter.restore();
+        const QRect needed = levelzoom::levelArea(part, m_zoom, level.size());
+        for (int y = needed.top(); y <= needed.bottom(); y += tile)
+            for (int x = needed.left(); x <= needed.right(); x += tile) {
+                const QRect piece = QRect(x, y, tile, tile) & needed;
+                const QRect target = levelzoom::viewArea(piece, m_zoom) & part;
+                if (target.isEmpty())
+                    continue;
+                // A margin around the piece lets the smoothing see the
+                // neighbours it sees in the whole picture: no seams.
+                const QRect source = piece.adjusted(-grid, -grid, grid, grid) & level;
+                // One picture pixel on each device pixel, placed by the view's pixels.
+                QImage picture = toolkit::sharpScaled(m_level->composed(source), factor);
+                picture.setDevicePixelRatio(screenFactor);
+                painter.save();
+                painter.setClipRect(target);
+                painter.drawImage(QPointF(source.topLeft()) * m_zoom, picture);
+                painter.restore();
+            }
     }
 }

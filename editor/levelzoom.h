@@ -30,8 +30,7 @@ QPoint levelPixel(QPointF viewPosition, qreal zoom);
 constexpr int kPatchGrid = 16;
 
 // The part of a level of `levelSize` pixels that paints `viewArea` of the
-// view zoomed by `zoom`, widened to kPatchGrid and by a margin of one grid
-// so that the smoothing of neighbouring parts agrees at their seam.
+// view zoomed by `zoom`, widened to kPatchGrid and by a margin of one grid.
 QRect levelArea(QRect viewArea, qreal zoom, QSize levelSize);
 
 // The view's area that shows `area` of the level.

@@ -17,7 +17,7 @@ fullscreen=$5
 shots=${6:-}
 
 source "$(dirname "$(realpath "$0")")/../game/xvfb_session.sh"
-require_tools Xvfb xdotool openbox import convert xprop
+require_tools Xvfb xdotool xwininfo openbox import convert xprop
 uko_pid=
 stop_uko() { [ -n "$uko_pid" ] && kill "$uko_pid" 2>/dev/null; [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null; end_session; }
 trap stop_uko EXIT
@@ -47,8 +47,15 @@ wid=$(visible_window '^UKOS')
 status_bar=22
 # Device pixels of `logical` widget pixels at the factor.
 px() { awk -v v="$1" -v f="$factor" 'BEGIN { printf "%d", v * f + 0.5 }'; }
+# The window's place on the screen, as X itself reports it: xdotool's
+# is off by the frame under a window manager.
 geometry() {
-  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  local info
+  info=$(xwininfo -id "$wid")
+  X=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info")
+  Y=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info")
+  WIDTH=$(awk '/^ *Width:/ { print $2 }' <<<"$info")
+  HEIGHT=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
   client_x=$X
   client_right=$((X + WIDTH))
   client_bottom=$((Y + HEIGHT - $(px $status_bar)))
@@ -59,21 +66,10 @@ rss_kb() { awk '/^VmRSS/ { print $2 }' "/proc/$uko_pid/status"; }
 
 floor=00FF00 wall=840000 blue=00DEFF
 
-# A fresh editor with its new level of 35 x 26 cells: the memory to compare with.
+# A fresh editor with its new level of 35 x 26 cells.
 geometry
 level_drawn() { shoot && [ "$(colour_at $((client_x + $(px 30))) $((client_bottom - $(px 562) + $(px 30))))" = "$floor" ]; }
 wait_for level_drawn || fail "the new level was never drawn"
-fresh_rss=$(rss_kb)
-
-# Ctrl+O and the file dialog.
-xdotool windowfocus --sync "$wid" 2>/dev/null
-xdotool key ctrl+o
-wait_for visible_window 'Öffnen|Open|Laden' >/dev/null || fail "no open dialog"
-dialog=$(visible_window 'Öffnen|Open|Laden')
-wait_for has_focus "$dialog" || fail "the open dialog has no focus"
-xdotool type --delay 20 "$work/big.lei"
-xdotool key Return
-wait_for bash -c "xdotool getwindowname $wid | grep -q big.lei" || fail "big.lei was not loaded"
 
 if [ "$fullscreen" = 1 ]; then
   xdotool key F11
@@ -88,13 +84,31 @@ room_top=$((client_bottom - $(px 562)))
 mid_x=$(((client_x + room_right) / 2))
 mid_y=$(((room_top + room_bottom) / 2))
 
-# Zoom with Ctrl and the wheel over the level, then scroll to the far corner.
+# Zoom with Ctrl and the wheel over the level; the large level keeps the zoom.
 xdotool mousemove --sync "$mid_x" "$mid_y"
 if [ "$notches" -ne 0 ]; then
   button=4
   [ "$notches" -lt 0 ] && button=5
   xdotool keydown ctrl click --repeat "${notches#-}" --delay 80 "$button" keyup ctrl
 fi
+# The window as it stays, zoomed, with the small level: the memory to
+# compare with once the large level has come and gone.
+sleep 1
+fresh_rss=$(rss_kb)
+
+# Ctrl+O and the file dialog.
+xdotool windowfocus --sync "$wid" 2>/dev/null
+xdotool key ctrl+o
+wait_for visible_window 'Öffnen|Open|Laden' >/dev/null || fail "no open dialog"
+dialog=$(visible_window 'Öffnen|Open|Laden')
+wait_for has_focus "$dialog" || fail "the open dialog has no focus"
+xdotool type --delay 20 "$work/big.lei"
+xdotool key Return
+wait_for bash -c "xdotool getwindowname $wid | grep -q big.lei" || fail "big.lei was not loaded"
+
+# Scroll to the far corner with the wheel, down, then sideways with Shift.
+xdotool mousemove --sync "$mid_x" "$mid_y"
+
 xdotool click --repeat 300 --delay 4 5
 xdotool keydown shift click --repeat 300 --delay 4 5 keyup shift
 sleep 0.5
@@ -131,7 +145,7 @@ target_y=$((edge_y - cell - cell / 2))
 # The palettes and the selected tool stay in sight: tile "2" in its place.
 palette_x=$((client_x + $(px 34)))
 palette_y=$((client_bottom - $(px 29)))
-[ "$(colour_at "$palette_x" "$palette_y")" = "$blue" ] || fail "the palette is not where it belongs"
+[ "$(colour_at "$palette_x" "$palette_y")" = "$blue" ] || fail "the palette is not at $palette_x, $palette_y (window $X, $Y, $WIDTH x $HEIGHT)"
 [ -n "$shots" ] && cp "$work/shot.png" "$shots/level.png"
 
 xdotool mousemove --sync "$palette_x" "$palette_y" click 1
