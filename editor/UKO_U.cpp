@@ -42,6 +42,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -247,6 +248,19 @@ void TUKOS::buildViewKeys()
     connect(zoomOutAction, &QAction::triggered, levelArea, &LevelScrollArea::zoomOut);
     connect(zoomResetAction, &QAction::triggered, levelArea, &LevelScrollArea::resetZoom);
     connect(fullScreenAction, &QAction::triggered, this, &TUKOS::toggleFullScreen);
+    connect(levelArea, &LevelScrollArea::zoomChanged, this, &TUKOS::showCellUnderPointer);
+    connect(levelArea->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TUKOS::showCellUnderPointer);
+    connect(levelArea->verticalScrollBar(), &QScrollBar::valueChanged, this, &TUKOS::showCellUnderPointer);
+}
+
+void TUKOS::showCellUnderPointer()
+{
+    if (!m_pointerOnScreen)
+        return;
+    QWidget *viewport = levelArea->viewport();
+    if (!viewport->rect().contains(viewport->mapFromGlobal(*m_pointerOnScreen).toPoint()))
+        return;
+    showPointerCell(levelView->levelPixel(levelView->mapFromGlobal(*m_pointerOnScreen)));
 }
 
 void TUKOS::toggleFullScreen()
@@ -515,6 +529,7 @@ bool TUKOS::eventFilter(QObject *watched, QEvent *event)
         case QEvent::MouseMove: {
             const auto *mouse = static_cast<QMouseEvent *>(event);
             const QPoint at = levelPixelUnder(watched, *mouse);
+            m_pointerOnScreen = mouse->globalPosition();
             showPointerCell(at);
             // A shape follows the pointer past the playfield's edge.
             if (currentTool().isBusy())
@@ -524,6 +539,9 @@ bool TUKOS::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         case QEvent::Leave:
+            // The playfield hidden by a zoom leaves the pointer where it was.
+            if (static_cast<QWidget *>(watched)->isVisible())
+                m_pointerOnScreen.reset();
             showPointerCell(std::nullopt);
             break;
         default:

@@ -179,6 +179,8 @@ private:
     Tool &currentTool();
     void toolChosen();
     void showPointerCell(std::optional<QPoint> pixel);
+    // The level moved under a pointer that stood still: a zoom or a scroll.
+    void showCellUnderPointer();
     void updateStatus();
     void showChange(const CanvasChange &change, const ToolImage *tool, char written);
     void centreOnScreen();
@@ -200,6 +202,9 @@ private:
     bool m_redrawing = false;
     qint64 m_checkPlayLimit;
     std::optional<QPoint> m_pointer; // pixel under the pointer on the level
+    // Where the pointer last moved over the level, on the screen: the level
+    // may move under it by a zoom or a scroll.
+    std::optional<QPointF> m_pointerOnScreen;
 
 private:
     void buildCollectionMenu();

@@ -199,6 +199,18 @@ TEST_F(ZoomedEditor, WheelScrollsDownAndWithShiftSideways)
     EXPECT_GT(area().horizontalScrollBar()->value(), 0);
 }
 
+TEST_F(ZoomedEditor, TheStatusBarFollowsTheLevelScrolledUnderAStillPointer)
+{
+    area().zoomTo(2, {0, 0});
+    const QPoint cell(3, 4);
+    const QPoint pixel = firstScreenPixel(cell) + QPoint(2, 2);
+    mouseAt(QEvent::MouseMove, pixel, Qt::NoButton);
+    ASSERT_EQ(statusCell(), statusFor(cell));
+    // Three cells of 40 view pixels on, and two down.
+    scrollTo(120, 80);
+    EXPECT_EQ(statusCell(), statusFor(cell + QPoint(3, 2)));
+}
+
 struct AnchorCase {
     const char *name;
     QPoint scroll;   // before the zoom
