@@ -7,13 +7,17 @@
 #include "checkreport.h"
 #include "dialogs.h"
 #include "drawingtoolactions.h"
+#include "edgelayout.h"
 #include "editoranim.h"
 #include "hinter.h"
 #include "imagelist.h"
 #include "headlessgame.h"
 #include "imagesets.h"
+#include "largeblocks.h"
 #include "levelcheck.h"
 #include "levelfiles.h"
+#include "levelscrollarea.h"
+#include "levelview.h"
 #include "memo.h"
 #include "playfield.h"
 #include "playtest.h"
@@ -38,14 +42,18 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace {
 
 constexpr int kCellSize = LevelCanvas::kCellSize;
-// The client area: wide enough for the button "Speichern" at 704 and the
-// label at 736, both beside the level; the status bar comes below it.
+// The client area as first laid out: wide enough for the button "Speichern"
+// at 704 and the label at 736, both beside the level; the status bar comes
+// below it. A larger window gives the room it adds to the level.
 constexpr QSize kClientSize(816, 562);
+// The level's room at that size, left of the tool column and above the palettes.
+constexpr QRect kLevelArea(0, 0, 700, 520);
 // The tool row, below the selected tool at the level's right.
 constexpr QPoint kToolRowAt(704, 150);
 
@@ -94,7 +102,7 @@ TUKOS::TUKOS(QWidget *parent)
     setFont(font);
 
     auto *client = new QWidget(this);
-    client->setFixedSize(kClientSize);
+    client->setMinimumSize(kClientSize);
     setCentralWidget(client);
     buildPlayfield(client);
     buildPalettes(client);
@@ -105,6 +113,7 @@ TUKOS::TUKOS(QWidget *parent)
     connect(drawingTools, &DrawingToolActions::chosen, this, &TUKOS::setDrawingTool);
     toolRow = new ToolRow(drawingTools->actions(), client);
     toolRow->move(kToolRowAt);
+    new EdgeLayout(client, levelArea, kLevelArea, kClientSize);
 
     undoStack = m_document.undoStack();
     connect(&m_document, &LevelDocument::fileStateChanged, this, &TUKOS::updateCaption);
@@ -138,6 +147,11 @@ void TUKOS::buildPlayfield(QWidget *client)
     paintbox1->setObjectName(QStringLiteral("paintbox1"));
     // At the left edge of the window, so that column 0 is seen whole.
     paintbox1->setGeometry(0, 0, 289, 241);
+    levelView = new LevelView(paintbox1);
+    levelView->setObjectName(QStringLiteral("levelView"));
+    levelArea = new LevelScrollArea(levelView, client);
+    levelArea->setObjectName(QStringLiteral("levelArea"));
+    levelArea->setGeometry(kLevelArea);
     m_playfield = new Playfield(paintbox1, Playfield::Events::Silent, this);
     ImageList1 = m_playfield->tiles;
     ImageList1->setImages(imagesets::tileSet());
@@ -151,6 +165,7 @@ void TUKOS::buildPlayfield(QWidget *client)
     // Moves without a button matter too: they renew a dragged figure's hold.
     paintbox1->setMouseTracking(true);
     paintbox1->installEventFilter(this);
+    levelView->installEventFilter(this);
 }
 
 void TUKOS::buildControls(QWidget *client)
@@ -210,6 +225,47 @@ void TUKOS::buildMenu()
     entry(level, playAction, "playLevel", QStringLiteral("Level testen"), &TUKOS::playLevel);
     playAction->setShortcut(QKeySequence(Qt::Key_F5));
     buildCollectionMenu();
+    buildViewKeys();
+}
+
+void TUKOS::buildViewKeys()
+{
+    auto key = [&](QAction *&action, const char *name, const QString &text, const QList<QKeySequence> &keys) {
+        action = new QAction(text, this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
+        addAction(action);
+    };
+    // Ctrl+= as well: on many keyboards "+" lies on that key with Shift.
+    key(zoomInAction, "zoomIn", QStringLiteral("Vergrößern"),
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal), QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)});
+    key(zoomOutAction, "zoomOut", QStringLiteral("Verkleinern"),
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)});
+    key(zoomResetAction, "zoomReset", QStringLiteral("Originalgröße"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    key(fullScreenAction, "fullScreen", QStringLiteral("Vollbild"), {QKeySequence(Qt::Key_F11)});
+    connect(zoomInAction, &QAction::triggered, levelArea, &LevelScrollArea::zoomIn);
+    connect(zoomOutAction, &QAction::triggered, levelArea, &LevelScrollArea::zoomOut);
+    connect(zoomResetAction, &QAction::triggered, levelArea, &LevelScrollArea::resetZoom);
+    connect(fullScreenAction, &QAction::triggered, this, &TUKOS::toggleFullScreen);
+    connect(levelArea, &LevelScrollArea::zoomChanged, this, &TUKOS::showCellUnderPointer);
+    connect(levelArea->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TUKOS::showCellUnderPointer);
+    connect(levelArea->verticalScrollBar(), &QScrollBar::valueChanged, this, &TUKOS::showCellUnderPointer);
+}
+
+void TUKOS::showCellUnderPointer()
+{
+    if (!m_pointerOnScreen)
+        return;
+    QWidget *viewport = levelArea->viewport();
+    if (!viewport->rect().contains(viewport->mapFromGlobal(*m_pointerOnScreen).toPoint()))
+        return;
+    showPointerCell(levelView->levelPixel(levelView->mapFromGlobal(*m_pointerOnScreen)));
+}
+
+void TUKOS::toggleFullScreen()
+{
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
 void TUKOS::buildFileMenu()
@@ -446,7 +502,7 @@ void TUKOS::paintbox1MouseMove(Qt::MouseButtons buttons, int X, int Y, Qt::Keybo
 
 bool TUKOS::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == paintbox1) {
+    if (watched == paintbox1 || watched == levelView) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         // The second press of a double click comes as a double click of its own.
@@ -456,7 +512,7 @@ bool TUKOS::eventFilter(QObject *watched, QEvent *event)
             // until the last one is up is one step of the history.
             if (mouse->buttons() == mouse->button())
                 m_document.beginStroke();
-            const QPoint at = toolkit::pixelUnder(*mouse);
+            const QPoint at = levelPixelUnder(watched, *mouse);
             // While a shape is dragged, other buttons wait for its end.
             if (!currentTool().isBusy())
                 PaintBox1MouseUp(mouse->buttons(), at.x(), at.y(), mouse->modifiers());
@@ -465,14 +521,15 @@ bool TUKOS::eventFilter(QObject *watched, QEvent *event)
         case QEvent::MouseButtonRelease: {
             const auto *mouse = static_cast<QMouseEvent *>(event);
             if (mouse->button() == Qt::LeftButton)
-                currentTool().mouseReleased(toolkit::pixelUnder(*mouse), mouse->modifiers());
+                currentTool().mouseReleased(levelPixelUnder(watched, *mouse), mouse->modifiers());
             if (mouse->buttons() == Qt::NoButton)
                 m_document.endStroke();
             break;
         }
         case QEvent::MouseMove: {
             const auto *mouse = static_cast<QMouseEvent *>(event);
-            const QPoint at = toolkit::pixelUnder(*mouse);
+            const QPoint at = levelPixelUnder(watched, *mouse);
+            m_pointerOnScreen = mouse->globalPosition();
             showPointerCell(at);
             // A shape follows the pointer past the playfield's edge.
             if (currentTool().isBusy())
@@ -482,6 +539,9 @@ bool TUKOS::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         case QEvent::Leave:
+            // The playfield hidden by a zoom leaves the pointer where it was.
+            if (static_cast<QWidget *>(watched)->isVisible())
+                m_pointerOnScreen.reset();
             showPointerCell(std::nullopt);
             break;
         default:
@@ -489,6 +549,16 @@ bool TUKOS::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+QPoint TUKOS::levelPixelUnder(QObject *watched, const QSinglePointEvent &mouse) const
+{
+    if (watched != levelView)
+        return toolkit::pixelUnder(mouse);
+    // The fraction of the pointer's position counts: at zoom 0.5 one view
+    // pixel covers two of the level.
+    const QPointF scene = mouse.scenePosition();
+    return levelView->levelPixel(mouse.position() + (scene - QPointF(scene.toPoint())));
 }
 
 void TUKOS::keyPressEvent(QKeyEvent *event)
@@ -536,7 +606,15 @@ void TUKOS::redraw()
     });
     paintbox1->clearCells();
     paintbox1->start = false;
+    const QSize before = paintbox1->size();
     Move1->los();
+    // The zoomed view draws from the frame just made, at the level's size.
+    levelView->fitLevel();
+    levelView->update();
+    // A smaller level has freed the larger pictures: their memory goes back.
+    const QSize after = paintbox1->size();
+    if (qint64(after.width()) * after.height() < qint64(before.width()) * before.height())
+        toolkit::releaseFreeBlocks();
 }
 
 void TUKOS::Aktualisieren()

@@ -13,10 +13,13 @@
 
 class CollectionPanel;
 class EditorAnim;
+class LevelScrollArea;
+class LevelView;
 class DrawingToolActions;
 class QAction;
 class QLabel;
 class QPushButton;
+class QSinglePointEvent;
 class QTimer;
 class QUndoStack;
 class PlayTest;
@@ -121,6 +124,10 @@ public:
     Thinter *hinter1;
     toolkit::ImageControl *Image10; // holds the maze picture, never shown
     EditorAnim *paintbox1;
+    // The level's room between the menu and the palettes: it scrolls and
+    // zooms the view that holds paintbox1.
+    LevelScrollArea *levelArea;
+    LevelView *levelView;
     TMove *Move1;
     TForm2 *Form2 = nullptr;
     ToolPalette *palette;
@@ -138,6 +145,8 @@ public:
 
     QAction *Neu1, *Laden1, *Schnellspeichern1, *Speichern1, *TextAnzeige1, *Ende1;
     QAction *undoAction, *redoAction, *checkAction, *playAction;
+    // Keys without a menu entry: the zoom (Ctrl+Plus, Ctrl+Minus, Ctrl+0) and F11.
+    QAction *zoomInAction, *zoomOutAction, *zoomResetAction, *fullScreenAction;
     DrawingToolActions *drawingTools;
     ToolRow *toolRow;
     StatusLine *statusLine = nullptr;
@@ -160,12 +169,18 @@ private:
     void buildPlayfield(QWidget *client);
     void buildControls(QWidget *client);
     void buildMenu();
+    void buildViewKeys();
+    void toggleFullScreen();
+    // The level pixel under the mouse on the playfield or the zoomed view.
+    QPoint levelPixelUnder(QObject *watched, const QSinglePointEvent &mouse) const;
     void buildPalettes(QWidget *client);
     void buildFileMenu();
     // The tool the left button uses now.
     Tool &currentTool();
     void toolChosen();
     void showPointerCell(std::optional<QPoint> pixel);
+    // The level moved under a pointer that stood still: a zoom or a scroll.
+    void showCellUnderPointer();
     void updateStatus();
     void showChange(const CanvasChange &change, const ToolImage *tool, char written);
     void centreOnScreen();
@@ -187,6 +202,9 @@ private:
     bool m_redrawing = false;
     qint64 m_checkPlayLimit;
     std::optional<QPoint> m_pointer; // pixel under the pointer on the level
+    // Where the pointer last moved over the level, on the screen: the level
+    // may move under it by a zoom or a scroll.
+    std::optional<QPointF> m_pointerOnScreen;
 
 private:
     void buildCollectionMenu();

@@ -1,45 +1,35 @@
 #include "editoranim.h"
 
 #include "levelgeometry.h"
+#include "sharpimage.h"
 
+#include <QPaintEvent>
 #include <QPainter>
-
-#include <algorithm>
 
 namespace {
 constexpr int kCell = level::kCellSize;
+const QRect kCellArea(0, 0, kCell, kCell);
 } // namespace
 
 void EditorAnim::drawCell(QPoint corner, const QImage &picture)
 {
-    const QSize needed(std::max(width(), corner.x() + kCell), std::max(height(), corner.y() + kCell));
-    if (!m_cellsShown) {
-        m_cells.fill(Qt::transparent);
-        m_cellsShown = true;
-    }
-    if (m_cells.isNull() || m_cells.width() < needed.width() || m_cells.height() < needed.height()) {
-        QImage larger(needed.expandedTo(m_cells.size()), QImage::Format_ARGB32_Premultiplied);
-        larger.fill(Qt::transparent);
-        QPainter copy(&larger);
-        copy.drawImage(0, 0, m_cells);
-        copy.end();
-        m_cells = larger;
-    }
-    QPainter painter(&m_cells);
-    // The cell takes the picture as it is, like a copied rectangle.
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QRect(corner, QSize(kCell, kCell)), picture, QRect(0, 0, kCell, kCell));
-    painter.end();
-    update(QRect(corner, QSize(kCell, kCell)));
+    // The cell takes the picture as it is, like a copied rectangle: a later
+    // picture replaces an earlier one whole.
+    m_cells.insert(corner, picture);
+    const QRect area(corner, QSize(kCell, kCell));
+    update(area);
+    emit overlayChanged(area);
 }
 
 void EditorAnim::clearCells()
 {
     // Without painted cells the frame already shows what is left.
-    if (!m_cellsShown)
+    if (m_cells.isEmpty())
         return;
-    m_cellsShown = false;
+    // Released, not kept: after a big level the cells of a fill are many.
+    m_cells = {};
     update();
+    emit overlayChanged(rect());
 }
 
 void EditorAnim::setPreview(const std::vector<QPoint> &cells, const QImage &picture)
@@ -47,16 +37,40 @@ void EditorAnim::setPreview(const std::vector<QPoint> &cells, const QImage &pict
     m_preview = cells;
     m_previewPicture = picture;
     update();
+    emit overlayChanged(rect());
+}
+
+QImage EditorAnim::composed(const QRect &area) const
+{
+    QImage picture(area.size(), QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull())
+        return picture;
+    picture.fill(palette().color(QPalette::Window));
+    QPainter painter(&picture);
+    painter.drawImage(QPoint(0, 0), frame(), area);
+    painter.translate(-area.topLeft());
+    paintOverlay(painter, area);
+    return picture;
+}
+
+void EditorAnim::paintOverlay(QPainter &painter, const QRect &area) const
+{
+    for (auto cell = m_cells.cbegin(); cell != m_cells.cend(); ++cell)
+        if (area.intersects(QRect(cell.key(), QSize(kCell, kCell))))
+            toolkit::drawSharp(painter, cell.key(), cell.value(), kCellArea);
+    if (m_preview.empty())
+        return;
+    // Faint, so that the preview is told apart from what is laid already.
+    painter.setOpacity(0.6);
+    for (const QPoint cell : m_preview)
+        if (area.intersects(QRect(cell * kCell, QSize(kCell, kCell))))
+            toolkit::drawSharp(painter, cell * kCell, m_previewPicture, kCellArea);
+    painter.setOpacity(1);
 }
 
 void EditorAnim::paintEvent(QPaintEvent *event)
 {
     Tanim::paintEvent(event);
     QPainter painter(this);
-    if (m_cellsShown)
-        painter.drawImage(0, 0, m_cells);
-    // Faint, so that the preview is told apart from what is laid already.
-    painter.setOpacity(0.6);
-    for (const QPoint cell : m_preview)
-        painter.drawImage(QRect(cell * kCell, QSize(kCell, kCell)), m_previewPicture, QRect(0, 0, kCell, kCell));
+    paintOverlay(painter, event->rect());
 }

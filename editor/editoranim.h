@@ -2,6 +2,7 @@
 
 #include "anim.h"
 
+#include <QHash>
 #include <QImage>
 
 #include <vector>
@@ -25,13 +26,25 @@ public:
     void clearPreview() { setPreview({}, QImage()); }
     const std::vector<QPoint> &preview() const { return m_preview; }
 
+    // What the playfield shows in `area` of the level: the frame, the painted
+    // cells and the preview, one picture pixel on each level pixel.
+    QImage composed(const QRect &area) const;
+
+signals:
+    // The painted cells or the preview changed in `area` (level pixels); the
+    // frame itself changes only when the window draws it anew.
+    void overlayChanged(const QRect &area);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QImage m_cells; // transparent but for the painted cells
-    // Whether m_cells shows any cell; a cleared overlay keeps its memory for the next cells.
-    bool m_cellsShown = false;
+    // Draws the painted cells and the preview that meet `area`.
+    void paintOverlay(QPainter &painter, const QRect &area) const;
+
+    // The pictures of the painted cells by their top-left corner: only what
+    // was painted is kept, never a picture of the whole level.
+    QHash<QPoint, QImage> m_cells;
     std::vector<QPoint> m_preview;
     QImage m_previewPicture;
 };

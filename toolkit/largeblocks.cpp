@@ -18,4 +18,11 @@ void reuseLargeBlocks()
 #endif
 }
 
+void releaseFreeBlocks()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 } // namespace toolkit

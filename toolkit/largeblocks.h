@@ -9,4 +9,8 @@ namespace toolkit {
 // of pages again. Call once at start, before any window exists.
 void reuseLargeBlocks();
 
+// Hands the memory of freed blocks back to the system: after a large level
+// gives way to a small one, what was kept for its pictures is not needed.
+void releaseFreeBlocks();
+
 } // namespace toolkit
