@@ -151,6 +151,8 @@ void TForm1::createComponents()
     anim1 = new Tanim(m_stage);
     anim1->setObjectName(QStringLiteral("anim1"));
     anim1->move(0, 32);
+    // A larger level is seen through a view of this size, beside the panel.
+    anim1->setPlace(QSize(700, 520));
     auto *playfield = new Playfield(anim1, Playfield::Events::Reported, this);
     Memo1 = playfield->Memo1;
     Memo1->setLines(builtinLevel());

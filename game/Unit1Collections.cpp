@@ -66,6 +66,7 @@ void TForm1::playCollection(const LevelCollection &collection)
         m_stockRun = false;
         resetLevel();
         Panel1->show();
+        anim1->releaseLevelPictures();
         if (isPlayTest())
             emit quitRequested();
         return;

@@ -39,7 +39,8 @@ bool Tanim::mayStartLevel() const
 
 bool Tanim::levelStarted()
 {
-    resize(m_model.fieldSize());
+    m_follow.reset(m_model.fieldSize(), m_place, m_model.figureBox());
+    resize(m_follow.viewSize());
     if (!m_drawing)
         return true;
 
@@ -50,9 +51,29 @@ bool Tanim::levelStarted()
     if (!self || !Hintergrund)
         return false;
 
-    showLoading();
-    Hintergrund->ANzeigen();
+    if (!m_follow.follows()) {
+        showLoading();
+        Hintergrund->ANzeigen();
+        return true;
+    }
+    // Only the parts in view are drawn, as they come into view: the start
+    // takes no longer than the first frame.
+    m_kept.release();
+    for (PaneFrame &pane : m_paneFrames)
+        pane = {};
+    m_shownPanes.clear();
+    m_mazeBuilt = Hintergrund->checkMaze();
     return true;
+}
+
+void Tanim::releaseLevelPictures()
+{
+    m_kept.release();
+    for (PaneFrame &pane : m_paneFrames)
+        pane = {};
+    m_shownPanes.clear();
+    if (Hintergrund)
+        Hintergrund->releasePicture();
 }
 
 void Tanim::showFrame()
@@ -62,7 +83,10 @@ void Tanim::showFrame()
             m_model.moveByOwnMotion(n);
         return;
     }
-    composeFrame();
+    if (m_follow.follows())
+        composeView();
+    else
+        composeFrame();
 }
 
 void Tanim::showLoading()
@@ -93,13 +117,85 @@ void Tanim::composeFrame()
         const playfield::FrameScene scene{Hintergrund->anzeigeImage->picture(), ImageList, m_figurePlaces,
                                           m_pointPlaces};
         const QRegion changed = m_kept.show(scene, size());
-        // A frame is due now: painting at once spares posting an update
-        // request and waking the event loop for it on every tick.
+        // Painted when the event loop comes round, never waiting for the screen here.
         if (!changed.isEmpty())
-            repaint(changed);
+            update(changed);
     } catch (...) {
         reportError(Ereigniskomponente, failure::kDirectMove, *this);
     }
+}
+
+void Tanim::composeView()
+{
+    try {
+        if (!Hintergrund)
+            throw FrameFailure();
+        placeSprites();
+        followMice();
+        const std::vector<playfield::ViewPane> &panes = m_follow.panes();
+        const bool sameLayout = panes.size() == m_shownPanes.size()
+                             && std::equal(panes.begin(), panes.end(), m_shownPanes.begin(),
+                                           [](const auto &a, const auto &b) { return a.screen == b.screen; });
+        if (!sameLayout)
+            update(); // the divider comes or goes
+        for (size_t i = 0; i < panes.size(); ++i) {
+            const playfield::ViewPane &pane = panes[i];
+            PaneFrame &frame = m_paneFrames[i];
+            const QRect shown(pane.origin, pane.screen.size());
+            if (!frame.area.contains(shown)) {
+                const QRect area = keptArea(shown);
+                if (m_mazeBuilt) {
+                    frame.background = Hintergrund->drawArea(area, frame.background, frame.area);
+                } else {
+                    // A maze that failed to build shows blank, as a failed whole picture does.
+                    frame.background = QImage(area.size(), QImage::Format_RGB32);
+                    frame.background.fill(Qt::white);
+                }
+                frame.area = area;
+            }
+            const playfield::FrameScene scene{frame.background, ImageList, m_figurePlaces, m_pointPlaces};
+            const QRegion changed = frame.kept.show(scene, frame.area.size(), frame.area.topLeft());
+            if (!sameLayout)
+                continue;
+            if (pane.origin != frame.shownOrigin) {
+                update(pane.screen);
+            } else if (!changed.isEmpty()) {
+                const QPoint toScreen = frame.area.topLeft() - pane.origin + pane.screen.topLeft();
+                update(changed.translated(toScreen) & pane.screen);
+            }
+        }
+        for (size_t i = 0; i < panes.size(); ++i)
+            m_paneFrames[i].shownOrigin = panes[i].origin;
+        // A half no longer shown lets go of its pictures.
+        for (size_t i = panes.size(); i < m_paneFrames.size(); ++i)
+            m_paneFrames[i] = {};
+        m_shownPanes = panes;
+    } catch (...) {
+        reportError(Ereigniskomponente, failure::kDirectMove, *this);
+    }
+}
+
+void Tanim::followMice()
+{
+    std::vector<QPoint> mice;
+    for (int n : {1, 2}) {
+        const TFigur &f = *m_model.figur(n);
+        if (f.anzeigen)
+            mice.push_back(QPoint(f.x(), f.y()));
+    }
+    if (mice.size() == 1)
+        m_follow.follow(mice[0], std::nullopt);
+    else if (mice.size() == 2)
+        m_follow.follow(mice[0], mice[1]);
+}
+
+QRect Tanim::keptArea(const QRect &shown) const
+{
+    // Five cells each side: a view gliding at full speed needs a new area
+    // every few ticks only, and then mostly reuses the old one's picture.
+    const int margin = 5 * std::max(1, m_model.grose());
+    const QRect level(QPoint(0, 0), m_model.fieldSize());
+    return shown.adjusted(-margin, -margin, margin, margin) & level;
 }
 
 void Tanim::placeSprites()
@@ -130,12 +226,37 @@ void Tanim::paintEvent(QPaintEvent *event)
 {
     // Only the parts asked for: a tick updates the squares that changed.
     QPainter painter(this);
+    if (m_follow.follows()) {
+        paintView(painter, event->region());
+        return;
+    }
     const QImage &frame = m_kept.image();
     for (const QRect &part : event->region()) {
         if (!frame.rect().contains(part))
             painter.fillRect(part, palette().window());
         toolkit::drawSharp(painter, part.topLeft(), frame, part);
     }
+}
+
+void Tanim::paintView(QPainter &painter, const QRegion &region)
+{
+    QRegion rest = region;
+    for (size_t i = 0; i < m_shownPanes.size(); ++i) {
+        const playfield::ViewPane &pane = m_shownPanes[i];
+        const PaneFrame &frame = m_paneFrames[i];
+        const QImage &image = frame.kept.image();
+        const QPoint toFrame = pane.origin - frame.area.topLeft() - pane.screen.topLeft();
+        for (const QRect &part : region & pane.screen) {
+            const QRect source = part.translated(toFrame);
+            if (!image.rect().contains(source))
+                painter.fillRect(part, palette().window());
+            toolkit::drawSharp(painter, part.topLeft(), image, source);
+        }
+        rest -= pane.screen;
+    }
+    // The divider between the halves, and anything not yet composed.
+    for (const QRect &part : rest)
+        painter.fillRect(part, m_shownPanes.size() == 2 ? QColor(Qt::black) : palette().color(QPalette::Window));
 }
 
 void setUpAnimator(Tanim &anim)

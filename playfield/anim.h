@@ -4,6 +4,7 @@
 #include "imagelist.h"
 #include "keptframe.h"
 #include "playmodel.h"
+#include "viewfollow.h"
 
 #include <QImage>
 #include <QPointer>
@@ -20,6 +21,9 @@ class TEreignis;
 // and updates only the squares that changed. When the model sets up a level,
 // the view takes the field's size, shows "Lade..." and has the background
 // builder draw the maze. A level beyond the size bound gets an empty playfield.
+// Given a place, a level larger than it is seen through a view of the place's
+// size that follows the mice (ViewFollow); then only the parts in view, and a
+// margin around them, are drawn and composed.
 class Tanim : public QWidget, private PlayView
 {
     Q_OBJECT
@@ -51,6 +55,16 @@ public:
     // The last frame shown.
     const QImage &frame() const { return m_kept.image(); }
 
+    // The room the window has for the field; an empty size (the default)
+    // shows every level whole. Taken at the next level start.
+    void setPlace(QSize place) { m_place = place; }
+    QSize place() const { return m_place; }
+    // Where the view of the level in play lies and how it is parted.
+    const playfield::ViewFollow &view() const { return m_follow; }
+    // Lets go of the level's pictures: the maze and the kept frames, until
+    // the next level start draws them anew. For the menu, where no level is shown.
+    void releaseLevelPictures();
+
     QPointer<Thinter> Hintergrund;
     QPointer<TEreignis> Ereigniskomponente;
     QPointer<toolkit::ImageList> ImageList;
@@ -69,12 +83,32 @@ private:
 
     void showLoading();
     void composeFrame();
+    void composeView();
     void placeSprites();
+    void followMice();
+    void paintView(QPainter &painter, const QRegion &region);
+
+    // What one part of the view keeps: the level area around what it shows,
+    // that area's maze picture and its composed frame.
+    struct PaneFrame {
+        playfield::KeptFrame kept;
+        QRect area;
+        QImage background;
+        QPoint shownOrigin;
+    };
+    // The area to keep for a pane showing `shown`: that plus a margin, within the level.
+    QRect keptArea(const QRect &shown) const;
 
     playfield::KeptFrame m_kept;
     std::array<playfield::SpritePlace, kFiguren> m_figurePlaces{};
     std::vector<playfield::SpritePlace> m_pointPlaces;
     bool m_drawing = true;
+
+    QSize m_place;
+    playfield::ViewFollow m_follow;
+    std::array<PaneFrame, 2> m_paneFrames;
+    std::vector<playfield::ViewPane> m_shownPanes;
+    bool m_mazeBuilt = false;
 };
 
 // The playfield font: "Lade..." in red, bold and italic.

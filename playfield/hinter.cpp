@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 #include <optional>
 
 namespace hinter {
@@ -111,4 +113,61 @@ bool Thinter::drawMaze(const toolkit::Lines &lines, QImage &picture) const
         }
     }
     return true;
+}
+
+bool Thinter::checkMaze()
+{
+    if (!ImageList || !anzeigeImage || !DatenMemo) {
+        reportError(Ereigniskomponente, failure::kComponentNotFound, *this);
+        return false;
+    }
+    anzeigeImage->setPicture(QImage());
+    const toolkit::Lines &lines = DatenMemo->lines();
+    bool built = toolkit::playfieldSize(lines.width(), lines.count(), m_cellSize).has_value();
+    for (int k = 0; built && k < lines.width(); ++k)
+        for (int r = 0; built && r < lines.count(); ++r)
+            built = tileOf(lines.cell(r, k), buchstaben).has_value();
+    if (!built)
+        reportError(Ereigniskomponente, failure::kBackgroundBuild, *this);
+    return built;
+}
+
+QImage Thinter::drawArea(const QRect &area, const QImage &reused, const QRect &reusedArea) const
+{
+    QImage picture(area.size(), QImage::Format_RGB32);
+    if (picture.isNull())
+        return picture;
+    picture.fill(Qt::white);
+    if (!ImageList || !DatenMemo || m_cellSize <= 0)
+        return picture;
+    QPainter painter(&picture);
+    const QRect kept = reused.size() == reusedArea.size() ? (area & reusedArea) : QRect();
+    if (!kept.isEmpty()) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(kept.topLeft() - area.topLeft(), reused, kept.translated(-reusedArea.topLeft()));
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    // Column by column, as the whole picture is drawn.
+    const toolkit::Lines &lines = DatenMemo->lines();
+    const int firstColumn = std::max(0, area.left() / m_cellSize);
+    const int lastColumn = std::min(lines.width() - 1, area.right() / m_cellSize);
+    const int firstLine = std::max(0, area.top() / m_cellSize);
+    const int lastLine = std::min(lines.count() - 1, area.bottom() / m_cellSize);
+    for (int k = firstColumn; k <= lastColumn; ++k) {
+        for (int r = firstLine; r <= lastLine; ++r) {
+            const QRect cell(k * m_cellSize, r * m_cellSize, m_cellSize, m_cellSize);
+            if (kept.contains(cell & area))
+                continue;
+            const std::optional<qint32> tile = tileOf(lines.cell(r, k), buchstaben);
+            if (tile)
+                ImageList->draw(painter, cell.x() - area.x(), cell.y() - area.y(), *tile);
+        }
+    }
+    return picture;
+}
+
+void Thinter::releasePicture()
+{
+    if (anzeigeImage)
+        anzeigeImage->setPicture(QImage());
 }

@@ -44,6 +44,16 @@ public:
     // Draws the maze into anzeigeImage. Failures are reported to the hub and
     // never leave the call.
     void ANzeigen();
+    // For a level seen through a view: checks every cell as ANzeigen would,
+    // reporting the same failure, but draws nothing and lets go of the whole
+    // picture; the view then has its parts drawn by drawArea.
+    bool checkMaze();
+    // The part `area` of the maze picture (level pixels). Where `reused`, the
+    // picture of `reusedArea`, overlaps it, its pixels are taken instead of
+    // drawing those tiles again. White where the level has no cell.
+    QImage drawArea(const QRect &area, const QImage &reused = QImage(), const QRect &reusedArea = QRect()) const;
+    // Lets go of the maze picture, as on the menu.
+    void releasePicture();
 
     QPointer<toolkit::Memo> DatenMemo;
     QPointer<toolkit::ImageList> ImageList;

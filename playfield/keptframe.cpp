@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <numeric>
 
 namespace playfield {
@@ -120,6 +121,21 @@ void KeptFrame::forget()
     m_whole = true;
 }
 
+void KeptFrame::release()
+{
+    m_frame = QImage();
+    m_base = QImage();
+    m_spriteImages.clear();
+    m_sprites = nullptr;
+    m_backgroundKey = -1;
+    m_whole = true;
+    for (auto *list : {&m_pointsFrom, &m_pointsBySquare, &m_changed})
+        std::vector<int>().swap(*list);
+    std::vector<char>().swap(m_marked);
+    m_shown = {};
+    m_next = {};
+}
+
 QImage &KeptFrame::canvas(QSize size, const QColor &fill)
 {
     m_whole = true;
@@ -142,9 +158,13 @@ QImage &KeptFrame::canvas(QSize size, const QColor &fill)
     return m_frame;
 }
 
-QRegion KeptFrame::show(const FrameScene &scene, QSize size)
+QRegion KeptFrame::show(const FrameScene &scene, QSize size, QPoint origin)
 {
-    takeScene(scene);
+    takeScene(scene, origin);
+    if (origin != m_origin) {
+        m_origin = origin;
+        m_whole = true;
+    }
     QRegion changed;
     if (size.isEmpty()) {
         // Nothing to paint: no picture, and no painter on a null one.
@@ -160,14 +180,22 @@ QRegion KeptFrame::show(const FrameScene &scene, QSize size)
     return changed;
 }
 
-void KeptFrame::takeScene(const FrameScene &scene)
+void KeptFrame::takeScene(const FrameScene &scene, QPoint origin)
 {
+    // Places in the frame's own pixels; a figure far off the level stays far off the frame.
+    auto inFrame = [origin](QPoint at) {
+        auto shifted = [](int value, int by) {
+            return int(std::clamp<qint64>(qint64(value) - by, std::numeric_limits<int>::min(),
+                                          std::numeric_limits<int>::max()));
+        };
+        return QPoint(shifted(at.x(), origin.x()), shifted(at.y(), origin.y()));
+    };
     auto shown = [&](const SpritePlace &place, bool keepPlace) {
         if (scene.sprites && !scene.sprites->isBlank(place.index))
-            return place;
+            return SpritePlace{place.index, inFrame(place.at)};
         // A point keeps its place even while it shows nothing: the place
         // tells whether the point table was set up anew.
-        return SpritePlace{-1, keepPlace ? place.at : QPoint()};
+        return SpritePlace{-1, keepPlace ? inFrame(place.at) : QPoint()};
     };
     m_next.figures.resize(scene.figures.size());
     std::transform(scene.figures.begin(), scene.figures.end(), m_next.figures.begin(),

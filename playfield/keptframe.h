@@ -40,9 +40,13 @@ public:
     static constexpr int kSquare = 20;
 
     // Brings the frame up to `scene` at `size`; returns the part that changed.
-    QRegion show(const FrameScene &scene, QSize size);
+    // The frame shows the part of the level from `origin` on: the background
+    // is that part's picture, the sprites stand where the level has them.
+    QRegion show(const FrameScene &scene, QSize size, QPoint origin = QPoint());
     // The next `show` composes everything anew.
     void forget();
+    // Lets go of the frame and every picture taken from the scene.
+    void release();
     // The frame resized to `size` for writing over it: what fits stays, new
     // parts get `fill`. Null for an empty size. The next `show` starts anew.
     QImage &canvas(QSize size, const QColor &fill);
@@ -77,7 +81,7 @@ private:
         std::vector<SpritePlace> points;
     };
 
-    void takeScene(const FrameScene &scene);
+    void takeScene(const FrameScene &scene, QPoint origin);
     bool sameFoundation(const FrameScene &scene, QSize size) const;
     bool pointsMoved() const;
     QRegion composeWhole(const FrameScene &scene, QSize size);
@@ -96,6 +100,7 @@ private:
     // The background flattened on white at the frame's size: the source of every square.
     QImage m_base;
     qint64 m_backgroundKey = -1;
+    QPoint m_origin;
     const toolkit::ImageList *m_sprites = nullptr;
     int m_spritesRevision = -1;
     QSize m_spriteExtent;

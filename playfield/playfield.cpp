@@ -61,3 +61,8 @@ void Playfield::startLevel()
 {
     core->startLevel();
 }
+
+void Playfield::releaseLevelPictures()
+{
+    anim1->releaseLevelPictures();
+}

@@ -41,6 +41,8 @@ public:
     void useMemo(toolkit::Memo *memo);
     // Starts the level in the memo: the next engine step places every figure anew.
     void startLevel();
+    // Lets go of the level's pictures (maze and frames) until the next level start.
+    void releaseLevelPictures();
 
     toolkit::ImageList *tiles = nullptr;
     toolkit::ImageList *sprites = nullptr;

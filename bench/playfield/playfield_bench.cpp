@@ -12,12 +12,14 @@
 #include "playfield.h"
 #include "standardsetup.h"
 #include "tickcount.h"
+#include "viewfollow.h"
 
 #include <QApplication>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -52,15 +54,34 @@ QList<QImage> spriteImages()
     return sprites;
 }
 
-// The built-in level in the top-left corner of a level at the size bound, the
-// rest wall: the same figures and points as the stock level on the largest
-// playfield the programs take.
+// A real level at the size bound: walls around and a wall every 25 lines
+// with gaps, points spread over the whole of it, the mice in opposite
+// corners and the chasers and the ghost spread between them. Played in the
+// game's place it is seen through a view that scrolls as the mice run.
 toolkit::Lines levelAtTheBound()
 {
-    std::vector<QByteArray> lines = builtinLevel().all();
-    for (QByteArray &line : lines)
-        line += QByteArray(toolkit::kMaxLevelColumns - line.size(), '1');
-    lines.resize(size_t(toolkit::kMaxLevelLines), QByteArray(toolkit::kMaxLevelColumns, '1'));
+    const int columns = toolkit::kMaxLevelColumns;
+    const int rows = toolkit::kMaxLevelLines;
+    std::vector<QByteArray> lines(size_t(rows), QByteArray(columns, '0'));
+    for (int r = 0; r < rows; ++r) {
+        QByteArray &line = lines[size_t(r)];
+        for (int k = 0; k < columns; ++k) {
+            const bool border = r == 0 || k == 0 || r == rows - 1 || k == columns - 1;
+            const bool innerWall = r % 25 == 0 && k % 40 > 4;
+            if (border || innerWall)
+                line[k] = '1';
+            else if (r % 7 == 3 && k % 7 == 3)
+                line[k] = '_'; // 28 × 28 points, within the table's thousand
+        }
+    }
+    const struct {
+        char letter;
+        int line;
+        int column;
+    } placed[] = {{'S', 2, 2}, {'T', rows - 3, columns - 3}, {'W', 12, 150}, {'V', 150, 12},
+                  {'U', 100, 100}, {'X', 60, 60}};
+    for (const auto &p : placed)
+        lines[size_t(p.line)][p.column] = p.letter;
     return toolkit::Lines(lines);
 }
 
@@ -91,6 +112,7 @@ struct GamePlayfield {
         field.sprites->setImages(spriteImages());
         memo.setLines(level);
         field.setUp(SetupFor::Game);
+        anim1->setPlace(QSize(700, 520)); // as the game's window has it
         window.resize(700, 520);
         window.show();
         startLevel();
@@ -125,6 +147,7 @@ struct GameTick {
     GamePlayfield p;
     int catches = 0;
     int points = 0;
+    int scrolls = 0;
     quint32 turns = 12345;
 
     explicit GameTick(const toolkit::Lines &level = builtinLevel())
@@ -151,11 +174,14 @@ struct GameTick {
     void run()
     {
         const QPoint before[] = {position(1), position(2)};
+        const std::vector<playfield::ViewPane> view = p.anim1->view().panes();
         steer();
         p.move1.los();
         // The window paints the squares, as the event loop would after the tick.
         QCoreApplication::sendPostedEvents();
         p.clock.now += 100;
+        if (p.anim1->view().panes() != view)
+            ++scrolls;
         for (int n : {1, 2})
             if (position(n) == before[n - 1])
                 turn(n);
@@ -194,6 +220,7 @@ void tickBenchmark(benchmark::State &state, const toolkit::Lines &level)
     // Shows that the scene stays alive: mice collect, chasers catch.
     state.counters["points"] = benchmark::Counter(tick.points, benchmark::Counter::kAvgIterations);
     state.counters["catches"] = benchmark::Counter(tick.catches, benchmark::Counter::kAvgIterations);
+    state.counters["scrolls"] = benchmark::Counter(tick.scrolls, benchmark::Counter::kAvgIterations);
 }
 
 void BM_TickStock(benchmark::State &state)
@@ -276,8 +303,9 @@ void BM_PaintShownPlayfield(benchmark::State &state)
 }
 BENCHMARK(BM_PaintShownPlayfield)->Unit(benchmark::kMicrosecond);
 
-// Shows the runs as usual and keeps each one's CPU time per iteration: the
-// ratios should not depend on what else the machine is doing.
+// Shows the runs as usual and keeps each repetition's CPU time per
+// iteration: the ratios take the median of them, so they depend neither on
+// what else the machine is doing nor on one unlucky repetition.
 class KeepingReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -288,10 +316,24 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
-                seconds[run.benchmark_name()] = run.cpu_accumulated_time / double(run.iterations);
+                repetitions[run.run_name.function_name].push_back(run.cpu_accumulated_time / double(run.iterations));
     }
 
-    std::map<std::string, double> seconds;
+    double median(const std::string &name) const
+    {
+        const auto it = repetitions.find(name);
+        if (it == repetitions.end() || it->second.empty())
+            return 0.0;
+        std::vector<double> times = it->second;
+        const size_t middle = times.size() / 2;
+        std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(middle), times.end());
+        if (times.size() % 2 == 1)
+            return times[middle];
+        const double upper = times[middle];
+        return (upper + *std::max_element(times.begin(), times.begin() + std::ptrdiff_t(middle))) / 2;
+    }
+
+    std::map<std::string, std::vector<double>> repetitions;
 };
 
 void printRatio(const char *label, double part, double whole, const char *target)
@@ -308,6 +350,16 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     toolkit::reuseLargeBlocks(); // as the programs do
     QApplication app(argc, argv);
+    // Five repetitions unless asked otherwise: the ratios are their medians.
+    std::vector<char *> arguments(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=5";
+    const bool repetitionsGiven = std::any_of(arguments.begin(), arguments.end(), [](const char *a) {
+        return std::string(a).rfind("--benchmark_repetitions", 0) == 0;
+    });
+    if (!repetitionsGiven)
+        arguments.insert(arguments.begin() + 1, repetitions.data());
+    argc = int(arguments.size());
+    argv = arguments.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -315,13 +367,10 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    auto time = [&](const char *name) {
-        const auto it = reporter.seconds.find(name);
-        return it == reporter.seconds.end() ? 0.0 : it->second;
-    };
+    auto time = [&](const char *name) { return reporter.median(name); };
     const double copy = time("BM_BackgroundCopy");
     const double tick = time("BM_TickStock");
-    std::printf("\nEach against one plain copy of the 700 x 520 maze picture:\n");
+    std::printf("\nEach the median of its repetitions, against one plain copy of the 700 x 520 maze picture:\n");
     printRatio("tick, stock level/copy", tick, copy, "(target: at most 0.25)");
     printRatio("tick at the bound/copy", time("BM_TickAtTheBound"), copy, "");
     printRatio("frame from nothing/copy", time("BM_FrameFromNothing"), copy, "(target: at most 4)");

@@ -344,3 +344,162 @@ TEST_F(AnimTest, WithoutDrawingKeepsTheRulesAndMakesNoPicture)
 }
 
 } // namespace
+
+namespace {
+
+// A level of many cells, each column and line told apart by its tiles, so a
+// view showing the wrong part of it differs from the right one.
+class AnimViewTest : public AnimTest
+{
+protected:
+    AnimViewTest()
+    {
+        QList<QImage> tileSet;
+        for (int i = 0; i < 8; ++i) {
+            QImage tile(20, 20, QImage::Format_ARGB32);
+            tile.fill(QColor::fromHsv(i * 45, 200, 220));
+            QPainter(&tile).fillRect(i, 2, 3, 5, Qt::black);
+            tileSet << tile;
+        }
+        tiles.setImages(tileSet);
+        for (int r = 0; r < 40; ++r) {
+            QByteArray line;
+            for (int k = 0; k < 60; ++k)
+                line += char('0' + (r * 3 + k * 5) % 8);
+            level.push_back(line);
+        }
+        for (int n : {1, 2}) {
+            anim1.figur(n)->bild = n;
+            anim1.figur(n)->anzeigen = n == 1;
+        }
+        hinter1.Ereigniskomponente = &hub;
+        anim1.setPlace(kPlace);
+    }
+
+    void placeMice(QPoint first, std::optional<QPoint> second = std::nullopt)
+    {
+        anim1.figur(1)->setX(first.x());
+        anim1.figur(1)->setY(first.y());
+        anim1.figur(2)->anzeigen = second.has_value();
+        if (second) {
+            anim1.figur(2)->setX(second->x());
+            anim1.figur(2)->setY(second->y());
+        }
+    }
+
+    // The whole level with the mice where they are now, as a field without a view shows it.
+    QImage wholeFrame()
+    {
+        anim1.setPlace(QSize());
+        startLevel(level);
+        const QImage whole = anim1.frame().copy();
+        anim1.setPlace(kPlace);
+        return whole;
+    }
+
+    // Every half of the view shows its part of the whole level; the rest is the divider.
+    void expectViewShows(const QImage &whole)
+    {
+        const QImage shown = anim1.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), anim1.view().viewSize());
+        QRegion rest(shown.rect());
+        for (const playfield::ViewPane &pane : anim1.view().panes()) {
+            EXPECT_EQ(shown.copy(pane.screen), whole.copy(QRect(pane.origin, pane.screen.size())))
+                << pane.origin.x() << "," << pane.origin.y();
+            rest -= pane.screen;
+        }
+        for (const QRect &divider : rest)
+            EXPECT_EQ(shown.pixel(divider.topLeft()), qRgb(0, 0, 0));
+    }
+
+    static constexpr QSize kPlace{300, 200};
+    std::vector<QByteArray> level;
+};
+
+TEST_F(AnimViewTest, ALevelLargerThanThePlaceShowsTheViewAroundTheMouse)
+{
+    placeMice({700, 500});
+    const QImage whole = wholeFrame();
+    startLevel(level);
+    ASSERT_TRUE(anim1.view().follows());
+    EXPECT_EQ(anim1.size(), kPlace);
+    EXPECT_EQ(anim1.view().panes()[0].origin, QPoint(559, 409));
+    expectViewShows(whole);
+    // Only the view and its margin are composed, not the 1200 × 800 level.
+    EXPECT_TRUE(display.picture().isNull());
+    EXPECT_TRUE(anim1.frame().isNull());
+    EXPECT_TRUE(reports.isEmpty());
+}
+
+// The view glides after the mouse, across the areas it keeps drawn, and
+// always shows exactly the level's pixels under it.
+TEST_F(AnimViewTest, TheViewFollowsAWalkingMouse)
+{
+    placeMice({40, 40});
+    startLevel(level);
+    for (int step = 0; step < 60; ++step) {
+        anim1.figur(1)->xBewegung = 15;
+        anim1.figur(1)->yBewegung = step % 3 == 0 ? 20 : 5;
+        anim1.go();
+    }
+    anim1.figur(1)->xBewegung = 0;
+    anim1.figur(1)->yBewegung = 0;
+    const QPoint origin = anim1.view().panes()[0].origin;
+    EXPECT_GT(origin.x(), 600);
+    const QPoint mouse(anim1.figur(1)->x(), anim1.figur(1)->y());
+    EXPECT_TRUE(QRect(origin, kPlace).contains(QRect(mouse, QSize(20, 20))));
+    const QImage viewed = anim1.grab().toImage();
+    // The same scene composed from nothing over the whole level.
+    const QImage whole = wholeFrame();
+    EXPECT_EQ(viewed.convertToFormat(QImage::Format_RGB32), whole.copy(QRect(origin, kPlace)));
+}
+
+TEST_F(AnimViewTest, TwoMiceFarApartGetAHalfEach)
+{
+    placeMice({40, 40}, QPoint(1100, 740));
+    const QImage whole = wholeFrame();
+    startLevel(level);
+    anim1.go();
+    ASSERT_TRUE(anim1.view().isSplit());
+    expectViewShows(whole);
+    for (int n : {1, 2}) {
+        const playfield::ViewPane &pane = anim1.view().panes()[size_t(n - 1)];
+        const QPoint mouse(anim1.figur(n)->x(), anim1.figur(n)->y());
+        EXPECT_TRUE(QRect(pane.origin, pane.screen.size()).contains(QRect(mouse, QSize(20, 20)))) << n;
+    }
+}
+
+// A cell without a tile fails the build as the whole picture does; the view is blank.
+TEST_F(AnimViewTest, AMazeThatCannotBeBuiltIsReportedAndBlank)
+{
+    level[30][40] = '#';
+    placeMice({800, 600});
+    wholeFrame();
+    const QStringList whole = reports;
+    reports.clear();
+    startLevel(level);
+    EXPECT_EQ(reports, whole);
+    ASSERT_FALSE(reports.isEmpty());
+    const QImage shown = anim1.grab().toImage();
+    EXPECT_EQ(shown.pixel(5, 5), qRgb(255, 255, 255));
+}
+
+TEST_F(AnimViewTest, ReleasedPicturesAreDrawnAgainAtTheNextStart)
+{
+    placeMice({300, 300});
+    const QImage whole = wholeFrame();
+    startLevel(level);
+    anim1.releaseLevelPictures();
+    EXPECT_TRUE(display.picture().isNull());
+    startLevel(level);
+    expectViewShows(whole);
+
+    // Whole levels let go of their pictures too.
+    anim1.setPlace(QSize());
+    startLevel(level);
+    anim1.releaseLevelPictures();
+    EXPECT_TRUE(anim1.frame().isNull());
+    EXPECT_TRUE(display.picture().isNull());
+}
+
+} // namespace
