@@ -94,6 +94,7 @@ void Tanim::showLoading()
     QImage &canvas = m_kept.canvas(size(), palette().color(QPalette::Window));
     if (canvas.isNull())
         return; // an empty playfield has nothing to write on
+    QRect written;
     {
         QPainter painter(&canvas);
         painter.setFont(font());
@@ -104,8 +105,11 @@ void Tanim::showLoading()
         const int x = width() / 2 - metrics.horizontalAdvance(text) / 2;
         const int y = height() / 2 - metrics.height() / 2;
         painter.drawText(x, y + metrics.ascent(), text);
+        written = QRect(x, y, metrics.horizontalAdvance(text), metrics.height()).adjusted(-4, -4, 4, 4);
     }
-    repaint();
+    // Shown at once, before the maze is built; the rest of the field is
+    // painted with the first frame.
+    repaint(written & rect());
 }
 
 void Tanim::composeFrame()

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 
 #include <optional>
 
@@ -104,15 +105,58 @@ bool Thinter::drawMaze(const toolkit::Lines &lines, QImage &picture) const
         return true; // a level of no columns or no lines: nothing to draw
     QPainter painter(&picture);
     const int columns = lines.width();
-    for (int k = 0; k < columns; ++k) {
-        for (int r = 0; r < lines.count(); ++r) {
-            const std::optional<qint32> tile = tileOf(lines.cell(r, k), buchstaben);
-            if (!tile)
+    for (int k = 0; k < columns; ++k)
+        for (int r = 0; r < lines.count(); ++r)
+            if (!drawCell(lines, r, k, picture, QPoint(0, 0), painter))
                 return false;
-            ImageList->draw(painter, k * m_cellSize, r * m_cellSize, *tile);
+    return true;
+}
+
+bool Thinter::drawCell(const toolkit::Lines &lines, int r, int k, QImage &picture, QPoint origin,
+                       QPainter &painter) const
+{
+    const std::optional<qint32> tile = tileOf(lines.cell(r, k), buchstaben);
+    if (!tile)
+        return false;
+    const QPoint at = QPoint(k * m_cellSize, r * m_cellSize) - origin;
+    const QImage *flat = flatTile(*tile);
+    if (!flat) {
+        ImageList->draw(painter, at.x(), at.y(), *tile);
+        return true;
+    }
+    if (flat->isNull())
+        return true; // nothing to draw: the picture's white stays
+    // The cell's part inside the picture, copied row by row.
+    const QRect target = QRect(at, flat->size()) & picture.rect();
+    const size_t bytes = size_t(target.width()) * sizeof(quint32);
+    for (int y = target.top(); y <= target.bottom(); ++y)
+        std::memcpy(picture.scanLine(y) + target.left() * qsizetype(sizeof(quint32)),
+                    flat->constScanLine(y - at.y()) + (target.left() - at.x()) * qsizetype(sizeof(quint32)), bytes);
+    return true;
+}
+
+const QImage *Thinter::flatTile(qint32 index) const
+{
+    if (!ImageList || ImageList->width() != m_cellSize || ImageList->height() != m_cellSize)
+        return nullptr;
+    if (m_flatTilesOf != ImageList.data() || m_flatTilesRevision != ImageList->revision()) {
+        m_flatTilesOf = ImageList.data();
+        m_flatTilesRevision = ImageList->revision();
+        m_flatTiles.clear();
+        for (int i = 0; i < ImageList->count(); ++i) {
+            QImage flat;
+            if (!ImageList->isBlank(i)) {
+                flat = QImage(m_cellSize, m_cellSize, QImage::Format_RGB32);
+                flat.fill(Qt::white);
+                QPainter painter(&flat);
+                ImageList->draw(painter, 0, 0, i);
+            }
+            m_flatTiles.push_back(flat);
         }
     }
-    return true;
+    // An index outside the set draws nothing, like a blank tile.
+    static const QImage nothing;
+    return index >= 0 && index < qint32(m_flatTiles.size()) ? &m_flatTiles[size_t(index)] : &nothing;
 }
 
 bool Thinter::checkMaze()
@@ -156,11 +200,8 @@ QImage Thinter::drawArea(const QRect &area, const QImage &reused, const QRect &r
     for (int k = firstColumn; k <= lastColumn; ++k) {
         for (int r = firstLine; r <= lastLine; ++r) {
             const QRect cell(k * m_cellSize, r * m_cellSize, m_cellSize, m_cellSize);
-            if (kept.contains(cell & area))
-                continue;
-            const std::optional<qint32> tile = tileOf(lines.cell(r, k), buchstaben);
-            if (tile)
-                ImageList->draw(painter, cell.x() - area.x(), cell.y() - area.y(), *tile);
+            if (!kept.contains(cell & area))
+                drawCell(lines, r, k, picture, area.topLeft(), painter);
         }
     }
     return picture;

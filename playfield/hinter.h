@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class TEreignis;
 
@@ -65,6 +66,16 @@ private:
     // Draws every cell's tile into `picture`; false at the first cell that
     // has no tile, with the cells before it drawn.
     bool drawMaze(const toolkit::Lines &lines, QImage &picture) const;
+    // Draws the tile of the cell at line `r`, column `k` into `picture`,
+    // which shows the level from `origin` on; false for a cell without a tile.
+    bool drawCell(const toolkit::Lines &lines, int r, int k, QImage &picture, QPoint origin, QPainter &painter) const;
+    // The tile as the maze shows it, flattened on white, when tiles fill
+    // their cells exactly: then a cell is copied row by row instead of blended.
+    const QImage *flatTile(qint32 index) const;
 
     qint32 m_cellSize = 0;
+    // Taken from the tile set of the given revision, as it is first needed.
+    mutable std::vector<QImage> m_flatTiles;
+    mutable const toolkit::ImageList *m_flatTilesOf = nullptr;
+    mutable int m_flatTilesRevision = -1;
 };

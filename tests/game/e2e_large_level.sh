@@ -60,6 +60,8 @@ walk() {
   done
 }
 walk Right 24
+# The whole screen once: the panel beside the field, not under it.
+import -window root "$shots/screen.png" || true
 walk Down 30
 kill -0 "$game_pid" 2>/dev/null && fail "the game did not end: the mouse did not reach the point"
 wait "$game_pid"
