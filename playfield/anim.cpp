@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -149,7 +150,9 @@ void Tanim::composeView()
             if (!frame.area.contains(shown)) {
                 const QRect area = keptArea(shown);
                 if (m_mazeBuilt) {
-                    frame.background = Hintergrund->drawArea(area, frame.background, frame.area);
+                    // The picture before last is free by now: its memory is taken again.
+                    QImage next = Hintergrund->drawArea(area, frame.background, frame.area, std::move(frame.spare));
+                    frame.spare = std::exchange(frame.background, std::move(next));
                 } else {
                     // A maze that failed to build shows blank, as a failed whole picture does.
                     frame.background = QImage(area.size(), QImage::Format_RGB32);
@@ -195,9 +198,9 @@ void Tanim::followMice()
 
 QRect Tanim::keptArea(const QRect &shown) const
 {
-    // Five cells each side: a view gliding at full speed needs a new area
-    // every few ticks only, and then mostly reuses the old one's picture.
-    const int margin = 5 * std::max(1, m_model.grose());
+    // Eight cells each side: a view gliding after a mouse needs a new area
+    // every sixteen ticks or so, and then mostly reuses the old one's picture.
+    const int margin = 8 * std::max(1, m_model.grose());
     const QRect level(QPoint(0, 0), m_model.fieldSize());
     return shown.adjusted(-margin, -margin, margin, margin) & level;
 }

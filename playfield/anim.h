@@ -94,6 +94,7 @@ private:
         playfield::KeptFrame kept;
         QRect area;
         QImage background;
+        QImage spare; // the picture before, its memory for the next
         QPoint shownOrigin;
     };
     // The area to keep for a pane showing `shown`: that plus a margin, within the level.

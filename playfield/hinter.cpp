@@ -124,10 +124,14 @@ bool Thinter::drawCell(const toolkit::Lines &lines, int r, int k, QImage &pictur
         ImageList->draw(painter, at.x(), at.y(), *tile);
         return true;
     }
-    if (flat->isNull())
-        return true; // nothing to draw: the picture's white stays
-    // The cell's part inside the picture, copied row by row.
-    const QRect target = QRect(at, flat->size()) & picture.rect();
+    // The cell's part inside the picture, copied row by row; a tile that
+    // shows nothing leaves the cell white.
+    const QRect target = QRect(at, QSize(m_cellSize, m_cellSize)) & picture.rect();
+    if (flat->isNull()) {
+        for (int y = target.top(); y <= target.bottom(); ++y)
+            std::fill_n(reinterpret_cast<quint32 *>(picture.scanLine(y)) + target.left(), target.width(), 0xffffffffu);
+        return true;
+    }
     const size_t bytes = size_t(target.width()) * sizeof(quint32);
     for (int y = target.top(); y <= target.bottom(); ++y)
         std::memcpy(picture.scanLine(y) + target.left() * qsizetype(sizeof(quint32)),
@@ -176,32 +180,43 @@ bool Thinter::checkMaze()
     return built;
 }
 
-QImage Thinter::drawArea(const QRect &area, const QImage &reused, const QRect &reusedArea) const
+QImage Thinter::drawArea(const QRect &area, const QImage &reused, const QRect &reusedArea, QImage spare) const
 {
-    QImage picture(area.size(), QImage::Format_RGB32);
+    QImage picture = spare.size() == area.size() && spare.format() == QImage::Format_RGB32 && spare.isDetached()
+                         ? std::move(spare)
+                         : QImage(area.size(), QImage::Format_RGB32);
     if (picture.isNull())
         return picture;
-    picture.fill(Qt::white);
+    const bool flat = ImageList && DatenMemo && m_cellSize > 0 && flatTile(0);
+    const toolkit::Lines *lines = DatenMemo ? &DatenMemo->lines() : nullptr;
+    const QRect covered = lines ? QRect(0, 0, lines->width() * m_cellSize, lines->count() * m_cellSize) : QRect();
+    // Flat tiles cover their cells whole; white is needed only beyond them.
+    if (!flat || !covered.contains(area))
+        picture.fill(Qt::white);
     if (!ImageList || !DatenMemo || m_cellSize <= 0)
         return picture;
-    QPainter painter(&picture);
-    const QRect kept = reused.size() == reusedArea.size() ? (area & reusedArea) : QRect();
+    const QRect kept = reused.size() == reusedArea.size() && reused.format() == picture.format()
+                           ? (area & reusedArea)
+                           : QRect();
     if (!kept.isEmpty()) {
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(kept.topLeft() - area.topLeft(), reused, kept.translated(-reusedArea.topLeft()));
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        const size_t bytes = size_t(kept.width()) * sizeof(quint32);
+        for (int y = kept.top(); y <= kept.bottom(); ++y)
+            std::memcpy(picture.scanLine(y - area.top()) + (kept.left() - area.left()) * qsizetype(sizeof(quint32)),
+                        reused.constScanLine(y - reusedArea.top())
+                            + (kept.left() - reusedArea.left()) * qsizetype(sizeof(quint32)),
+                        bytes);
     }
+    QPainter painter(&picture);
     // Column by column, as the whole picture is drawn.
-    const toolkit::Lines &lines = DatenMemo->lines();
     const int firstColumn = std::max(0, area.left() / m_cellSize);
-    const int lastColumn = std::min(lines.width() - 1, area.right() / m_cellSize);
+    const int lastColumn = std::min(lines->width() - 1, area.right() / m_cellSize);
     const int firstLine = std::max(0, area.top() / m_cellSize);
-    const int lastLine = std::min(lines.count() - 1, area.bottom() / m_cellSize);
+    const int lastLine = std::min(lines->count() - 1, area.bottom() / m_cellSize);
     for (int k = firstColumn; k <= lastColumn; ++k) {
         for (int r = firstLine; r <= lastLine; ++r) {
             const QRect cell(k * m_cellSize, r * m_cellSize, m_cellSize, m_cellSize);
-            if (!kept.contains(cell & area))
-                drawCell(lines, r, k, picture, area.topLeft(), painter);
+            if (!kept.contains(cell & area) && !drawCell(*lines, r, k, picture, area.topLeft(), painter))
+                painter.fillRect(cell.translated(-area.topLeft()), Qt::white); // a cell that cannot be drawn
         }
     }
     return picture;

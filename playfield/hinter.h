@@ -51,8 +51,10 @@ public:
     bool checkMaze();
     // The part `area` of the maze picture (level pixels). Where `reused`, the
     // picture of `reusedArea`, overlaps it, its pixels are taken instead of
-    // drawing those tiles again. White where the level has no cell.
-    QImage drawArea(const QRect &area, const QImage &reused = QImage(), const QRect &reusedArea = QRect()) const;
+    // drawing those tiles again. White where the level has no cell. The
+    // memory of `spare` is used when it fits and nobody else holds it.
+    QImage drawArea(const QRect &area, const QImage &reused = QImage(), const QRect &reusedArea = QRect(),
+                    QImage spare = QImage()) const;
     // Lets go of the maze picture, as on the menu.
     void releasePicture();
 
