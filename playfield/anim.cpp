@@ -60,8 +60,13 @@ bool Tanim::levelStarted()
     // Only the parts in view are drawn, as they come into view: the start
     // takes no longer than the first frame.
     m_kept.release();
-    for (PaneFrame &pane : m_paneFrames)
-        pane = {};
+    // The last level's pictures go, their memory stays for this one's.
+    for (PaneFrame &pane : m_paneFrames) {
+        pane.kept.forget();
+        pane.spare = std::move(pane.background);
+        pane.background = QImage();
+        pane.area = QRect();
+    }
     m_shownPanes.clear();
     m_mazeBuilt = Hintergrund->checkMaze();
     return true;

@@ -46,16 +46,18 @@ std::optional<qint32> tileOf(std::optional<char> cell, const hinter::TBuchstaben
     return std::nullopt;
 }
 
-// A white picture of the size asked for. The memory of `reused` is taken when
-// it fits and nobody else holds it: a level drawn anew at the same size (the
+// A picture of the size asked for, white unless `white` is false (every
+// pixel is drawn over then). The memory of `reused` is taken when it fits
+// and nobody else holds it: a level drawn anew at the same size (the
 // editor's refresh, undo and redo) then touches no fresh pages.
-QImage blankPicture(int width, int height, QImage reused = QImage())
+QImage blankPicture(int width, int height, QImage reused = QImage(), bool white = true)
 {
     QImage picture = reused.size() == QSize(width, height) && reused.format() == QImage::Format_RGB32
                              && reused.isDetached()
                          ? std::move(reused)
                          : QImage(width, height, QImage::Format_RGB32);
-    picture.fill(Qt::white);
+    if (white)
+        picture.fill(Qt::white);
     return picture;
 }
 
@@ -90,7 +92,8 @@ void Thinter::ANzeigen()
         reportError(Ereigniskomponente, failure::kBackgroundBuild, *this);
         return;
     }
-    QImage picture = blankPicture(size->width(), size->height(), std::move(old));
+    // Flat tiles cover every cell of the picture whole: no white beneath needed.
+    QImage picture = blankPicture(size->width(), size->height(), std::move(old), !flatTile(0));
     const bool built = drawMaze(lines, picture);
     if (!built)
         picture.fill(Qt::white);
@@ -127,15 +130,21 @@ bool Thinter::drawCell(const toolkit::Lines &lines, int r, int k, QImage &pictur
     // The cell's part inside the picture, copied row by row; a tile that
     // shows nothing leaves the cell white.
     const QRect target = QRect(at, QSize(m_cellSize, m_cellSize)) & picture.rect();
+    if (target.isEmpty())
+        return true;
+    const qsizetype stride = picture.bytesPerLine();
+    uchar *row = picture.bits() + target.top() * stride + target.left() * qsizetype(sizeof(quint32));
     if (flat->isNull()) {
-        for (int y = target.top(); y <= target.bottom(); ++y)
-            std::fill_n(reinterpret_cast<quint32 *>(picture.scanLine(y)) + target.left(), target.width(), 0xffffffffu);
+        for (int y = target.top(); y <= target.bottom(); ++y, row += stride)
+            std::fill_n(reinterpret_cast<quint32 *>(row), target.width(), 0xffffffffu);
         return true;
     }
+    const qsizetype tileStride = flat->bytesPerLine();
+    const uchar *from = flat->constBits() + (target.top() - at.y()) * tileStride
+                      + (target.left() - at.x()) * qsizetype(sizeof(quint32));
     const size_t bytes = size_t(target.width()) * sizeof(quint32);
-    for (int y = target.top(); y <= target.bottom(); ++y)
-        std::memcpy(picture.scanLine(y) + target.left() * qsizetype(sizeof(quint32)),
-                    flat->constScanLine(y - at.y()) + (target.left() - at.x()) * qsizetype(sizeof(quint32)), bytes);
+    for (int y = target.top(); y <= target.bottom(); ++y, row += stride, from += tileStride)
+        std::memcpy(row, from, bytes);
     return true;
 }
 
@@ -172,9 +181,18 @@ bool Thinter::checkMaze()
     anzeigeImage->setPicture(QImage());
     const toolkit::Lines &lines = DatenMemo->lines();
     bool built = toolkit::playfieldSize(lines.width(), lines.count(), m_cellSize).has_value();
-    for (int k = 0; built && k < lines.width(); ++k)
-        for (int r = 0; built && r < lines.count(); ++r)
-            built = tileOf(lines.cell(r, k), buchstaben).has_value();
+    // Line by line through the bytes: every cell of the first line's width
+    // must be there and have a tile.
+    std::array<bool, 256> drawable{};
+    for (int c = 0; c < 256; ++c)
+        drawable[size_t(c)] = tileOf(char(c), buchstaben).has_value();
+    const int columns = lines.width();
+    for (const QByteArray &line : lines.all()) {
+        if (!built)
+            break;
+        built = line.size() >= columns
+             && std::all_of(line.cbegin(), line.cbegin() + columns, [&](char c) { return drawable[quint8(c)]; });
+    }
     if (!built)
         reportError(Ereigniskomponente, failure::kBackgroundBuild, *this);
     return built;

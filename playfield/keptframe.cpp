@@ -127,6 +127,7 @@ void KeptFrame::release()
     m_base = QImage();
     m_spriteImages.clear();
     m_sprites = nullptr;
+    m_spritesTaken = false;
     m_backgroundKey = -1;
     m_whole = true;
     for (auto *list : {&m_pointsFrom, &m_pointsBySquare, &m_changed})
@@ -224,9 +225,14 @@ QRegion KeptFrame::composeWhole(const FrameScene &scene, QSize size)
 {
     m_whole = true;
     m_backgroundKey = scene.background.cacheKey();
-    m_sprites = scene.sprites;
-    m_spritesRevision = m_sprites ? m_sprites->revision() : -1;
-    takeSprites();
+    // The sprites' pixels are taken again only when the set changed.
+    const int revision = scene.sprites ? scene.sprites->revision() : -1;
+    if (!m_spritesTaken || scene.sprites != m_sprites || revision != m_spritesRevision) {
+        m_sprites = scene.sprites;
+        m_spritesRevision = revision;
+        takeSprites();
+        m_spritesTaken = true;
+    }
     m_base = flattened(scene.background, size);
     if (m_frame.size() != size || m_frame.format() != QImage::Format_RGB32)
         m_frame = QImage(size, QImage::Format_RGB32);

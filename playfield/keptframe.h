@@ -103,6 +103,7 @@ private:
     QPoint m_origin;
     const toolkit::ImageList *m_sprites = nullptr;
     int m_spritesRevision = -1;
+    bool m_spritesTaken = false;
     QSize m_spriteExtent;
     bool m_whole = true;
 
