@@ -53,6 +53,10 @@ bool Tanim::levelStarted()
         return false;
 
     if (!m_follow.follows()) {
+        // A view of a larger level before lets go of its parts.
+        for (PaneFrame &pane : m_paneFrames)
+            pane = {};
+        m_shownPanes.clear();
         showLoading();
         Hintergrund->ANzeigen();
         return true;
