@@ -314,16 +314,25 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
-                repetitions[run.run_name.function_name].push_back(run.cpu_accumulated_time / double(run.iterations));
+        for (const Run &run : runs) {
+            if (run.error_occurred || run.iterations <= 0)
+                continue;
+            const double perIteration = run.cpu_accumulated_time / double(run.iterations);
+            if (run.run_type == Run::RT_Iteration)
+                repetitions[run.run_name.function_name].push_back(perIteration);
+            // Only the aggregates come when asked for them alone: then their median.
+            else if (run.aggregate_name == "median")
+                medians[run.run_name.function_name] = perIteration;
+        }
     }
 
     double median(const std::string &name) const
     {
         const auto it = repetitions.find(name);
-        if (it == repetitions.end() || it->second.empty())
-            return 0.0;
+        if (it == repetitions.end() || it->second.empty()) {
+            const auto reported = medians.find(name);
+            return reported == medians.end() ? 0.0 : reported->second;
+        }
         std::vector<double> times = it->second;
         const size_t middle = times.size() / 2;
         std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(middle), times.end());
@@ -334,6 +343,7 @@ public:
     }
 
     std::map<std::string, std::vector<double>> repetitions;
+    std::map<std::string, double> medians;
 };
 
 void printRatio(const char *label, double part, double whole, const char *target)
