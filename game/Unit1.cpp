@@ -378,11 +378,11 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     // Sent whenever the menu is shown, even while the window itself is not.
     if (watched == Panel1 && event->type() == QEvent::ShowToParent) {
         menuShown();
-        Timer4->start();
+        wakeMenuBlinking();
         return false;
     }
     if (watched == Panel2 && event->type() == QEvent::ShowToParent) {
-        Timer4->start();
+        wakeMenuBlinking();
         return false;
     }
     if (event->type() == QEvent::MouseButtonPress) {

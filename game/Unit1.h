@@ -310,8 +310,10 @@ private:
     void updateSound();
     // Takes the pause back without starting the tick: the level is left.
     void forgetPause();
-    // The game view comes up over the title and the menu.
+    // The game view comes up over the title and the menu; the menu's
+    // blinking rests until the menu or the title is shown again.
     void showField();
+    void wakeMenuBlinking();
     // The level in Memo1 starts: the engine sets it up, the tick runs.
     void startLevel();
     // The own level in Memo1 is played: its mode from its text.
@@ -372,4 +374,6 @@ private:
     QLabel *m_padNotice = nullptr;
     QTimer *m_padNoticeTimer = nullptr;
     QTimer *m_padTimer = nullptr;
+    // The menu's blinking was stopped for a level and starts with the menu.
+    bool m_blinkingResting = false;
 };

@@ -246,8 +246,17 @@ void TForm1::showField()
     Panel2->hide();
     // The menu's blinking waits for the menu: nothing of a hidden page runs
     // during play.
-    Timer4->stop();
+    if (Timer4->isActive()) {
+        Timer4->stop();
+        m_blinkingResting = true;
+    }
     anim1->show();
+}
+
+void TForm1::wakeMenuBlinking()
+{
+    if (std::exchange(m_blinkingResting, false))
+        Timer4->start();
 }
 
 void TForm1::startLevel()
