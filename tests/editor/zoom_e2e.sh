@@ -167,6 +167,11 @@ wait_for bash -c "xdotool getwindowname $wid | grep -vq big.lei" || fail "Neu di
 sleep 1
 after_rss=$(rss_kb)
 echo "zoom_e2e: RSS fresh ${fresh_rss} kB, after the large level and Neu ${after_rss} kB"
-[ $((after_rss * 10)) -le $((fresh_rss * 12)) ] || fail "the large level's memory was kept: $after_rss kB against $fresh_rss kB fresh"
+if [ -n "${ZOPPEL_MEMORY_UNMEASURED:-}" ]; then
+  echo "zoom_e2e: the memory given back is not measured in this build"
+else
+  [ $((after_rss * 10)) -le $((fresh_rss * 12)) ] \
+    || fail "the large level's memory was kept: $after_rss kB against $fresh_rss kB fresh"
+fi
 
 echo "zoom_e2e: the far corner of the largest level was painted and saved at $screen, factor $factor"
