@@ -376,7 +376,9 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     // Sent whenever the menu is shown, even while the window itself is not.
+    // No level is seen behind the menu, so its pictures go.
     if (watched == Panel1 && event->type() == QEvent::ShowToParent) {
+        anim1->releaseLevelPictures();
         menuShown();
         wakeMenuBlinking();
         return false;
@@ -421,10 +423,8 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::centreOnScreen()
 {
-    const QRect screenSize = screen()->geometry();
     if (!isFullScreen())
-        move(screenSize.x() + screenSize.width() / 2 - width() / 2,
-             screenSize.y() + screenSize.height() / 2 - height() / 2);
+        move(centredPlace(size()).topLeft());
     m_placed = true;
     if (!m_startMessages.isEmpty())
         QTimer::singleShot(0, this, &TForm1::showStartMessages);

@@ -246,8 +246,8 @@ private:
     // The classic borderless window stands on the backdrop; the others do not.
     bool wantsBackdrop() const;
     bool isFramed() const;
-    // The stage's size in the middle of the screen.
-    QRect centredPlace() const;
+    // A window of `size` in the middle of the screen.
+    QRect centredPlace(QSize size) const;
 
     // Before a game or an own level: chasers hidden, the level to be set up
     // anew, the visible scores at 0.

@@ -66,7 +66,6 @@ void TForm1::playCollection(const LevelCollection &collection)
         m_stockRun = false;
         resetLevel();
         Panel1->show();
-        anim1->releaseLevelPictures();
         if (isPlayTest())
             emit quitRequested();
         return;

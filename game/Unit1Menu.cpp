@@ -40,7 +40,6 @@ void TForm1::Image6Click()
     m_demoTimer->stop();
     Panel2->hide();
     Panel1->show();
-    anim1->releaseLevelPictures();
 }
 
 void TForm1::BitBtn1Click()
@@ -193,7 +192,6 @@ void TForm1::Button9Click()
     tapeRunEnded(replay::Ending::Aborted);
     resetLevel();
     Panel1->show();
-    anim1->releaseLevelPictures();
 }
 
 void TForm1::Timer2Timer()

@@ -140,7 +140,6 @@ void TForm1::endReplay()
     resetLevel();
     toolkit::dialogs().showMessage(this, replayEndText(recorded, tick));
     Panel1->show();
-    anim1->releaseLevelPictures();
     if (isPlayTest())
         emit quitRequested();
 }
@@ -154,7 +153,6 @@ void TForm1::replayKey(int key, bool autoRepeat)
         tapeRunEnded(replay::Ending::Aborted);
         resetLevel();
         Panel1->show();
-        anim1->releaseLevelPictures();
     }
 }
 

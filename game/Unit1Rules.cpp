@@ -73,7 +73,6 @@ void TForm1::Ereignis1Alle_Punkte_gesammelt(TMoveFigur *)
     resetLevel();
     if (EinzelLevel) {
         Panel1->show();
-        anim1->releaseLevelPictures();
         Timer1->stop();
         toolkit::dialogs().showMessage(this, levelsequence::kWonAlone);
         tapeRunEnded(replay::Ending::Won);
@@ -114,7 +113,6 @@ void TForm1::sequenceDone()
     toolkit::dialogs().showMessage(this, levelsequence::kAllDone);
     tapeRunEnded(replay::Ending::Won);
     Panel1->show();
-    anim1->releaseLevelPictures();
     resetLevel();
     runEnded(Levelnummer - 1);
     // The editor's "Sammlung testen" is over.

@@ -37,12 +37,11 @@ void TForm1::applyWindowMode()
         showWindow();
 }
 
-QRect TForm1::centredPlace() const
+QRect TForm1::centredPlace(QSize size) const
 {
     const QRect screenArea = screen()->geometry();
-    return QRect(QPoint(), m_stage->size())
-        .translated(screenArea.x() + screenArea.width() / 2 - m_stage->width() / 2,
-                    screenArea.y() + screenArea.height() / 2 - m_stage->height() / 2);
+    return QRect(QPoint(), size).translated(screenArea.x() + screenArea.width() / 2 - size.width() / 2,
+                                            screenArea.y() + screenArea.height() / 2 - size.height() / 2);
 }
 
 void TForm1::showWindow()
@@ -51,7 +50,7 @@ void TForm1::showWindow()
         m_backdrop->setVisible(wantsBackdrop());
     if (m_settings.fullScreen) {
         if (!m_windowedGeometry.isValid())
-            m_windowedGeometry = isVisible() ? geometry() : centredPlace();
+            m_windowedGeometry = isVisible() ? geometry() : centredPlace(m_stage->size());
         showFullScreen();
         // Where no window manager makes it fill the screen, it does so itself;
         // past the widget, which would take that for leaving fullscreen.
@@ -65,7 +64,7 @@ void TForm1::showWindow()
         // fullscreen, so the place kept says so.)
         if (m_windowedGeometry.isValid())
             QTimer::singleShot(0, this, [this, place = std::exchange(m_windowedGeometry, QRect())]() mutable {
-                setGeometry(isFramed() ? place : centredPlace());
+                setGeometry(isFramed() ? place : centredPlace(m_stage->size()));
             });
     }
     // The backdrop was shown first; the game stays in front of it even where

@@ -21,28 +21,13 @@ mkdir -p "$shots"
 # Walls all round; a corridor along the top line, then down the last column
 # to the only point.
 level="$work/corridor.lei"
-awk 'BEGIN {
-  n = 100
-  for (r = 0; r < n; r++) {
-    line = ""
-    for (k = 0; k < n; k++) {
-      c = "1"
-      if (r == 1 && k >= 1 && k <= n - 2) c = "0"
-      if (k == n - 2 && r >= 1 && r <= n - 2) c = "0"
-      if (r == 1 && k == 1) c = "S"
-      if (r == n - 2 && k == n - 2) c = "_"
-      line = line c
-    }
-    printf "%s\r\n", line
-  }
-}' >"$level"
-
-"$zoppel" /TestLevelLoadFunktionMitErweitertenFunktionen "$level" >"$work/game.log" 2>&1 &
-game_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Valdorien$' | head -n1)
-[ -n "$window" ] || fail "the game window did not appear"
-timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
-failure_shot="$shots/failure.png"
+write_level 100 "$level" '
+  c = "1"
+  if (r == 1 && k >= 1 && k <= n - 2) c = "0"
+  if (k == n - 2 && r >= 1 && r <= n - 2) c = "0"
+  if (r == 1 && k == 1) c = "S"
+  if (r == n - 2 && k == n - 2) c = "_"'
+play_level "$level"
 
 # Right until the mouse stands in the top-right corner, then Down until the
 # game ends with the point taken; a shot of the field every two seconds.

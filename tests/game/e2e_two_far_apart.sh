@@ -19,27 +19,12 @@ mkdir -p "$shots"
 # Walls all round, black mouse top-left, grey mouse bottom-right, a point in
 # the middle so that the level does not end.
 level="$work/far_apart.lei"
-awk 'BEGIN {
-  n = 200
-  for (r = 0; r < n; r++) {
-    line = ""
-    for (k = 0; k < n; k++) {
-      c = (r == 0 || k == 0 || r == n - 1 || k == n - 1) ? "1" : "0"
-      if (r == 2 && k == 2) c = "S"
-      if (r == n - 3 && k == n - 3) c = "T"
-      if (r == n / 2 && k == n / 2) c = "_"
-      line = line c
-    }
-    printf "%s\r\n", line
-  }
-}' >"$level"
-
-"$zoppel" /TestLevelLoadFunktionMitErweitertenFunktionen "$level" >"$work/game.log" 2>&1 &
-game_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Valdorien$' | head -n1)
-[ -n "$window" ] || fail "the game window did not appear"
-timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
-failure_shot="$shots/failure.png"
+write_level 200 "$level" '
+  c = (r == 0 || k == 0 || r == n - 1 || k == n - 1) ? "1" : "0"
+  if (r == 2 && k == 2) c = "S"
+  if (r == n - 3 && k == n - 3) c = "T"
+  if (r == n / 2 && k == n / 2) c = "_"'
+play_level "$level"
 
 # Player 1 walks right, player 2 (W A S D) walks up; a shot every two seconds.
 for shot in 1 2 3 4 5; do

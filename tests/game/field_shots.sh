@@ -28,3 +28,30 @@ pink_pixels() {
 
 # shows_mouse FILE [SIDE]: whether a mouse can be seen there.
 shows_mouse() { [ "$(pink_pixels "$@")" -ge 4 ]; }
+
+# write_level N FILE CELL writes a level of N x N cells to FILE; CELL is awk
+# that sets the cell c from its line r and column k (both from 0) and n.
+write_level() {
+  local n=$1 file=$2 cell=$3
+  awk -v n="$n" "BEGIN {
+    for (r = 0; r < n; r++) {
+      line = \"\"
+      for (k = 0; k < n; k++) {
+        $cell
+        line = line c
+      }
+      printf \"%s\\r\\n\", line
+    }
+  }" >"$file"
+}
+
+# play_level FILE starts $zoppel on the level FILE as a test level and waits
+# for its window: sets game_pid, window and failure_shot (in $shots).
+play_level() {
+  "$zoppel" /TestLevelLoadFunktionMitErweitertenFunktionen "$1" >"$program_log" 2>&1 &
+  game_pid=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Valdorien$' | head -n1)
+  [ -n "$window" ] || fail "the game window did not appear"
+  timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
+  failure_shot="$shots/failure.png"
+}

@@ -4,6 +4,8 @@
 #include "gametest.h"
 
 #include "Unit3.h"
+#include "anim.h"
+#include "imagecontrol.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -148,6 +150,21 @@ TEST_F(WindowTest, TheMenusBlinkingRestsDuringPlay)
     EXPECT_FALSE(form->Timer4->isActive());
     form->Panel1->show();
     EXPECT_TRUE(form->Timer4->isActive());
+}
+
+// Every way back to the menu shows it; no level is seen behind it, so the
+// maze and the frame go with that.
+TEST_F(WindowTest, TheMenuLetsGoOfTheLevelsPictures)
+{
+    form->showWindow();
+    form->Image6Click();
+    form->Button1Click();
+    form->anim1->go();
+    ASSERT_FALSE(form->anim1->frame().isNull());
+    ASSERT_FALSE(form->Image1->picture().isNull());
+    form->Panel1->show();
+    EXPECT_TRUE(form->anim1->frame().isNull());
+    EXPECT_TRUE(form->Image1->picture().isNull());
 }
 
 } // namespace
