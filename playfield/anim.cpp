@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -156,7 +157,9 @@ void Tanim::composeView()
             const playfield::ViewPane &pane = panes[i];
             PaneFrame &frame = m_paneFrames[i];
             const QRect shown(pane.origin, pane.screen.size());
-            if (!frame.area.contains(shown)) {
+            const QPoint fromArea = shown.topLeft() - frame.area.topLeft();
+            const bool onGrid = fromArea.x() % toolkit::kSharpGrid == 0 && fromArea.y() % toolkit::kSharpGrid == 0;
+            if (!frame.area.contains(shown) || !onGrid) {
                 const QRect area = keptArea(shown);
                 if (m_mazeBuilt) {
                     // The picture before last is free by now: its memory is taken again.
@@ -169,13 +172,21 @@ void Tanim::composeView()
                 }
                 frame.area = area;
             }
-            const playfield::FrameScene scene{frame.background, ImageList, m_figurePlaces, m_pointPlaces};
+            const playfield::FrameScene scene{frame.background, ImageList, m_figurePlaces, m_pointPlaces, true};
             const QRegion changed = frame.kept.show(scene, frame.area.size(), frame.area.topLeft());
             if (!sameLayout)
                 continue;
             if (pane.origin != frame.shownOrigin) {
-                update(pane.screen);
-            } else if (!changed.isEmpty()) {
+                // The pixels still in view move on screen and only the strip
+                // that comes into view is painted; all of it where they
+                // cannot move by whole device pixels.
+                const QPoint delta = frame.shownOrigin - pane.origin;
+                if (movesByWholePixels(pane.screen, delta))
+                    scroll(delta.x(), delta.y(), pane.screen);
+                else
+                    update(pane.screen);
+            }
+            if (!changed.isEmpty()) {
                 const QPoint toScreen = frame.area.topLeft() - pane.origin + pane.screen.topLeft();
                 update(changed.translated(toScreen) & pane.screen);
             }
@@ -205,13 +216,37 @@ void Tanim::followMice()
         m_follow.follow(mice[0], mice[1]);
 }
 
+bool Tanim::movesByWholePixels(const QRect &part, QPoint delta) const
+{
+    if (std::abs(delta.x()) >= part.width() || std::abs(delta.y()) >= part.height())
+        return false;
+    const qreal factor = devicePixelRatioF();
+    if (toolkit::isWholeFactor(factor))
+        return true;
+    // At a fractional screen factor only by whole sharp patches, which keep
+    // their device pixels, and only a part whose edges lie on device pixels.
+    const QRect inWindow(mapTo(window(), part.topLeft()), part.size());
+    auto whole = [factor](int value) { return qFuzzyCompare(std::round(value * factor) + 1, value * factor + 1); };
+    return delta.x() % toolkit::kSharpGrid == 0 && delta.y() % toolkit::kSharpGrid == 0 && whole(inWindow.left())
+        && whole(inWindow.top()) && whole(inWindow.right() + 1) && whole(inWindow.bottom() + 1);
+}
+
 QRect Tanim::keptArea(const QRect &shown) const
 {
     // Eight cells each side: a view gliding after a mouse needs a new area
     // every sixteen ticks or so, and then mostly reuses the old one's picture.
     const int margin = 8 * std::max(1, m_model.grose());
     const QRect level(QPoint(0, 0), m_model.fieldSize());
-    return shown.adjusted(-margin, -margin, margin, margin) & level;
+    QRect area = shown.adjusted(-margin, -margin, margin, margin) & level;
+    // Its corner a whole number of sharp patches from the view's: at every
+    // quarter screen factor the frame then lies on whole device pixels, and
+    // pixels moved on screen match those painted new.
+    auto before = [margin](int from) {
+        return from - std::min(from, margin) / toolkit::kSharpGrid * toolkit::kSharpGrid;
+    };
+    area.setLeft(before(shown.left()));
+    area.setTop(before(shown.top()));
+    return area;
 }
 
 void Tanim::placeSprites()
@@ -241,6 +276,9 @@ void Tanim::placeSprites()
 void Tanim::paintEvent(QPaintEvent *event)
 {
     // Only the parts asked for: a tick updates the squares that changed.
+    // Each is painted under its own rectangle: under the region as a whole
+    // Qt blends large pictures span by span on helper threads, which costs
+    // far more than the plain copy a rectangle allows.
     QPainter painter(this);
     if (m_follow.follows()) {
         paintView(painter, event->region());
@@ -248,6 +286,7 @@ void Tanim::paintEvent(QPaintEvent *event)
     }
     const QImage &frame = m_kept.image();
     for (const QRect &part : event->region()) {
+        painter.setClipRect(part);
         if (!frame.rect().contains(part))
             painter.fillRect(part, palette().window());
         toolkit::drawSharp(painter, part.topLeft(), frame, part);
@@ -263,6 +302,7 @@ void Tanim::paintView(QPainter &painter, const QRegion &region)
         const QImage &image = frame.kept.image();
         const QPoint toFrame = pane.origin - frame.area.topLeft() - pane.screen.topLeft();
         for (const QRect &part : region & pane.screen) {
+            painter.setClipRect(part);
             const QRect source = part.translated(toFrame);
             if (!image.rect().contains(source))
                 painter.fillRect(part, palette().window());
@@ -271,6 +311,7 @@ void Tanim::paintView(QPainter &painter, const QRegion &region)
         rest -= pane.screen;
     }
     // The divider between the halves, and anything not yet composed.
+    painter.setClipping(false);
     for (const QRect &part : rest)
         painter.fillRect(part, m_shownPanes.size() == 2 ? QColor(Qt::black) : palette().color(QPalette::Window));
 }

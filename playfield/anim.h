@@ -97,6 +97,9 @@ private:
         QImage spare; // the picture before, its memory for the next
         QPoint shownOrigin;
     };
+    // Whether the window system can move the pixels of `part` by `delta`
+    // exactly: by less than the part, edges and step on whole device pixels.
+    bool movesByWholePixels(const QRect &part, QPoint delta) const;
     // The area to keep for a pane showing `shown`: that plus a margin, within the level.
     QRect keptArea(const QRect &shown) const;
 

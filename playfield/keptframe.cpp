@@ -114,6 +114,16 @@ QRect covered(QPoint at, QSize size, const QRect &bounds)
     return QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)));
 }
 
+// `at` moved back by `by`; a place far off stays far off, without overflowing.
+QPoint shifted(QPoint at, QPoint by)
+{
+    auto one = [](int value, int by) {
+        return int(std::clamp<qint64>(qint64(value) - by, std::numeric_limits<int>::min(),
+                                      std::numeric_limits<int>::max()));
+    };
+    return QPoint(one(at.x(), by.x()), one(at.y(), by.y()));
+}
+
 } // namespace
 
 void KeptFrame::forget()
@@ -161,6 +171,8 @@ QImage &KeptFrame::canvas(QSize size, const QColor &fill)
 
 QRegion KeptFrame::show(const FrameScene &scene, QSize size, QPoint origin)
 {
+    const bool movingOn = origin != m_origin && mayMoveOn(scene);
+    const QPoint shift = origin - m_origin;
     takeScene(scene, origin);
     if (origin != m_origin) {
         m_origin = origin;
@@ -172,6 +184,8 @@ QRegion KeptFrame::show(const FrameScene &scene, QSize size, QPoint origin)
         m_frame = QImage();
         m_base = QImage();
         m_whole = true;
+    } else if (movingOn) {
+        changed = composeWhole(scene, size).isEmpty() ? QRegion() : spritesMoved(shift);
     } else if (!sameFoundation(scene, size) || pointsMoved()) {
         changed = composeWhole(scene, size);
     } else {
@@ -184,13 +198,7 @@ QRegion KeptFrame::show(const FrameScene &scene, QSize size, QPoint origin)
 void KeptFrame::takeScene(const FrameScene &scene, QPoint origin)
 {
     // Places in the frame's own pixels; a figure far off the level stays far off the frame.
-    auto inFrame = [origin](QPoint at) {
-        auto shifted = [](int value, int by) {
-            return int(std::clamp<qint64>(qint64(value) - by, std::numeric_limits<int>::min(),
-                                          std::numeric_limits<int>::max()));
-        };
-        return QPoint(shifted(at.x(), origin.x()), shifted(at.y(), origin.y()));
-    };
+    auto inFrame = [origin](QPoint at) { return shifted(at, origin); };
     auto shown = [&](const SpritePlace &place, bool keepPlace) {
         if (scene.sprites && !scene.sprites->isBlank(place.index))
             return SpritePlace{place.index, inFrame(place.at)};
@@ -211,6 +219,41 @@ bool KeptFrame::sameFoundation(const FrameScene &scene, QSize size) const
     return !m_whole && m_frame.size() == size && scene.background.cacheKey() == m_backgroundKey
         && scene.sprites == m_sprites && (!m_sprites || m_sprites->revision() == m_spritesRevision)
         && m_next.figures.size() == m_shown.figures.size() && m_next.points.size() == m_shown.points.size();
+}
+
+bool KeptFrame::mayMoveOn(const FrameScene &scene) const
+{
+    return scene.sameLevel && !m_whole && !m_frame.isNull() && scene.sprites == m_sprites
+        && (!m_sprites || m_sprites->revision() == m_spritesRevision)
+        && scene.figures.size() == m_shown.figures.size() && scene.points.size() == m_shown.points.size();
+}
+
+QRegion KeptFrame::spritesMoved(QPoint shift) const
+{
+    // Both scenes in the new frame's pixels: the one shown moves by the shift.
+    // As whole squares, as the frame's other changes come.
+    QRegion moved;
+    auto add = [&](const SpritePlace &place) {
+        const Sprite *s = sprite(place.index);
+        const QRect r = s ? covered(place.at, s->size, m_frame.rect()) : QRect();
+        if (r.isEmpty())
+            return;
+        const QPoint from(r.left() / kSquare * kSquare, r.top() / kSquare * kSquare);
+        const QPoint to(r.right() / kSquare * kSquare + kSquare - 1, r.bottom() / kSquare * kSquare + kSquare - 1);
+        moved += QRect(from, to) & m_frame.rect();
+    };
+    auto compare = [&](const std::vector<SpritePlace> &before, const std::vector<SpritePlace> &after) {
+        for (size_t i = 0; i < after.size(); ++i) {
+            const SpritePlace was{before[i].index, shifted(before[i].at, shift)};
+            if (was == after[i])
+                continue;
+            add(was);
+            add(after[i]);
+        }
+    };
+    compare(m_shown.figures, m_next.figures);
+    compare(m_shown.points, m_next.points);
+    return moved;
 }
 
 bool KeptFrame::pointsMoved() const

@@ -28,6 +28,9 @@ struct FrameScene {
     const toolkit::ImageList *sprites = nullptr;
     std::span<const SpritePlace> figures;
     std::span<const SpritePlace> points;
+    // The background is a part of the same level picture as the one before,
+    // maybe another part: a frame moved to it changes where sprites changed.
+    bool sameLevel = false;
 };
 
 // The playfield's frame, kept from one tick to the next. Each `show` brings it
@@ -41,7 +44,9 @@ public:
 
     // Brings the frame up to `scene` at `size`; returns the part that changed.
     // The frame shows the part of the level from `origin` on: the background
-    // is that part's picture, the sprites stand where the level has them.
+    // is that part's picture, the sprites stand where the level has them. A
+    // frame moved to another origin of the same level is composed whole, but
+    // what changed, as seen on the level, is only where sprites changed.
     QRegion show(const FrameScene &scene, QSize size, QPoint origin = QPoint());
     // The next `show` composes everything anew.
     void forget();
@@ -86,6 +91,8 @@ private:
     bool pointsMoved() const;
     QRegion composeWhole(const FrameScene &scene, QSize size);
     QRegion composeChanged();
+    bool mayMoveOn(const FrameScene &scene) const;
+    QRegion spritesMoved(QPoint shift) const;
     void indexPoints();
     void takeSprites();
     void markChanged(const std::vector<SpritePlace> &before, const std::vector<SpritePlace> &after);

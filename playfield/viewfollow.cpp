@@ -1,10 +1,20 @@
 #include "viewfollow.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace playfield {
 
 namespace {
+
+// A step of the view along one axis: at most kMaxStep, and a whole multiple
+// of kStepGrid, rounded away from zero so the view keeps up.
+int glide(int step)
+{
+    const int steps = (std::abs(step) + ViewFollow::kStepGrid - 1) / ViewFollow::kStepGrid;
+    const int length = std::min(steps * ViewFollow::kStepGrid, ViewFollow::kMaxStep);
+    return step < 0 ? -length : length;
+}
 
 // The origin along one axis that brings `target` into the middle third of
 // `length` pixels, as near to `origin` as possible.
@@ -101,8 +111,7 @@ QPoint ViewFollow::moved(const ViewPane &pane, QPoint target) const
         wanted = target - QPoint(size.width() / 2, size.height() / 2);
     } else {
         const QPoint step = wanted - pane.origin;
-        wanted = pane.origin
-               + QPoint(std::clamp(step.x(), -kMaxStep, kMaxStep), std::clamp(step.y(), -kMaxStep, kMaxStep));
+        wanted = pane.origin + QPoint(glide(step.x()), glide(step.y()));
     }
     return QPoint(std::clamp(wanted.x(), 0, std::max(0, m_level.width() - size.width())),
                   std::clamp(wanted.y(), 0, std::max(0, m_level.height() - size.height())));

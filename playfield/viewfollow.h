@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sharpimage.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -20,14 +22,18 @@ struct ViewPane {
 // Where the field's view of a level lies, tick by tick. A level that fits
 // the place is shown whole. A larger one is seen through a view of the place's
 // size that keeps the followed mouse inside its middle third, moving by whole
-// pixels and at most kMaxStep of them per tick so the picture glides instead
-// of jumping. Two mice share the view while both fit in it comfortably;
+// pixels, kStepGrid at a time and at most kMaxStep per tick, so the picture
+// glides instead of jumping. Two mice share the view while both fit in it comfortably;
 // farther apart the view splits into two halves with a divider between them,
 // one per mouse (player 1 left or on top), and joins again once they come close.
 class ViewFollow
 {
 public:
     static constexpr int kMaxStep = 20;
+    // Steps come in multiples of this, so that at every quarter screen factor
+    // the shown pixels move by whole device pixels.
+    static constexpr int kStepGrid = toolkit::kSharpGrid;
+    static_assert(kMaxStep % kStepGrid == 0);
     static constexpr int kDivider = 2;
 
     // A new level of `level` pixels in a place of `place` (an empty place:

@@ -2,9 +2,11 @@
 #include "anim.h"
 #include "builtinlevel.h"
 #include "levelbounds.h"
+#include "sharpimage.h"
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QBackingStore>
 
 #include <gtest/gtest.h>
 
@@ -452,6 +454,69 @@ TEST_F(AnimViewTest, TheViewFollowsAWalkingMouse)
     // The same scene composed from nothing over the whole level.
     const QImage whole = wholeFrame();
     EXPECT_EQ(viewed.convertToFormat(QImage::Format_RGB32), whole.copy(QRect(origin, kPlace)));
+}
+
+// The largest difference of a colour channel between two pictures of one size.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return 255;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
+
+// On screen, where the window system moves the pixels still in view and
+// only the strips coming into view and the squares that changed are painted,
+// the view shows the same as a frame composed from nothing. One mouse and two
+// far apart, each half moving on its own.
+TEST_F(AnimViewTest, TheWindowShowsTheViewWhileItGlides)
+{
+    // Smoothing rounds a colour channel by at most this much apart from the whole.
+    constexpr int kRoundingDifference = 2;
+    for (const bool twoMice : {false, true}) {
+        placeMice({40, 40}, twoMice ? std::optional(QPoint(1100, 740)) : std::nullopt);
+        anim1.show();
+        startLevel(level);
+        for (int step = 0; step < 40; ++step) {
+            anim1.figur(1)->xBewegung = 15;
+            anim1.figur(1)->yBewegung = step % 3 == 0 ? 20 : 5;
+            anim1.figur(2)->xBewegung = -10;
+            anim1.figur(2)->yBewegung = step % 2 == 0 ? -10 : 0;
+            anim1.go();
+            QCoreApplication::processEvents();
+        }
+        for (int n : {1, 2}) {
+            anim1.figur(n)->xBewegung = 0;
+            anim1.figur(n)->yBewegung = 0;
+        }
+        ASSERT_EQ(anim1.view().isSplit(), twoMice);
+        const std::vector<playfield::ViewPane> panes = anim1.view().panes();
+        const auto *store = dynamic_cast<QImage *>(anim1.backingStore()->paintDevice());
+        ASSERT_TRUE(store);
+        const QImage onScreen = store->convertToFormat(QImage::Format_RGB32);
+        // Painted anew at once: at a whole factor the same device pixels;
+        // at a fractional one parts painted apart round their smoothing a
+        // little differently from the whole, but nothing is out of place.
+        const QImage fresh = anim1.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (toolkit::isWholeFactor(anim1.devicePixelRatioF()))
+            EXPECT_EQ(onScreen, fresh) << twoMice;
+        else
+            EXPECT_LE(largestDifference(onScreen, fresh), kRoundingDifference) << twoMice;
+        if (anim1.devicePixelRatio() != 1)
+            continue;
+        const QImage whole = wholeFrame();
+        for (const playfield::ViewPane &pane : panes)
+            EXPECT_EQ(onScreen.copy(pane.screen), whole.copy(QRect(pane.origin, pane.screen.size()))) << twoMice;
+        anim1.hide();
+    }
 }
 
 TEST_F(AnimViewTest, TwoMiceFarApartGetAHalfEach)

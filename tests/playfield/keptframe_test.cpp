@@ -131,6 +131,35 @@ TEST_F(KeptFrameTest, ANewFoundationComposesTheWholeFrame)
     EXPECT_EQ(show(), QRegion());
 }
 
+// A view gliding over a level larger than the frame: the frame moved on is
+// composed from the part now in view, yet on the level only the sprites
+// that changed changed, and that is all the widget has to repaint.
+TEST_F(KeptFrameTest, AFrameMovedOverTheSameLevelChangesWhereSpritesChanged)
+{
+    QImage level(400, 240, QImage::Format_RGB32);
+    for (int y = 0; y < level.height(); ++y)
+        for (int x = 0; x < level.width(); ++x)
+            level.setPixel(x, y, qRgb(x % 256, y, (x / 20 + y / 20) % 2 * 200));
+    figures = {{{0, {60, 50}}, {1, {100, 70}}, {-1, {}}}};
+    auto showAt = [&](QPoint origin, bool sameLevel) {
+        return frame.show({level.copy(QRect(origin, kSize)), &sprites, figures, points, sameLevel}, kSize, origin);
+    };
+    const QRegion whole(QRect(QPoint(), kSize));
+    EXPECT_EQ(showAt({0, 0}, true), whole); // nothing to move on from
+    EXPECT_EQ(showAt({40, 20}, true), QRegion());
+    figures[1].at = {110, 70};
+    // The squares of the figure before and after: (50, 50) and (60, 50) in the frame.
+    EXPECT_EQ(showAt({50, 20}, true).xored(QRegion(40, 40, 40, 40)), QRegion());
+
+    KeptFrame fresh;
+    fresh.show({level.copy(QRect({50, 20}, kSize)), &sprites, figures, points}, kSize, {50, 20});
+    EXPECT_EQ(frame.image(), fresh.image());
+
+    EXPECT_EQ(showAt({60, 20}, false), whole); // another picture altogether
+    sprites.add(softSprite(Qt::green));
+    EXPECT_EQ(showAt({70, 20}, true), whole);
+}
+
 TEST_F(KeptFrameTest, AnEmptySizePaintsNothing)
 {
     show();
