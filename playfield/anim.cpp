@@ -105,19 +105,25 @@ void Tanim::showLoading()
     QImage &canvas = m_kept.canvas(size(), palette().color(QPalette::Window));
     if (canvas.isNull())
         return; // an empty playfield has nothing to write on
-    QRect written;
+    // Laid out once per font: every level start shows the same words.
+    if (m_loadingText.text().isEmpty() || m_loadingFont != font()) {
+        m_loadingFont = font();
+        m_loadingText = QStaticText(QStringLiteral("Lade..."));
+        m_loadingText.setTextFormat(Qt::PlainText);
+        m_loadingText.prepare(QTransform(), m_loadingFont);
+        const QFontMetrics metrics(m_loadingFont);
+        m_loadingSize = QSize(metrics.horizontalAdvance(m_loadingText.text()), metrics.height());
+    }
+    // Integer halves, as the playfield has always placed it.
+    const int x = width() / 2 - m_loadingSize.width() / 2;
+    const int y = height() / 2 - m_loadingSize.height() / 2;
     {
         QPainter painter(&canvas);
-        painter.setFont(font());
+        painter.setFont(m_loadingFont);
         painter.setPen(palette().color(QPalette::WindowText));
-        const QString text = QStringLiteral("Lade...");
-        const QFontMetrics metrics(font());
-        // Integer halves, as the playfield has always placed it.
-        const int x = width() / 2 - metrics.horizontalAdvance(text) / 2;
-        const int y = height() / 2 - metrics.height() / 2;
-        painter.drawText(x, y + metrics.ascent(), text);
-        written = QRect(x, y, metrics.horizontalAdvance(text), metrics.height()).adjusted(-4, -4, 4, 4);
+        painter.drawStaticText(x, y, m_loadingText);
     }
+    const QRect written = QRect(QPoint(x, y), m_loadingSize).adjusted(-4, -4, 4, 4);
     // Shown at once, before the maze is built; the rest of the field is
     // painted with the first frame.
     repaint(written & rect());

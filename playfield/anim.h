@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QStaticText>
 #include <QWidget>
 
 #include <array>
@@ -113,6 +114,10 @@ private:
     std::array<PaneFrame, 2> m_paneFrames;
     std::vector<playfield::ViewPane> m_shownPanes;
     bool m_mazeBuilt = false;
+
+    QStaticText m_loadingText;
+    QFont m_loadingFont;
+    QSize m_loadingSize;
 };
 
 // The playfield font: "Lade..." in red, bold and italic.

@@ -28,6 +28,9 @@ void TBuchstaben::setTile(char letter, qint32 tile)
 
 namespace {
 
+// One row of a cell of the game's size, in bytes of the picture.
+constexpr size_t kUsualRowBytes = size_t(level::kCellSize) * sizeof(quint32);
+
 // The tile of one cell, or nothing where the cell cannot be drawn: a missing
 // cell or a byte outside the level alphabet.
 std::optional<qint32> tileOf(std::optional<char> cell, const hinter::TBuchstaben &buchstaben)
@@ -108,8 +111,9 @@ bool Thinter::drawMaze(const toolkit::Lines &lines, QImage &picture) const
         return true; // a level of no columns or no lines: nothing to draw
     QPainter painter(&picture);
     const int columns = lines.width();
-    for (int k = 0; k < columns; ++k)
-        for (int r = 0; r < lines.count(); ++r)
+    // Line by line, so the cells side by side fill the picture's rows in order.
+    for (int r = 0; r < lines.count(); ++r)
+        for (int k = 0; k < columns; ++k)
             if (!drawCell(lines, r, k, picture, QPoint(0, 0), painter))
                 return false;
     return true;
@@ -143,6 +147,13 @@ bool Thinter::drawCell(const toolkit::Lines &lines, int r, int k, QImage &pictur
     const uchar *from = flat->constBits() + (target.top() - at.y()) * tileStride
                       + (target.left() - at.x()) * qsizetype(sizeof(quint32));
     const size_t bytes = size_t(target.width()) * sizeof(quint32);
+    // Whole cells of the usual size are copied with a length known here,
+    // which the compiler turns into a few moves instead of a call per row.
+    if (bytes == kUsualRowBytes) {
+        for (int y = target.top(); y <= target.bottom(); ++y, row += stride, from += tileStride)
+            std::memcpy(row, from, kUsualRowBytes);
+        return true;
+    }
     for (int y = target.top(); y <= target.bottom(); ++y, row += stride, from += tileStride)
         std::memcpy(row, from, bytes);
     return true;
