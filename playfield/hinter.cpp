@@ -109,7 +109,7 @@ bool Thinter::drawMaze(const toolkit::Lines &lines, QImage &picture) const
 {
     if (picture.isNull())
         return true; // a level of no columns or no lines: nothing to draw
-    QPainter painter(&picture);
+    QPainter painter; // begun only for a tile that is not copied
     const int columns = lines.width();
     // Line by line, so the cells side by side fill the picture's rows in order.
     for (int r = 0; r < lines.count(); ++r)
@@ -128,6 +128,8 @@ bool Thinter::drawCell(const toolkit::Lines &lines, int r, int k, QImage &pictur
     const QPoint at = QPoint(k * m_cellSize, r * m_cellSize) - origin;
     const QImage *flat = flatTile(*tile);
     if (!flat) {
+        if (!painter.isActive())
+            painter.begin(&picture);
         ImageList->draw(painter, at.x(), at.y(), *tile);
         return true;
     }
@@ -235,17 +237,21 @@ QImage Thinter::drawArea(const QRect &area, const QImage &reused, const QRect &r
                             + (kept.left() - reusedArea.left()) * qsizetype(sizeof(quint32)),
                         bytes);
     }
-    QPainter painter(&picture);
-    // Column by column, as the whole picture is drawn.
+    QPainter painter; // begun only for a tile that is not copied
+    // Line by line, as the whole picture is drawn.
     const int firstColumn = std::max(0, area.left() / m_cellSize);
     const int lastColumn = std::min(lines->width() - 1, area.right() / m_cellSize);
     const int firstLine = std::max(0, area.top() / m_cellSize);
     const int lastLine = std::min(lines->count() - 1, area.bottom() / m_cellSize);
-    for (int k = firstColumn; k <= lastColumn; ++k) {
-        for (int r = firstLine; r <= lastLine; ++r) {
+    for (int r = firstLine; r <= lastLine; ++r) {
+        for (int k = firstColumn; k <= lastColumn; ++k) {
             const QRect cell(k * m_cellSize, r * m_cellSize, m_cellSize, m_cellSize);
-            if (!kept.contains(cell & area) && !drawCell(*lines, r, k, picture, area.topLeft(), painter))
-                painter.fillRect(cell.translated(-area.topLeft()), Qt::white); // a cell that cannot be drawn
+            if (kept.contains(cell & area) || drawCell(*lines, r, k, picture, area.topLeft(), painter))
+                continue;
+            // A cell that cannot be drawn.
+            if (!painter.isActive())
+                painter.begin(&picture);
+            painter.fillRect(cell.translated(-area.topLeft()), Qt::white);
         }
     }
     return picture;
