@@ -166,7 +166,7 @@ void Tanim::composeView()
             const QPoint fromArea = shown.topLeft() - frame.area.topLeft();
             const bool onGrid = fromArea.x() % toolkit::kSharpGrid == 0 && fromArea.y() % toolkit::kSharpGrid == 0;
             if (!frame.area.contains(shown) || !onGrid) {
-                const QRect area = keptArea(shown);
+                const QRect area = keptArea(shown, frame.area.isValid() ? pane.origin - frame.shownOrigin : QPoint());
                 if (m_mazeBuilt) {
                     // The picture before last is free by now: its memory is taken again.
                     QImage next = Hintergrund->drawArea(area, frame.background, frame.area, std::move(frame.spare));
@@ -237,21 +237,29 @@ bool Tanim::movesByWholePixels(const QRect &part, QPoint delta) const
         && whole(inWindow.top()) && whole(inWindow.right() + 1) && whole(inWindow.bottom() + 1);
 }
 
-QRect Tanim::keptArea(const QRect &shown) const
+QRect Tanim::keptArea(const QRect &shown, QPoint motion) const
 {
-    // Eight cells each side: a view gliding after a mouse needs a new area
-    // every sixteen ticks or so, and then mostly reuses the old one's picture.
-    const int margin = 8 * std::max(1, m_model.grose());
+    // Sixteen cells of margin along each axis, most of them where the view
+    // is heading: a view gliding after a mouse needs a new area every
+    // fourteen cells or so, and then mostly reuses the old one's picture.
+    const int cell = std::max(1, m_model.grose());
+    auto margins = [cell](int towards) {
+        const int ahead = towards == 0 ? 8 : 14;
+        const int behind = 16 - ahead;
+        return towards < 0 ? std::pair(ahead * cell, behind * cell) : std::pair(behind * cell, ahead * cell);
+    };
+    const auto [left, right] = margins(motion.x());
+    const auto [top, bottom] = margins(motion.y());
     const QRect level(QPoint(0, 0), m_model.fieldSize());
-    QRect area = shown.adjusted(-margin, -margin, margin, margin) & level;
+    QRect area = shown.adjusted(0, 0, right, bottom) & level;
     // Its corner a whole number of sharp patches from the view's: at every
     // quarter screen factor the frame then lies on whole device pixels, and
     // pixels moved on screen match those painted new.
-    auto before = [margin](int from) {
+    auto before = [](int from, int margin) {
         return from - std::min(from, margin) / toolkit::kSharpGrid * toolkit::kSharpGrid;
     };
-    area.setLeft(before(shown.left()));
-    area.setTop(before(shown.top()));
+    area.setLeft(before(shown.left(), left));
+    area.setTop(before(shown.top(), top));
     return area;
 }
 

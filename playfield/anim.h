@@ -101,8 +101,9 @@ private:
     // Whether the window system can move the pixels of `part` by `delta`
     // exactly: by less than the part, edges and step on whole device pixels.
     bool movesByWholePixels(const QRect &part, QPoint delta) const;
-    // The area to keep for a pane showing `shown`: that plus a margin, within the level.
-    QRect keptArea(const QRect &shown) const;
+    // The area to keep for a pane showing `shown` and moving by `motion`:
+    // that plus a margin, the larger part ahead, within the level.
+    QRect keptArea(const QRect &shown, QPoint motion) const;
 
     playfield::KeptFrame m_kept;
     std::array<playfield::SpritePlace, kFiguren> m_figurePlaces{};
