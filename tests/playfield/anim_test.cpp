@@ -1,12 +1,13 @@
 #include "Ereignis.h"
 #include "anim.h"
 #include "builtinlevel.h"
+#include "imagedifference.h"
 #include "levelbounds.h"
 #include "sharpimage.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QPainter>
-#include <QBackingStore>
 
 #include <gtest/gtest.h>
 
@@ -456,22 +457,6 @@ TEST_F(AnimViewTest, TheViewFollowsAWalkingMouse)
     EXPECT_EQ(viewed.convertToFormat(QImage::Format_RGB32), whole.copy(QRect(origin, kPlace)));
 }
 
-// The largest difference of a colour channel between two pictures of one size.
-int largestDifference(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return 255;
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q))});
-        }
-    }
-    return largest;
-}
 
 // On screen, where the window system moves the pixels still in view and
 // only the strips coming into view and the squares that changed are painted,

@@ -1,5 +1,6 @@
 // Pixel art at fractional screen factors: crisp edges, even pixels, and no
 // seams where a picture is painted in parts.
+#include "imagedifference.h"
 #include "sharpimage.h"
 
 #include <QPainter>
@@ -20,19 +21,6 @@ QImage stripes(QSize size)
     return image;
 }
 
-// The largest difference of one colour channel between two images of one size.
-int largestDifference(const QImage &a, const QImage &b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q))});
-        }
-    return largest;
-}
 
 class SharpScale : public ::testing::TestWithParam<qreal>
 {
