@@ -13,6 +13,7 @@
 #include "memo.h"
 #include "pauseoverlay.h"
 #include "recording.h"
+#include "overviewmap.h"
 #include "playfield.h"
 #include "playsteering.h"
 #include "screenscale.h"
@@ -203,6 +204,11 @@ void TForm1::createGameView()
     // The playfield keeps the focus during play, so no key press clicks this.
     Button9->setFocusPolicy(Qt::NoFocus);
     connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
+    // Under it, for a level larger than the field's view, a map of the whole.
+    m_overview = new OverviewMap(m_stage);
+    m_overview->setObjectName(QStringLiteral("overview"));
+    m_overview->setGeometry(703, 245, 91, 91);
+    m_overview->watch(anim1);
 }
 
 void TForm1::createMenuPanel()

@@ -60,6 +60,7 @@ bool Tanim::levelStarted()
         m_shownPanes.clear();
         showLoading();
         Hintergrund->ANzeigen();
+        emit levelShown();
         return true;
     }
     // Only the parts in view are drawn, as they come into view: the start
@@ -74,6 +75,7 @@ bool Tanim::levelStarted()
     }
     m_shownPanes.clear();
     m_mazeBuilt = Hintergrund->checkMaze();
+    emit levelShown();
     return true;
 }
 
@@ -98,6 +100,7 @@ void Tanim::showFrame()
         composeView();
     else
         composeFrame();
+    emit frameShown();
 }
 
 void Tanim::showLoading()

@@ -74,6 +74,12 @@ public:
     qint32 &Punktanimation = m_model.Punktanimation;
     qint32 &Punktanzahl = m_model.Punktanzahl;
 
+signals:
+    // A level started with its pictures; its maze is drawn or being drawn.
+    void levelShown();
+    // A frame was composed and its changes handed to the window.
+    void frameShown();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

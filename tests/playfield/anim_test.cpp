@@ -3,6 +3,8 @@
 #include "builtinlevel.h"
 #include "imagedifference.h"
 #include "levelbounds.h"
+#include "levelgeometry.h"
+#include "overviewmap.h"
 #include "sharpimage.h"
 
 #include <QBackingStore>
@@ -502,6 +504,33 @@ TEST_F(AnimViewTest, TheWindowShowsTheViewWhileItGlides)
             EXPECT_EQ(onScreen.copy(pane.screen), whole.copy(QRect(pane.origin, pane.screen.size()))) << twoMice;
         anim1.hide();
     }
+}
+
+// The panel's map of a level larger than the view: every cell a pixel,
+// walls and floor as the level has them, the cheese until it is taken.
+TEST_F(AnimViewTest, TheOverviewMapShowsALargeLevelWhole)
+{
+    OverviewMap map;
+    map.resize(91, 91);
+    map.watch(&anim1);
+    level[3][5] = '_';
+    anim1.PunkteBuchstaben = TPunkte::UnterStrich;
+    placeMice({40, 40});
+    startLevel(level);
+    ASSERT_FALSE(map.isHidden());
+    const QImage &picture = map.picture();
+    ASSERT_EQ(picture.size(), QSize(60, 40));
+    auto isWallPixel = [&](int r, int k) { return picture.pixel(k, r) == qRgb(120, 0, 0); };
+    for (int r = 0; r < 40; r += 7)
+        for (int k = 0; k < 60; k += 3)
+            EXPECT_EQ(isWallPixel(r, k), level::isWall(level[size_t(r)][size_t(k)])) << r << "," << k;
+    EXPECT_EQ(picture.pixel(5, 3), qRgb(255, 230, 0));
+    anim1.SetGef(1, 1); // taken
+    anim1.go();
+    EXPECT_EQ(map.picture().pixel(5, 3), qRgb(0, 200, 0));
+
+    startLevel({"0_0", "_00"}); // shown whole: no map
+    EXPECT_TRUE(map.isHidden());
 }
 
 TEST_F(AnimViewTest, TwoMiceFarApartGetAHalfEach)
