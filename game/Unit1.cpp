@@ -11,9 +11,9 @@
 #include "imagesets.h"
 #include "levelgeometry.h"
 #include "memo.h"
+#include "overviewmap.h"
 #include "pauseoverlay.h"
 #include "recording.h"
-#include "overviewmap.h"
 #include "playfield.h"
 #include "playsteering.h"
 #include "screenscale.h"
@@ -205,10 +205,10 @@ void TForm1::createGameView()
     Button9->setFocusPolicy(Qt::NoFocus);
     connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
     // Under it, for a level larger than the field's view, a map of the whole.
-    m_overview = new OverviewMap(m_stage);
-    m_overview->setObjectName(QStringLiteral("overview"));
-    m_overview->setGeometry(703, 245, 91, 91);
-    m_overview->watch(anim1);
+    auto *overview = new OverviewMap(m_stage);
+    overview->setObjectName(QStringLiteral("overview"));
+    overview->setGeometry(703, 245, 91, 91);
+    overview->watch(anim1);
 }
 
 void TForm1::createMenuPanel()

@@ -28,7 +28,6 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTimer;
-class OverviewMap;
 class TEreignis;
 class TFigur;
 class TMove;
@@ -349,7 +348,6 @@ private:
 
     GameCommandLine m_commandLine;
     QWidget *m_stage = nullptr;
-    OverviewMap *m_overview = nullptr;
     // Where the window stood before it went fullscreen.
     QRect m_windowedGeometry;
     bool m_centred = false;
