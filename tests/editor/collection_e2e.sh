@@ -65,7 +65,8 @@ xdotool key Left Down Return
 answer 'Ordner der neuen Sammlung' "$work/reise"
 answer 'UKO' 'Reise'
 answer 'UKO' 'Drei Gänge'
-[ -f "$work/reise/sammlung.ini" ] || fail "no sammlung.ini"
+# Written as the last answer is taken, maybe a moment after its dialog went.
+wait_for test -f "$work/reise/sammlung.ini" || fail "no sammlung.ini"
 
 for level in eins zwei drei; do
   focus "$wid" || fail "the editor has no focus"
