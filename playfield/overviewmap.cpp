@@ -93,7 +93,6 @@ void OverviewMap::paintEvent(QPaintEvent *)
     for (const playfield::ViewPane &pane : m_field->view().panes())
         painter.drawRect(onMap(QRectF(pane.origin, pane.screen.size())));
     // The mice, larger than a cell so they are seen: player 1 black, player 2 grey.
-    painter.setPen(QPen(Qt::white, 1));
     for (int n : {1, 2}) {
         const TFigur &mouse = *m_field->figur(n);
         if (!mouse.anzeigen)

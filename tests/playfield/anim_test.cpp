@@ -459,7 +459,6 @@ TEST_F(AnimViewTest, TheViewFollowsAWalkingMouse)
     EXPECT_EQ(viewed.convertToFormat(QImage::Format_RGB32), whole.copy(QRect(origin, kPlace)));
 }
 
-
 // On screen, where the window system moves the pixels still in view and
 // only the strips coming into view and the squares that changed are painted,
 // the view shows the same as a frame composed from nothing. One mouse and two
@@ -497,12 +496,12 @@ TEST_F(AnimViewTest, TheWindowShowsTheViewWhileItGlides)
             EXPECT_EQ(onScreen, fresh) << twoMice;
         else
             EXPECT_LE(largestDifference(onScreen, fresh), kRoundingDifference) << twoMice;
+        anim1.hide();
         if (anim1.devicePixelRatio() != 1)
             continue;
         const QImage whole = wholeFrame();
         for (const playfield::ViewPane &pane : panes)
             EXPECT_EQ(onScreen.copy(pane.screen), whole.copy(QRect(pane.origin, pane.screen.size()))) << twoMice;
-        anim1.hide();
     }
 }
 
