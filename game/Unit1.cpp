@@ -110,6 +110,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Valdorien"));
     setFont(pixelFont(kDialogPixels));
+    m_startFactor = devicePixelRatioF();
     // Every control lies on the stage, which has the classic window's size;
     // a larger window (fullscreen, or a normal one made larger) centres it
     // on a dark margin.

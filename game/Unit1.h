@@ -248,6 +248,12 @@ private:
     bool isFramed() const;
     // A window of `size` in the middle of the screen.
     QRect centredPlace(QSize size) const;
+    // The factor the content takes: the start factor in the classic window,
+    // else the largest quarter step at which the stage fits the window.
+    qreal fittingFactor() const;
+    // The program takes the fitting factor, and the window size limits that
+    // go with it.
+    void takeFittingFactor();
 
     // Before a game or an own level: chasers hidden, the level to be set up
     // anew, the visible scores at 0.
@@ -348,8 +354,12 @@ private:
 
     GameCommandLine m_commandLine;
     QWidget *m_stage = nullptr;
-    // Where the window stood before it went fullscreen.
+    // Where the window stood before it went fullscreen, in screen pixels: the
+    // factor may change in fullscreen.
     QRect m_windowedGeometry;
+    // The program's factor when it started, the classic window's.
+    qreal m_startFactor = 1;
+    bool m_refitPending = false;
     bool m_centred = false;
     bool m_placed = false;
     QStringList m_startMessages;

@@ -2,10 +2,23 @@
 
 #include "Unit1.h"
 
+#include "screenscale.h"
+
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+
+#include <cmath>
+
+namespace {
+
+QRect scaled(const QRect &place, qreal factor)
+{
+    return QRect((QPointF(place.topLeft()) * factor).toPoint(), (QSizeF(place.size()) * factor).toSize());
+}
+
+} // namespace
 
 bool TForm1::isFramed() const
 {
@@ -24,17 +37,37 @@ void TForm1::applyWindowMode()
         ? Qt::WindowFlags(Qt::Window)
         : Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
     const bool shown = isVisible();
+    // Where the window stands, to come back to from fullscreen: taken before
+    // new flags hide it.
+    if (shown && m_settings.fullScreen && !isFullScreen() && !m_windowedGeometry.isValid())
+        m_windowedGeometry = scaled(geometry(), devicePixelRatioF());
     // New flags hide the window; it is shown again below.
     if (windowFlags() != flags)
         setWindowFlags(flags);
+    takeFittingFactor();
+    if (shown)
+        showWindow();
+}
+
+qreal TForm1::fittingFactor() const
+{
+    // A window not shown yet has no size of its own.
+    if (wantsBackdrop() || !isVisible())
+        return m_startFactor;
+    return toolkit::fittingScale(m_stage->size(), (QSizeF(size()) * devicePixelRatioF()).toSize());
+}
+
+void TForm1::takeFittingFactor()
+{
+    toolkit::rescaleProgram(this, fittingFactor());
     if (wantsBackdrop()) {
         setFixedSize(m_stage->size());
     } else {
-        setMinimumSize(m_stage->size());
+        // As small as the stage at factor 1, whatever the factor now.
+        const qreal factor = devicePixelRatioF();
+        setMinimumSize(int(std::ceil(m_stage->width() / factor)), int(std::ceil(m_stage->height() / factor)));
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
-    if (shown)
-        showWindow();
 }
 
 QRect TForm1::centredPlace(QSize size) const
@@ -50,7 +83,7 @@ void TForm1::showWindow()
         m_backdrop->setVisible(wantsBackdrop());
     if (m_settings.fullScreen) {
         if (!m_windowedGeometry.isValid())
-            m_windowedGeometry = isVisible() ? geometry() : centredPlace(m_stage->size());
+            m_windowedGeometry = scaled(isVisible() ? geometry() : centredPlace(m_stage->size()), devicePixelRatioF());
         showFullScreen();
         // Where no window manager makes it fill the screen, it does so itself;
         // past the widget, which would take that for leaving fullscreen.
@@ -64,7 +97,7 @@ void TForm1::showWindow()
         // fullscreen, so the place kept says so.)
         if (m_windowedGeometry.isValid())
             QTimer::singleShot(0, this, [this, place = std::exchange(m_windowedGeometry, QRect())]() mutable {
-                setGeometry(isFramed() ? place : centredPlace(m_stage->size()));
+                setGeometry(isFramed() ? scaled(place, 1 / devicePixelRatioF()) : centredPlace(m_stage->size()));
             });
     }
     // The backdrop was shown first; the game stays in front of it even where
@@ -86,4 +119,11 @@ void TForm1::resizeEvent(QResizeEvent *event)
 {
     m_stage->move(std::max(0, (width() - m_stage->width()) / 2), std::max(0, (height() - m_stage->height()) / 2));
     QWidget::resizeEvent(event);
+    // A window made larger or smaller scales its content, once the window
+    // system has settled its size.
+    if (!qFuzzyCompare(fittingFactor(), devicePixelRatioF()) && !std::exchange(m_refitPending, true))
+        QTimer::singleShot(0, this, [this] {
+            m_refitPending = false;
+            takeFittingFactor();
+        });
 }

@@ -3,6 +3,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <private/qhighdpiscaling_p.h>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <unistd.h>
 
@@ -18,6 +23,9 @@ namespace {
 constexpr char kScaleVariable[] = "QT_SCALE_FACTOR";
 // Set for the new start only, when a requested factor did not fit.
 constexpr char kLoweredVariable[] = "ZOPPEL_SCALE_LOWERED";
+// The screen's own share of the factor, beside QT_SCALE_FACTOR's and the
+// desktop's; Qt keeps it where it cannot be read back.
+constexpr char kScreenShareProperty[] = "zoppelScreenShare";
 
 } // namespace
 
@@ -83,6 +91,26 @@ std::unique_ptr<QApplication> createScaledApplication(int &argc, char **argv, qr
     qunsetenv(kLoweredVariable);
     qputenv(kScaleVariable, "1");
     return std::make_unique<QApplication>(argc, argv);
+}
+
+void rescaleProgram(QWidget *window, qreal factor)
+{
+    QScreen *screen = window->screen();
+    const qreal current = window->devicePixelRatioF();
+    if (!screen || factor <= 0 || qFuzzyCompare(current, factor))
+        return;
+    // Qt's factor is its own start factor times the desktop's times the
+    // screen's share; only the share can change while windows exist.
+    const QVariant kept = screen->property(kScreenShareProperty);
+    const qreal share = kept.isValid() ? kept.toDouble() : 1.0;
+    const qreal newShare = share * factor / current;
+    screen->setProperty(kScreenShareProperty, newShare);
+    QHighDpiScaling::setScreenFactor(screen, newShare);
+    // The window keeps its screen pixels; told so, Qt gives it its new size
+    // in the program's pixels and paints it anew.
+    if (QWindow *handle = window->windowHandle(); handle && handle->handle())
+        QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+            handle, handle->handle()->geometry());
 }
 
 } // namespace toolkit

@@ -6,6 +6,7 @@
 #include <memory>
 
 class QApplication;
+class QWidget;
 
 namespace toolkit {
 
@@ -35,5 +36,12 @@ QString scaleText(qreal factor);
 // main's own.
 std::unique_ptr<QApplication> createScaledApplication(int &argc, char **argv, qreal requested,
                                                       QSize window);
+
+// Changes the factor of the whole program while it runs, as when a window
+// moves to a screen of another resolution: windows, fonts and pictures are
+// scaled anew; `window` keeps its size in screen pixels, so its size in the
+// program's pixels follows the factor. Message boxes and dialogs opened later
+// take the new factor too.
+void rescaleProgram(QWidget *window, qreal factor);
 
 } // namespace toolkit

@@ -6,6 +6,7 @@
 #include "Unit3.h"
 #include "anim.h"
 #include "imagecontrol.h"
+#include "screenscale.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -130,6 +131,55 @@ TEST_F(WindowTest, TheNormalWindowHasAFrameGrowsAndCentresItsStage)
     EXPECT_EQ(form->size(), QSize(797, 574));
     EXPECT_EQ(form->stage()->pos(), QPoint(0, 0));
 }
+
+struct ResizeCase {
+    const char *name;
+    QSize screenPixels;
+    qreal factor;
+};
+
+class ResizedNormalWindow : public WindowTest, public ::testing::WithParamInterface<ResizeCase>
+{
+protected:
+    ~ResizedNormalWindow() override
+    {
+        // The factor belongs to the whole program: later tests start at the same.
+        toolkit::rescaleProgram(form.get(), m_startFactor);
+    }
+
+    const qreal m_startFactor = form->devicePixelRatioF();
+};
+
+// The content takes the largest quarter step at which the stage fits the
+// window's screen pixels; the window keeps those, and the classic window
+// goes back to the start factor.
+TEST_P(ResizedNormalWindow, ScalesItsContent)
+{
+    form->showWindow();
+    useSettings(false, true);
+    const ResizeCase &c = GetParam();
+    form->resize(c.screenPixels);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(form->devicePixelRatioF(), c.factor);
+    EXPECT_EQ(form->size(), (QSizeF(c.screenPixels) / c.factor).toSize()) << "the window keeps its screen pixels";
+    EXPECT_TRUE(stageCentred());
+    // Down to the stage at factor 1, give or take the rounding to whole pixels.
+    const QSizeF smallest = QSizeF(form->minimumSize()) * c.factor;
+    EXPECT_TRUE(smallest.width() >= 797 && smallest.width() < 797 + c.factor && smallest.height() >= 574
+                && smallest.height() < 574 + c.factor)
+        << "it can always shrink back to factor 1";
+
+    useSettings(false, false);
+    EXPECT_DOUBLE_EQ(form->devicePixelRatioF(), m_startFactor);
+    EXPECT_EQ(form->size(), QSize(797, 574));
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, ResizedNormalWindow,
+                         ::testing::Values(ResizeCase{"Wider", QSize(1000, 700), 1},
+                                           ResizeCase{"JustTheNextStep", QSize(997, 718), 1.25},
+                                           ResizeCase{"Double", QSize(1600, 1200), 2},
+                                           ResizeCase{"HeightDecides", QSize(2400, 1160), 2}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, ASettingsFileWithFullScreenStartsInFullScreen)
 {
