@@ -96,8 +96,9 @@ void Thinter::ANzeigen()
         return;
     }
     // Flat tiles cover every cell of the picture whole: no white beneath needed.
-    QImage picture = blankPicture(size->width(), size->height(), std::move(old), !flatTile(0));
-    const bool built = drawMaze(lines, picture);
+    const bool flat = flatTile(0);
+    QImage picture = blankPicture(size->width(), size->height(), std::move(old), !flat);
+    const bool built = flat ? drawFlatCells(lines, picture.rect(), picture) : drawMaze(lines, picture);
     if (!built)
         picture.fill(Qt::white);
     anzeigeImage->setPicture(picture);
@@ -159,6 +160,83 @@ bool Thinter::drawCell(const toolkit::Lines &lines, int r, int k, QImage &pictur
     for (int y = target.top(); y <= target.bottom(); ++y, row += stride, from += tileStride)
         std::memcpy(row, from, bytes);
     return true;
+}
+
+bool Thinter::drawFlatCells(const toolkit::Lines &lines, const QRect &area, QImage &picture, const QRect &skip) const
+{
+    const int size = m_cellSize;
+    const QRect covered = area & QRect(0, 0, lines.width() * size, lines.count() * size);
+    if (covered.isEmpty() || picture.isNull())
+        return true;
+    // Each byte's tile looked up once: its pixels, or none for a cell left white.
+    struct Source {
+        const uchar *bits = nullptr;
+        bool drawable = false;
+    };
+    std::array<Source, 256> sources{};
+    for (int c = 0; c < 256; ++c) {
+        const std::optional<qint32> tile = tileOf(char(c), buchstaben);
+        if (!tile)
+            continue;
+        const QImage *flat = flatTile(*tile);
+        sources[size_t(c)] = {flat->isNull() ? nullptr : flat->constBits(), true};
+    }
+    // The columns' pieces of a picture row, the same on every line: where
+    // each lies in the picture and in its tile.
+    struct Piece {
+        int column;
+        int left;
+        int right;
+        qsizetype into;
+        qsizetype from;
+    };
+    std::vector<Piece> pieces;
+    for (int k = covered.left() / size; k <= covered.right() / size; ++k) {
+        const int left = std::max(k * size, covered.left());
+        const int right = std::min(k * size + size - 1, covered.right());
+        pieces.push_back({k, left, right, qsizetype(left - area.left()) * qsizetype(sizeof(quint32)),
+                          qsizetype(left - k * size) * qsizetype(sizeof(quint32))});
+    }
+    const qsizetype stride = picture.bytesPerLine();
+    const qsizetype tileStride = qsizetype(size) * qsizetype(sizeof(quint32));
+    uchar *const bits = picture.bits();
+    std::vector<const uchar *> from(pieces.size());
+    std::vector<char> skipped(pieces.size());
+    bool whole = true;
+    for (int r = covered.top() / size; r <= covered.bottom() / size; ++r) {
+        const int top = std::max(r * size, covered.top());
+        const int bottom = std::min(r * size + size - 1, covered.bottom());
+        const bool rowsSkipped = !skip.isEmpty() && skip.top() <= top && bottom <= skip.bottom();
+        const QByteArray &line = lines.all()[size_t(r)];
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const Piece &piece = pieces[i];
+            skipped[i] = rowsSkipped && skip.left() <= piece.left && piece.right <= skip.right();
+            const Source source = piece.column < line.size() ? sources[quint8(line[piece.column])] : Source();
+            whole = whole && source.drawable;
+            from[i] = source.bits ? source.bits + piece.from : nullptr;
+        }
+        // Row by row of pixels, left to right: the picture is written in order.
+        for (int y = top; y <= bottom; ++y) {
+            uchar *row = bits + qsizetype(y - area.top()) * stride;
+            const qsizetype inTile = qsizetype(y - r * size) * tileStride;
+            for (size_t i = 0; i < pieces.size(); ++i) {
+                if (skipped[i])
+                    continue;
+                const Piece &piece = pieces[i];
+                const size_t bytes = size_t(piece.right - piece.left + 1) * sizeof(quint32);
+                if (!from[i])
+                    std::fill_n(reinterpret_cast<quint32 *>(row + piece.into), piece.right - piece.left + 1,
+                                0xffffffffu);
+                // A whole cell of the usual size is copied with a length known
+                // here: a few moves instead of a call.
+                else if (bytes == kUsualRowBytes)
+                    std::memcpy(row + piece.into, from[i] + inTile, kUsualRowBytes);
+                else
+                    std::memcpy(row + piece.into, from[i] + inTile, bytes);
+            }
+        }
+    }
+    return whole;
 }
 
 const QImage *Thinter::flatTile(qint32 index) const
@@ -236,6 +314,10 @@ QImage Thinter::drawArea(const QRect &area, const QImage &reused, const QRect &r
                         reused.constScanLine(y - reusedArea.top())
                             + (kept.left() - reusedArea.left()) * qsizetype(sizeof(quint32)),
                         bytes);
+    }
+    if (flat) {
+        drawFlatCells(*lines, area, picture, kept);
+        return picture;
     }
     QPainter painter; // begun only for a tile that is not copied
     // Line by line, as the whole picture is drawn.

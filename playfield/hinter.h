@@ -68,6 +68,12 @@ private:
     // Draws every cell's tile into `picture`; false at the first cell that
     // has no tile, with the cells before it drawn.
     bool drawMaze(const toolkit::Lines &lines, QImage &picture) const;
+    // With flat tiles: draws the cells of the level part `area` into
+    // `picture`, which shows that part, picture row by picture row; the
+    // parts of cells inside `skip` stay as they are. A cell without a tile is
+    // left white and makes the result false.
+    bool drawFlatCells(const toolkit::Lines &lines, const QRect &area, QImage &picture,
+                       const QRect &skip = QRect()) const;
     // Draws the tile of the cell at line `r`, column `k` into `picture`,
     // which shows the level from `origin` on; false for a cell without a tile.
     bool drawCell(const toolkit::Lines &lines, int r, int k, QImage &picture, QPoint origin, QPainter &painter) const;

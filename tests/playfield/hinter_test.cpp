@@ -155,6 +155,75 @@ TEST_F(HinterTest, ADestroyedMemoClearsTheLink)
     EXPECT_EQ(reports, QStringList{"Komponente kann nicht gefunden werden|hinter1"});
 }
 
+// Tiles whose every pixel differs, so that a part copied from the wrong
+// place of a tile or of the picture shows.
+QList<QImage> patternedTiles()
+{
+    QList<QImage> tiles;
+    for (int i = 0; i < 8; ++i) {
+        QImage tile(20, 20, QImage::Format_ARGB32);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                tile.setPixel(x, y, qRgb(i * 30, x * 12, y * 12));
+        tiles << tile;
+    }
+    return tiles;
+}
+
+struct AreaCase {
+    const char *name;
+    QRect area;
+    QRect reusedArea; // empty: nothing reused
+};
+
+const AreaCase kAreaCases[] = {
+    {"cellAligned", {20, 40, 100, 60}, {}},
+    {"cutCellsOnEveryEdge", {6, 14, 97, 51}, {}},
+    {"reachingBeyondTheLevel", {-8, 100, 80, 60}, {}},
+    {"reusingAnOverlap", {12, 8, 120, 80}, {36, 24, 120, 80}},
+    {"reusingAreaCutThroughCells", {52, 28, 90, 70}, {8, 4, 90, 70}},
+};
+
+class HinterArea : public HinterTest, public ::testing::WithParamInterface<AreaCase>
+{
+};
+
+// A part is that part of the whole picture, white beyond the level; where a
+// picture is reused, a cell wholly inside the overlap keeps its pixels.
+TEST_P(HinterArea, EqualsThatPartOfTheWholePicture)
+{
+    const AreaCase &c = GetParam();
+    tileSet.setImages(patternedTiles());
+    hinter1.buchstaben.setTile('S', 5);
+    const QImage whole = build({"1234567", "0_S0_01", "7654321", "1__0S_1", "0123456", "2345670", "1111111"});
+    ASSERT_TRUE(reports.isEmpty());
+    auto levelPixel = [&](QPoint at) { return whole.rect().contains(at) ? whole.pixel(at) : qRgb(255, 255, 255); };
+    // The reused picture shows the maze inverted, so that its pixels tell where they came from.
+    auto reusedPixel = [&](QPoint at) { return levelPixel(at) ^ 0x00ffffffu; };
+    QImage reused;
+    if (!c.reusedArea.isEmpty()) {
+        reused = QImage(c.reusedArea.size(), QImage::Format_RGB32);
+        for (int y = 0; y < reused.height(); ++y)
+            for (int x = 0; x < reused.width(); ++x)
+                reused.setPixel(x, y, reusedPixel(QPoint(x, y) + c.reusedArea.topLeft()));
+    }
+
+    const QImage drawn = hinter1.drawArea(c.area, reused, c.reusedArea);
+    ASSERT_EQ(drawn.size(), c.area.size());
+    const QRect kept = c.area & c.reusedArea;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QPoint at = QPoint(x, y) + c.area.topLeft();
+            const QRect cell(at.x() / 20 * 20, at.y() / 20 * 20, 20, 20);
+            const QRgb expected = kept.contains(cell & c.area) ? reusedPixel(at) : levelPixel(at);
+            ASSERT_EQ(drawn.pixel(x, y), expected) << "at " << at.x() << "," << at.y();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hinter, HinterArea, ::testing::ValuesIn(kAreaCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST(HinterGrose, OnlySizesAboveZeroAreTaken)
 {
     Thinter hinter1;
