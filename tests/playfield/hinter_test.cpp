@@ -170,58 +170,51 @@ QList<QImage> patternedTiles()
     return tiles;
 }
 
-struct AreaCase {
+struct PartCase {
     const char *name;
-    QRect area;
-    QRect reusedArea; // empty: nothing reused
+    QRect part;
+    QPoint at; // in a picture of 200 × 160
 };
 
-const AreaCase kAreaCases[] = {
-    {"cellAligned", {20, 40, 100, 60}, {}},
-    {"cutCellsOnEveryEdge", {6, 14, 97, 51}, {}},
-    {"reachingBeyondTheLevel", {-8, 100, 80, 60}, {}},
-    {"reusingAnOverlap", {12, 8, 120, 80}, {36, 24, 120, 80}},
-    {"reusingAreaCutThroughCells", {52, 28, 90, 70}, {8, 4, 90, 70}},
+const PartCase kPartCases[] = {
+    {"cellAligned", {20, 40, 100, 60}, {0, 0}},
+    {"cutCellsOnEveryEdge", {6, 14, 97, 51}, {0, 0}},
+    {"atAnOffset", {6, 14, 97, 51}, {33, 47}},
+    {"reachingBeyondTheLevel", {-8, 100, 80, 60}, {10, 10}},
+    {"reachingBeyondThePicture", {44, 4, 90, 90}, {150, 100}},
 };
 
-class HinterArea : public HinterTest, public ::testing::WithParamInterface<AreaCase>
+class HinterPart : public HinterTest, public ::testing::WithParamInterface<PartCase>
 {
 };
 
-// A part is that part of the whole picture, white beyond the level; where a
-// picture is reused, a cell wholly inside the overlap keeps its pixels.
-TEST_P(HinterArea, EqualsThatPartOfTheWholePicture)
+// A part drawn into a picture is that part of the whole picture, white
+// beyond the level; the rest of the picture stays as it was.
+TEST_P(HinterPart, EqualsThatPartOfTheWholePicture)
 {
-    const AreaCase &c = GetParam();
+    const PartCase &c = GetParam();
     tileSet.setImages(patternedTiles());
     hinter1.buchstaben.setTile('S', 5);
     const QImage whole = build({"1234567", "0_S0_01", "7654321", "1__0S_1", "0123456", "2345670", "1111111"});
     ASSERT_TRUE(reports.isEmpty());
-    auto levelPixel = [&](QPoint at) { return whole.rect().contains(at) ? whole.pixel(at) : qRgb(255, 255, 255); };
-    // The reused picture shows the maze inverted, so that its pixels tell where they came from.
-    auto reusedPixel = [&](QPoint at) { return levelPixel(at) ^ 0x00ffffffu; };
-    QImage reused;
-    if (!c.reusedArea.isEmpty()) {
-        reused = QImage(c.reusedArea.size(), QImage::Format_RGB32);
-        for (int y = 0; y < reused.height(); ++y)
-            for (int x = 0; x < reused.width(); ++x)
-                reused.setPixel(x, y, reusedPixel(QPoint(x, y) + c.reusedArea.topLeft()));
-    }
+    const QRgb untouched = qRgb(1, 2, 3);
+    QImage picture(200, 160, QImage::Format_RGB32);
+    picture.fill(untouched);
 
-    const QImage drawn = hinter1.drawArea(c.area, reused, c.reusedArea);
-    ASSERT_EQ(drawn.size(), c.area.size());
-    const QRect kept = c.area & c.reusedArea;
-    for (int y = 0; y < drawn.height(); ++y) {
-        for (int x = 0; x < drawn.width(); ++x) {
-            const QPoint at = QPoint(x, y) + c.area.topLeft();
-            const QRect cell(at.x() / 20 * 20, at.y() / 20 * 20, 20, 20);
-            const QRgb expected = kept.contains(cell & c.area) ? reusedPixel(at) : levelPixel(at);
-            ASSERT_EQ(drawn.pixel(x, y), expected) << "at " << at.x() << "," << at.y();
+    hinter1.drawPart(c.part, picture, c.at);
+    const QRect target(c.at, c.part.size());
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QPoint level = QPoint(x, y) - c.at + c.part.topLeft();
+            const QRgb expected = !target.contains(x, y)         ? untouched
+                                : whole.rect().contains(level) ? whole.pixel(level)
+                                                               : qRgb(255, 255, 255);
+            ASSERT_EQ(picture.pixel(x, y), expected) << "at " << x << "," << y;
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Hinter, HinterArea, ::testing::ValuesIn(kAreaCases),
+INSTANTIATE_TEST_SUITE_P(Hinter, HinterPart, ::testing::ValuesIn(kPartCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(HinterGrose, OnlySizesAboveZeroAreTaken)
