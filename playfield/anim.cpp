@@ -24,6 +24,14 @@ Tanim::Tanim(QWidget *parent)
     : QWidget(parent)
 {
     m_model.setView(this);
+    m_backgroundSource = [this](QImage &picture, const QRect &part, QPoint at) {
+        if (m_mazeBuilt && Hintergrund) {
+            Hintergrund->drawPart(part, picture, at);
+            return;
+        }
+        // A maze that failed to build shows blank, as a failed whole picture does.
+        QPainter(&picture).fillRect(QRect(at, part.size()), Qt::white);
+    };
     // Every pixel is ours (the frame, or the window colour where there is
     // none yet), so the window need not paint its background beneath first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -69,8 +77,6 @@ bool Tanim::levelStarted()
     // The last level's pictures go, their memory stays for this one's.
     for (PaneFrame &pane : m_paneFrames) {
         pane.kept.forget();
-        pane.spare = std::move(pane.background);
-        pane.background = QImage();
         pane.area = QRect();
     }
     m_shownPanes.clear();
@@ -168,20 +174,12 @@ void Tanim::composeView()
             const QRect shown(pane.origin, pane.screen.size());
             const QPoint fromArea = shown.topLeft() - frame.area.topLeft();
             const bool onGrid = fromArea.x() % toolkit::kSharpGrid == 0 && fromArea.y() % toolkit::kSharpGrid == 0;
-            if (!frame.area.contains(shown) || !onGrid) {
-                const QRect area = keptArea(shown, frame.area.isValid() ? pane.origin - frame.shownOrigin : QPoint());
-                if (m_mazeBuilt) {
-                    // The picture before last is free by now: its memory is taken again.
-                    QImage next = Hintergrund->drawArea(area, frame.background, frame.area, std::move(frame.spare));
-                    frame.spare = std::exchange(frame.background, std::move(next));
-                } else {
-                    // A maze that failed to build shows blank, as a failed whole picture does.
-                    frame.background = QImage(area.size(), QImage::Format_RGB32);
-                    frame.background.fill(Qt::white);
-                }
-                frame.area = area;
-            }
-            const playfield::FrameScene scene{frame.background, ImageList, m_figurePlaces, m_pointPlaces, true};
+            // A new area is composed only where it is shown: the strips
+            // coming into view and the squares that change.
+            if (!frame.area.contains(shown) || !onGrid)
+                frame.area = keptArea(shown, frame.area.isValid() ? pane.origin - frame.shownOrigin : QPoint());
+            const playfield::FrameScene scene{QImage(), ImageList, m_figurePlaces, m_pointPlaces, true,
+                                              &m_backgroundSource};
             const QRegion changed = frame.kept.show(scene, frame.area.size(), frame.area.topLeft());
             if (!sameLayout)
                 continue;
@@ -315,12 +313,15 @@ void Tanim::paintView(QPainter &painter, const QRegion &region)
     QRegion rest = region;
     for (size_t i = 0; i < m_shownPanes.size(); ++i) {
         const playfield::ViewPane &pane = m_shownPanes[i];
-        const PaneFrame &frame = m_paneFrames[i];
+        PaneFrame &frame = m_paneFrames[i];
         const QImage &image = frame.kept.image();
         const QPoint toFrame = pane.origin - frame.area.topLeft() - pane.screen.topLeft();
+        // At a fractional factor the smoothing sees a margin around the part.
+        const int margin = toolkit::isWholeFactor(devicePixelRatioF()) ? 0 : 2 * toolkit::kSharpGrid;
         for (const QRect &part : region & pane.screen) {
             painter.setClipRect(part);
             const QRect source = part.translated(toFrame);
+            frame.kept.prepare(source.adjusted(-margin, -margin, margin, margin));
             if (!image.rect().contains(source))
                 painter.fillRect(part, palette().window());
             toolkit::drawSharp(painter, part.topLeft(), image, source);

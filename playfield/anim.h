@@ -95,13 +95,11 @@ private:
     void followMice();
     void paintView(QPainter &painter, const QRegion &region);
 
-    // What one part of the view keeps: the level area around what it shows,
-    // that area's maze picture and its composed frame.
+    // What one part of the view keeps: the level area around what it shows
+    // and that area's frame, composed as it is shown.
     struct PaneFrame {
         playfield::KeptFrame kept;
         QRect area;
-        QImage background;
-        QImage spare; // the picture before, its memory for the next
         QPoint shownOrigin;
     };
     // Whether the window system can move the pixels of `part` by `delta`
@@ -121,6 +119,7 @@ private:
     std::array<PaneFrame, 2> m_paneFrames;
     std::vector<playfield::ViewPane> m_shownPanes;
     bool m_mazeBuilt = false;
+    playfield::BackgroundSource m_backgroundSource; // the maze's parts for the view's frames
 
     QStaticText m_loadingText;
     QFont m_loadingFont;

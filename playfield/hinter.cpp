@@ -96,8 +96,9 @@ void Thinter::ANzeigen()
         return;
     }
     // Flat tiles cover every cell of the picture whole: no white beneath needed.
-    QImage picture = blankPicture(size->width(), size->height(), std::move(old), !flatTile(0));
-    const bool built = drawMaze(lines, picture);
+    const bool flat = flatTile(0);
+    QImage picture = blankPicture(size->width(), size->height(), std::move(old), !flat);
+    const bool built = flat ? drawFlatCells(lines, picture.rect(), picture, QPoint(0, 0)) : drawMaze(lines, picture);
     if (!built)
         picture.fill(Qt::white);
     anzeigeImage->setPicture(picture);
@@ -161,6 +162,84 @@ bool Thinter::drawCell(const toolkit::Lines &lines, int r, int k, QImage &pictur
     return true;
 }
 
+bool Thinter::drawFlatCells(const toolkit::Lines &lines, const QRect &part, QImage &picture, QPoint at) const
+{
+    const int size = m_cellSize;
+    const QRect covered = part & QRect(0, 0, lines.width() * size, lines.count() * size);
+    if (covered.isEmpty() || picture.isNull())
+        return true;
+    // Each byte's tile looked up once per tile set and letters: a view draws
+    // small parts often.
+    if (m_flatSourcesFor != buchstaben || m_flatSourcesOf != ImageList.data()
+        || m_flatSourcesRevision != ImageList->revision() || m_flatSourcesSize != size) {
+        m_flatSources = {};
+        for (int c = 0; c < 256; ++c) {
+            const std::optional<qint32> tile = tileOf(char(c), buchstaben);
+            if (!tile)
+                continue;
+            const QImage *flat = flatTile(*tile);
+            m_flatSources[size_t(c)] = {flat->isNull() ? nullptr : flat->constBits(), true};
+        }
+        m_flatSourcesFor = buchstaben;
+        m_flatSourcesOf = ImageList.data();
+        m_flatSourcesRevision = ImageList->revision();
+        m_flatSourcesSize = size;
+    }
+    const QPoint shift = at - part.topLeft();
+    // The columns' pieces of a picture row, the same on every line: where
+    // each lies in the picture and in its tile.
+    struct Piece {
+        int column;
+        int left;
+        int right;
+        qsizetype into;
+        qsizetype from;
+    };
+    std::vector<Piece> pieces;
+    for (int k = covered.left() / size; k <= covered.right() / size; ++k) {
+        const int left = std::max(k * size, covered.left());
+        const int right = std::min(k * size + size - 1, covered.right());
+        pieces.push_back({k, left, right, qsizetype(left + shift.x()) * qsizetype(sizeof(quint32)),
+                          qsizetype(left - k * size) * qsizetype(sizeof(quint32))});
+    }
+    const qsizetype stride = picture.bytesPerLine();
+    const qsizetype tileStride = qsizetype(size) * qsizetype(sizeof(quint32));
+    uchar *const bits = picture.bits();
+    std::vector<const uchar *> from(pieces.size());
+    bool whole = true;
+    for (int r = covered.top() / size; r <= covered.bottom() / size; ++r) {
+        const int top = std::max(r * size, covered.top());
+        const int bottom = std::min(r * size + size - 1, covered.bottom());
+        const QByteArray &line = lines.all()[size_t(r)];
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const Piece &piece = pieces[i];
+            const FlatSource source =
+                piece.column < line.size() ? m_flatSources[quint8(line[piece.column])] : FlatSource();
+            whole = whole && source.drawable;
+            from[i] = source.bits ? source.bits + piece.from : nullptr;
+        }
+        // Row by row of pixels, left to right: the picture is written in order.
+        for (int y = top; y <= bottom; ++y) {
+            uchar *row = bits + qsizetype(y + shift.y()) * stride;
+            const qsizetype inTile = qsizetype(y - r * size) * tileStride;
+            for (size_t i = 0; i < pieces.size(); ++i) {
+                const Piece &piece = pieces[i];
+                const size_t bytes = size_t(piece.right - piece.left + 1) * sizeof(quint32);
+                if (!from[i])
+                    std::fill_n(reinterpret_cast<quint32 *>(row + piece.into), piece.right - piece.left + 1,
+                                0xffffffffu);
+                // A whole cell of the usual size is copied with a length known
+                // here: a few moves instead of a call.
+                else if (bytes == kUsualRowBytes)
+                    std::memcpy(row + piece.into, from[i] + inTile, kUsualRowBytes);
+                else
+                    std::memcpy(row + piece.into, from[i] + inTile, bytes);
+            }
+        }
+    }
+    return whole;
+}
+
 const QImage *Thinter::flatTile(qint32 index) const
 {
     if (!ImageList || ImageList->width() != m_cellSize || ImageList->height() != m_cellSize)
@@ -211,50 +290,41 @@ bool Thinter::checkMaze()
     return built;
 }
 
-QImage Thinter::drawArea(const QRect &area, const QImage &reused, const QRect &reusedArea, QImage spare) const
+void Thinter::drawPart(const QRect &wanted, QImage &picture, QPoint wantedAt) const
 {
-    QImage picture = spare.size() == area.size() && spare.format() == QImage::Format_RGB32 && spare.isDetached()
-                         ? std::move(spare)
-                         : QImage(area.size(), QImage::Format_RGB32);
-    if (picture.isNull())
-        return picture;
-    const bool flat = ImageList && DatenMemo && m_cellSize > 0 && flatTile(0);
+    // Only what falls inside the picture.
+    const QRect target = QRect(wantedAt, wanted.size()) & picture.rect();
+    if (target.isEmpty())
+        return;
+    const QRect part(wanted.topLeft() + target.topLeft() - wantedAt, target.size());
+    const QPoint at = target.topLeft();
     const toolkit::Lines *lines = DatenMemo ? &DatenMemo->lines() : nullptr;
+    const bool drawable = ImageList && lines && m_cellSize > 0;
+    const bool flat = drawable && flatTile(0);
     const QRect covered = lines ? QRect(0, 0, lines->width() * m_cellSize, lines->count() * m_cellSize) : QRect();
     // Flat tiles cover their cells whole; white is needed only beyond them.
-    if (!flat || !covered.contains(area))
-        picture.fill(Qt::white);
-    if (!ImageList || !DatenMemo || m_cellSize <= 0)
-        return picture;
-    const QRect kept = reused.size() == reusedArea.size() && reused.format() == picture.format()
-                           ? (area & reusedArea)
-                           : QRect();
-    if (!kept.isEmpty()) {
-        const size_t bytes = size_t(kept.width()) * sizeof(quint32);
-        for (int y = kept.top(); y <= kept.bottom(); ++y)
-            std::memcpy(picture.scanLine(y - area.top()) + (kept.left() - area.left()) * qsizetype(sizeof(quint32)),
-                        reused.constScanLine(y - reusedArea.top())
-                            + (kept.left() - reusedArea.left()) * qsizetype(sizeof(quint32)),
-                        bytes);
+    if (!flat || !covered.contains(part)) {
+        const quint32 white = 0xffffffffu;
+        for (int y = target.top(); y <= target.bottom(); ++y)
+            std::fill_n(reinterpret_cast<quint32 *>(picture.scanLine(y)) + target.left(), target.width(), white);
     }
-    QPainter painter; // begun only for a tile that is not copied
-    // Line by line, as the whole picture is drawn.
-    const int firstColumn = std::max(0, area.left() / m_cellSize);
-    const int lastColumn = std::min(lines->width() - 1, area.right() / m_cellSize);
-    const int firstLine = std::max(0, area.top() / m_cellSize);
-    const int lastLine = std::min(lines->count() - 1, area.bottom() / m_cellSize);
-    for (int r = firstLine; r <= lastLine; ++r) {
-        for (int k = firstColumn; k <= lastColumn; ++k) {
-            const QRect cell(k * m_cellSize, r * m_cellSize, m_cellSize, m_cellSize);
-            if (kept.contains(cell & area) || drawCell(*lines, r, k, picture, area.topLeft(), painter))
-                continue;
-            // A cell that cannot be drawn.
-            if (!painter.isActive())
-                painter.begin(&picture);
-            painter.fillRect(cell.translated(-area.topLeft()), Qt::white);
-        }
+    if (flat) {
+        drawFlatCells(*lines, part, picture, at);
+        return;
     }
-    return picture;
+    if (!drawable)
+        return;
+    QPainter painter(&picture);
+    painter.setClipRect(target);
+    const QPoint origin = part.topLeft() - at;
+    const int firstColumn = std::max(0, part.left() / m_cellSize);
+    const int lastColumn = std::min(lines->width() - 1, part.right() / m_cellSize);
+    const int firstLine = std::max(0, part.top() / m_cellSize);
+    const int lastLine = std::min(lines->count() - 1, part.bottom() / m_cellSize);
+    // Line by line, as the whole picture is drawn; a cell that cannot be drawn stays white.
+    for (int r = firstLine; r <= lastLine; ++r)
+        for (int k = firstColumn; k <= lastColumn; ++k)
+            drawCell(*lines, r, k, picture, origin, painter);
 }
 
 void Thinter::releasePicture()

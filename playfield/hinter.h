@@ -22,6 +22,7 @@ public:
     // `letter` is "A" … "Z"; any other byte reads 0 and writes nothing.
     qint32 tile(char letter) const;
     void setTile(char letter, qint32 tile);
+    bool operator==(const TBuchstaben &) const = default;
 
 private:
     std::array<qint32, 26> m_tiles{};
@@ -47,14 +48,12 @@ public:
     void ANzeigen();
     // For a level seen through a view: checks every cell as ANzeigen would,
     // reporting the same failure, but draws nothing and lets go of the whole
-    // picture; the view then has its parts drawn by drawArea.
+    // picture; the view then has its parts drawn by drawPart.
     bool checkMaze();
-    // The part `area` of the maze picture (level pixels). Where `reused`, the
-    // picture of `reusedArea`, overlaps it, its pixels are taken instead of
-    // drawing those tiles again. White where the level has no cell. The
-    // memory of `spare` is used when it fits and nobody else holds it.
-    QImage drawArea(const QRect &area, const QImage &reused = QImage(), const QRect &reusedArea = QRect(),
-                    QImage spare = QImage()) const;
+    // Draws the part `part` of the maze (level pixels) into `picture` with
+    // its top-left corner at `at`; white where the level has no cell or a
+    // cell has no tile. For a view that draws its parts as they come into view.
+    void drawPart(const QRect &part, QImage &picture, QPoint at) const;
     // Lets go of the maze picture, as on the menu.
     void releasePicture();
 
@@ -68,6 +67,10 @@ private:
     // Draws every cell's tile into `picture`; false at the first cell that
     // has no tile, with the cells before it drawn.
     bool drawMaze(const toolkit::Lines &lines, QImage &picture) const;
+    // With flat tiles: draws the cells of the level part `part` into
+    // `picture` at `at`, picture row by picture row. A cell without a tile
+    // is left white and makes the result false.
+    bool drawFlatCells(const toolkit::Lines &lines, const QRect &part, QImage &picture, QPoint at) const;
     // Draws the tile of the cell at line `r`, column `k` into `picture`,
     // which shows the level from `origin` on; false for a cell without a tile.
     bool drawCell(const toolkit::Lines &lines, int r, int k, QImage &picture, QPoint origin, QPainter &painter) const;
@@ -80,4 +83,14 @@ private:
     mutable std::vector<QImage> m_flatTiles;
     mutable const toolkit::ImageList *m_flatTilesOf = nullptr;
     mutable int m_flatTilesRevision = -1;
+    // Each level byte's flat tile row source, for the letters' tiles and flat tiles above.
+    struct FlatSource {
+        const uchar *bits = nullptr; // none: the cell is left white
+        bool drawable = false;
+    };
+    mutable std::array<FlatSource, 256> m_flatSources{};
+    mutable std::optional<hinter::TBuchstaben> m_flatSourcesFor;
+    mutable const toolkit::ImageList *m_flatSourcesOf = nullptr;
+    mutable int m_flatSourcesRevision = -1;
+    mutable int m_flatSourcesSize = 0;
 };

@@ -145,6 +145,10 @@ void KeptFrame::release()
     std::vector<char>().swap(m_marked);
     m_shown = {};
     m_next = {};
+    m_taken = {};
+    m_source = {};
+    std::vector<char>().swap(m_backgroundDrawn);
+    std::vector<char>().swap(m_composed);
 }
 
 QImage &KeptFrame::canvas(QSize size, const QColor &fill)
@@ -209,9 +213,20 @@ void KeptFrame::takeScene(const FrameScene &scene, QPoint origin)
     m_next.figures.resize(scene.figures.size());
     std::transform(scene.figures.begin(), scene.figures.end(), m_next.figures.begin(),
                    [&](const SpritePlace &p) { return shown(p, false); });
+    // Points seldom change from one tick to the next: the same ones, seen
+    // from the same origin through the same sprites, stand as they are shown.
+    const int revision = scene.sprites ? scene.sprites->revision() : -1;
+    m_pointsKept = m_taken.valid && m_taken.origin == origin && m_taken.sprites == scene.sprites
+                && m_taken.revision == revision && m_shown.points.size() == scene.points.size()
+                && std::equal(scene.points.begin(), scene.points.end(), m_taken.points.begin(), m_taken.points.end());
+    if (m_pointsKept) {
+        m_next.points = m_shown.points;
+        return;
+    }
     m_next.points.resize(scene.points.size());
     std::transform(scene.points.begin(), scene.points.end(), m_next.points.begin(),
                    [&](const SpritePlace &p) { return shown(p, true); });
+    m_taken = {true, origin, scene.sprites, revision, {scene.points.begin(), scene.points.end()}};
 }
 
 bool KeptFrame::sameFoundation(const FrameScene &scene, QSize size) const
@@ -228,36 +243,28 @@ bool KeptFrame::mayMoveOn(const FrameScene &scene) const
         && scene.figures.size() == m_shown.figures.size() && scene.points.size() == m_shown.points.size();
 }
 
-QRegion KeptFrame::spritesMoved(QPoint shift) const
+QRegion KeptFrame::spritesMoved(QPoint shift)
 {
-    // Both scenes in the new frame's pixels: the one shown moves by the shift.
-    // As whole squares, as the frame's other changes come.
-    QRegion moved;
-    auto add = [&](const SpritePlace &place) {
-        const Sprite *s = sprite(place.index);
-        const QRect r = s ? covered(place.at, s->size, m_frame.rect()) : QRect();
-        if (r.isEmpty())
-            return;
-        const QPoint from(r.left() / kSquare * kSquare, r.top() / kSquare * kSquare);
-        const QPoint to(r.right() / kSquare * kSquare + kSquare - 1, r.bottom() / kSquare * kSquare + kSquare - 1);
-        moved += QRect(from, to) & m_frame.rect();
-    };
+    // Both scenes in the new frame's pixels: the one shown moves by the
+    // shift. The frame is composed whole already, so the squares are only named.
     auto compare = [&](const std::vector<SpritePlace> &before, const std::vector<SpritePlace> &after) {
         for (size_t i = 0; i < after.size(); ++i) {
             const SpritePlace was{before[i].index, shifted(before[i].at, shift)};
             if (was == after[i])
                 continue;
-            add(was);
-            add(after[i]);
+            mark(was);
+            mark(after[i]);
         }
     };
     compare(m_shown.figures, m_next.figures);
     compare(m_shown.points, m_next.points);
-    return moved;
+    return markedSquares(false);
 }
 
 bool KeptFrame::pointsMoved() const
 {
+    if (m_pointsKept)
+        return false;
     for (size_t i = 0; i < m_next.points.size(); ++i)
         if (m_next.points[i].at != m_shown.points[i].at)
             return true;
@@ -276,18 +283,31 @@ QRegion KeptFrame::composeWhole(const FrameScene &scene, QSize size)
         takeSprites();
         m_spritesTaken = true;
     }
-    m_base = flattened(scene.background, size);
+    m_source = scene.backgroundSource ? *scene.backgroundSource : BackgroundSource();
+    if (!m_source)
+        m_base = flattened(scene.background, size);
+    else if (m_base.size() != size || m_base.format() != QImage::Format_RGB32 || !m_base.isDetached())
+        m_base = QImage(size, QImage::Format_RGB32); // drawn into square by square: ours alone
     if (m_frame.size() != size || m_frame.format() != QImage::Format_RGB32)
         m_frame = QImage(size, QImage::Format_RGB32);
     if (m_frame.isNull() || m_base.isNull())
         return {};
-    std::memcpy(m_frame.bits(), m_base.constBits(), size_t(m_base.sizeInBytes()));
 
     m_squareColumns = (size.width() + kSquare - 1) / kSquare;
     m_squareRows = (size.height() + kSquare - 1) / kSquare;
-    m_marked.assign(size_t(m_squareColumns) * size_t(m_squareRows), 0);
+    const size_t squares = size_t(m_squareColumns) * size_t(m_squareRows);
+    m_marked.assign(squares, 0);
     m_changed.clear();
     indexPoints();
+    if (m_source) {
+        // Nothing drawn yet: each square is composed when it is needed.
+        m_backgroundDrawn.assign(squares, 0);
+        m_composed.assign(squares, 0);
+        placeFigures(m_next);
+        m_whole = false;
+        return QRegion(m_frame.rect());
+    }
+    std::memcpy(m_frame.bits(), m_base.constBits(), size_t(m_base.sizeInBytes()));
 
     for (const SpritePlace &figure : m_next.figures)
         draw(figure, m_frame.rect());
@@ -321,20 +341,86 @@ void KeptFrame::indexPoints()
 QRegion KeptFrame::composeChanged()
 {
     markChanged(m_shown.figures, m_next.figures);
-    markChanged(m_shown.points, m_next.points);
+    if (!m_pointsKept)
+        markChanged(m_shown.points, m_next.points);
+    placeFigures(m_next);
+    return markedSquares(true);
+}
+
+void KeptFrame::placeFigures(const Kept &scene)
+{
     // Where each figure lies, reckoned once for all the squares.
-    m_figureAreas.resize(m_next.figures.size());
-    for (size_t i = 0; i < m_next.figures.size(); ++i) {
-        const Sprite *s = sprite(m_next.figures[i].index);
-        m_figureAreas[i] = s ? covered(m_next.figures[i].at, s->size, m_frame.rect()) : QRect();
+    m_figureAreas.resize(scene.figures.size());
+    for (size_t i = 0; i < scene.figures.size(); ++i) {
+        const Sprite *s = sprite(scene.figures[i].index);
+        m_figureAreas[i] = s ? covered(scene.figures[i].at, s->size, m_frame.rect()) : QRect();
     }
+}
+
+void KeptFrame::prepare(const QRect &part)
+{
+    if (!m_source || m_whole || m_frame.isNull())
+        return;
+    const QRect inFrame = part & m_frame.rect();
+    if (inFrame.isEmpty())
+        return;
+    const QRect squares(QPoint(inFrame.left() / kSquare, inFrame.top() / kSquare),
+                        QPoint(inFrame.right() / kSquare, inFrame.bottom() / kSquare));
+    // The squares not composed yet, as one rectangle of squares.
+    QRect stale;
+    for (int sy = squares.top(); sy <= squares.bottom(); ++sy)
+        for (int sx = squares.left(); sx <= squares.right(); ++sx)
+            if (!m_composed[size_t(sy * m_squareColumns + sx)])
+                stale |= QRect(sx, sy, 1, 1);
+    if (stale.isEmpty())
+        return;
+    // Composed in one piece, as a whole frame is: the background, drawn
+    // straight into the frame (the frame's own copy of it is drawn only for
+    // a square recomposed later), then the scene that `show` brought in,
+    // figures first, each point once. Squares composed already among them
+    // come out the same.
+    const QRect area = QRect(stale.left() * kSquare, stale.top() * kSquare, stale.width() * kSquare,
+                             stale.height() * kSquare)
+                     & m_frame.rect();
+    m_source(m_frame, area.translated(m_origin), area.topLeft());
+    for (const SpritePlace &figure : m_shown.figures)
+        draw(figure, area);
+    m_pointsToDraw.clear();
+    for (int sy = stale.top(); sy <= stale.bottom(); ++sy) {
+        for (int sx = stale.left(); sx <= stale.right(); ++sx) {
+            const size_t square = size_t(sy * m_squareColumns + sx);
+            m_pointsToDraw.insert(m_pointsToDraw.end(), m_pointsBySquare.begin() + m_pointsFrom[square],
+                                  m_pointsBySquare.begin() + m_pointsFrom[square + 1]);
+            m_composed[square] = 1;
+        }
+    }
+    std::sort(m_pointsToDraw.begin(), m_pointsToDraw.end());
+    m_pointsToDraw.erase(std::unique(m_pointsToDraw.begin(), m_pointsToDraw.end()), m_pointsToDraw.end());
+    for (int i : m_pointsToDraw)
+        draw(m_shown.points[size_t(i)], area);
+}
+
+void KeptFrame::drawBackground(const QRect &squares)
+{
+    const QRect area = QRect(squares.left() * kSquare, squares.top() * kSquare, squares.width() * kSquare,
+                             squares.height() * kSquare)
+                     & m_base.rect();
+    m_source(m_base, area.translated(m_origin), area.topLeft());
+    for (int sy = squares.top(); sy <= squares.bottom(); ++sy)
+        for (int sx = squares.left(); sx <= squares.right(); ++sx)
+            m_backgroundDrawn[size_t(sy * m_squareColumns + sx)] = 1;
+}
+
+QRegion KeptFrame::markedSquares(bool recomposing)
+{
     // Squares side by side in a row go to the widget as one rectangle. In
     // square order the rectangles come sorted by rows, then columns, and never
     // overlap: the form a region takes as it is, without merging them one by one.
     std::sort(m_changed.begin(), m_changed.end());
     m_runs.clear();
     for (int square : m_changed) {
-        recompose(square);
+        if (recomposing)
+            recompose(square, m_next);
         m_marked[size_t(square)] = 0;
         const QRect area = squareArea(square);
         QRect *run = m_runs.empty() ? nullptr : &m_runs.back();
@@ -378,20 +464,25 @@ void KeptFrame::mark(const SpritePlace &place)
     }
 }
 
-void KeptFrame::recompose(int square)
+void KeptFrame::recompose(int square, const Kept &scene)
 {
+    if (m_source) {
+        if (!m_backgroundDrawn[size_t(square)])
+            drawBackground(QRect(square % m_squareColumns, square / m_squareColumns, 1, 1));
+        m_composed[size_t(square)] = 1;
+    }
     const QRect area = squareArea(square);
     copyArea(m_frame.bits(), m_base, area);
-    for (size_t i = 0; i < m_next.figures.size(); ++i) {
+    for (size_t i = 0; i < scene.figures.size(); ++i) {
         const QRect &figure = m_figureAreas[i];
         // Most figures are far from the square: a cheap test first.
         if (figure.isEmpty() || figure.left() > area.right() || figure.right() < area.left()
             || figure.top() > area.bottom() || figure.bottom() < area.top())
             continue;
-        paint(*sprite(m_next.figures[i].index), m_next.figures[i].at, figure & area);
+        paint(*sprite(scene.figures[i].index), scene.figures[i].at, figure & area);
     }
     for (int k = m_pointsFrom[size_t(square)]; k < m_pointsFrom[size_t(square) + 1]; ++k)
-        draw(m_next.points[size_t(m_pointsBySquare[size_t(k)])], area);
+        draw(scene.points[size_t(m_pointsBySquare[size_t(k)])], area);
 }
 
 QRect KeptFrame::squareArea(int square) const

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QRegion>
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct SpritePlace {
     bool operator==(const SpritePlace &) const = default;
 };
 
+// Draws the part `part` of the level's background (level pixels) into
+// `picture` with its top-left corner at `at`, opaque.
+using BackgroundSource = std::function<void(QImage &picture, const QRect &part, QPoint at)>;
+
 // What a frame shows, bottom to top: the background on white, the figures in
 // their order, then the points in theirs.
 struct FrameScene {
@@ -31,12 +36,17 @@ struct FrameScene {
     // The background is a part of the same level picture as the one before,
     // maybe another part: a frame moved to it changes where sprites changed.
     bool sameLevel = false;
+    // Given, the frame draws its background from here instead of taking
+    // `background`, and composes each square only as it is needed: where
+    // it changed, or where `prepare` asks for it.
+    const BackgroundSource *backgroundSource = nullptr;
 };
 
 // The playfield's frame, kept from one tick to the next. Each `show` brings it
 // up to a scene by recomposing only the 20 × 20 squares whose sprites changed,
 // and says which part changed so the widget updates just that. The result is
-// always the frame a composition from nothing would give.
+// always the frame a composition from nothing would give; with a background
+// source, wherever it was prepared since the frame last moved on.
 class KeptFrame
 {
 public:
@@ -52,6 +62,9 @@ public:
     void forget();
     // Lets go of the frame and every picture taken from the scene.
     void release();
+    // With a background source: composes the squares of `part` not composed
+    // yet, so that the image is the frame there.
+    void prepare(const QRect &part);
     // The frame resized to `size` for writing over it: what fits stays, new
     // parts get `fill`. Null for an empty size. The next `show` starts anew.
     QImage &canvas(QSize size, const QColor &fill);
@@ -92,12 +105,17 @@ private:
     QRegion composeWhole(const FrameScene &scene, QSize size);
     QRegion composeChanged();
     bool mayMoveOn(const FrameScene &scene) const;
-    QRegion spritesMoved(QPoint shift) const;
+    QRegion spritesMoved(QPoint shift);
     void indexPoints();
     void takeSprites();
     void markChanged(const std::vector<SpritePlace> &before, const std::vector<SpritePlace> &after);
+    // Marks the squares that the sprite at `place` covers.
     void mark(const SpritePlace &place);
-    void recompose(int square);
+    // The marked squares as a region, recomposed first when `recomposing`; the marks are cleared.
+    QRegion markedSquares(bool recomposing);
+    void recompose(int square, const Kept &scene);
+    void drawBackground(const QRect &squares);
+    void placeFigures(const Kept &scene);
     QRect squareArea(int square) const;
     void draw(const SpritePlace &place, const QRect &clip);
     void paint(const Sprite &sprite, QPoint at, const QRect &area);
@@ -113,9 +131,24 @@ private:
     bool m_spritesTaken = false;
     QSize m_spriteExtent;
     bool m_whole = true;
+    // Composing on demand: the background's source, and which squares have
+    // their background drawn and which are composed.
+    BackgroundSource m_source;
+    std::vector<char> m_backgroundDrawn;
+    std::vector<char> m_composed;
 
     Kept m_shown; // what the frame shows now
     Kept m_next;  // the scene being brought in
+    // The scene's points as last taken, and how: whether m_shown's are still theirs.
+    struct Taken {
+        bool valid = false;
+        QPoint origin;
+        const toolkit::ImageList *sprites = nullptr;
+        int revision = -1;
+        std::vector<SpritePlace> points;
+    };
+    Taken m_taken;
+    bool m_pointsKept = false; // the scene's points are those shown
 
     // Squares of the frame, row by row; points listed per square (offsets into m_pointsBySquare).
     int m_squareColumns = 0;
@@ -126,6 +159,7 @@ private:
     std::vector<int> m_changed;
     std::vector<QRect> m_figureAreas;
     std::vector<QRect> m_runs; // the changed part, row by row
+    std::vector<int> m_pointsToDraw;
 };
 
 } // namespace playfield

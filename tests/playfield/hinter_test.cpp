@@ -155,6 +155,68 @@ TEST_F(HinterTest, ADestroyedMemoClearsTheLink)
     EXPECT_EQ(reports, QStringList{"Komponente kann nicht gefunden werden|hinter1"});
 }
 
+// Tiles whose every pixel differs, so that a part copied from the wrong
+// place of a tile or of the picture shows.
+QList<QImage> patternedTiles()
+{
+    QList<QImage> tiles;
+    for (int i = 0; i < 8; ++i) {
+        QImage tile(20, 20, QImage::Format_ARGB32);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                tile.setPixel(x, y, qRgb(i * 30, x * 12, y * 12));
+        tiles << tile;
+    }
+    return tiles;
+}
+
+struct PartCase {
+    const char *name;
+    QRect part;
+    QPoint at; // in a picture of 200 × 160
+};
+
+const PartCase kPartCases[] = {
+    {"cellAligned", {20, 40, 100, 60}, {0, 0}},
+    {"cutCellsOnEveryEdge", {6, 14, 97, 51}, {0, 0}},
+    {"atAnOffset", {6, 14, 97, 51}, {33, 47}},
+    {"reachingBeyondTheLevel", {-8, 100, 80, 60}, {10, 10}},
+    {"reachingBeyondThePicture", {44, 4, 90, 90}, {150, 100}},
+};
+
+class HinterPart : public HinterTest, public ::testing::WithParamInterface<PartCase>
+{
+};
+
+// A part drawn into a picture is that part of the whole picture, white
+// beyond the level; the rest of the picture stays as it was.
+TEST_P(HinterPart, EqualsThatPartOfTheWholePicture)
+{
+    const PartCase &c = GetParam();
+    tileSet.setImages(patternedTiles());
+    hinter1.buchstaben.setTile('S', 5);
+    const QImage whole = build({"1234567", "0_S0_01", "7654321", "1__0S_1", "0123456", "2345670", "1111111"});
+    ASSERT_TRUE(reports.isEmpty());
+    const QRgb untouched = qRgb(1, 2, 3);
+    QImage picture(200, 160, QImage::Format_RGB32);
+    picture.fill(untouched);
+
+    hinter1.drawPart(c.part, picture, c.at);
+    const QRect target(c.at, c.part.size());
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QPoint level = QPoint(x, y) - c.at + c.part.topLeft();
+            const QRgb expected = !target.contains(x, y)         ? untouched
+                                : whole.rect().contains(level) ? whole.pixel(level)
+                                                               : qRgb(255, 255, 255);
+            ASSERT_EQ(picture.pixel(x, y), expected) << "at " << x << "," << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hinter, HinterPart, ::testing::ValuesIn(kPartCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST(HinterGrose, OnlySizesAboveZeroAreTaken)
 {
     Thinter hinter1;

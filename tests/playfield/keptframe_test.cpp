@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
 
 namespace {
 
@@ -158,6 +159,51 @@ TEST_F(KeptFrameTest, AFrameMovedOverTheSameLevelChangesWhereSpritesChanged)
     EXPECT_EQ(showAt({60, 20}, false), whole); // another picture altogether
     sprites.add(softSprite(Qt::green));
     EXPECT_EQ(showAt({70, 20}, true), whole);
+}
+
+// Composed on demand from a background source, the frame equals a frame
+// composed from nothing wherever it was asked for since it last moved on,
+// however the sprites change and the frame moves over the level meanwhile.
+TEST_F(KeptFrameTest, OnDemandTheAskedPartsAreTheFrameFromNothing)
+{
+    QImage level(400, 240, QImage::Format_RGB32);
+    for (int y = 0; y < level.height(); ++y)
+        for (int x = 0; x < level.width(); ++x)
+            level.setPixel(x, y, qRgb(x % 256, y, (x / 20 + y / 20) % 2 * 200));
+    const playfield::BackgroundSource source = [&](QImage &picture, const QRect &part, QPoint at) {
+        QPainter painter(&picture);
+        painter.fillRect(QRect(at, part.size()), Qt::white);
+        painter.drawImage(at, level, part);
+    };
+    std::mt19937 random(1505);
+    auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    std::array<SpritePlace, 6> moving{};
+    std::array<SpritePlace, 12> pointPlaces{};
+    for (size_t i = 0; i < pointPlaces.size(); ++i)
+        pointPlaces[i] = {0, {pick(0, 380), pick(0, 220)}};
+    QPoint origin;
+    QRegion asked; // since the frame last moved on
+    for (int tick = 0; tick < 200; ++tick) {
+        for (int changes = pick(0, 4); changes > 0; --changes) {
+            SpritePlace &figure = moving[size_t(pick(0, int(moving.size()) - 1))];
+            figure = {pick(-1, 2), {pick(-10, 400), pick(-10, 240)}};
+        }
+        if (pick(0, 4) == 0)
+            pointPlaces[size_t(pick(0, int(pointPlaces.size()) - 1))].index = pick(0, 2);
+        if (pick(0, 3) == 0) {
+            origin = {pick(0, 50) * 4, pick(0, 30) * 4};
+            asked = QRegion();
+        }
+        frame.show({QImage(), &sprites, moving, pointPlaces, true, &source}, kSize, origin);
+        const QRect part(pick(-10, 190), pick(-10, 110), pick(1, 80), pick(1, 60));
+        frame.prepare(part);
+        asked += part & QRect(QPoint(), kSize);
+
+        KeptFrame fresh;
+        fresh.show({level.copy(QRect(origin, kSize)), &sprites, moving, pointPlaces}, kSize, origin);
+        for (const QRect &r : asked)
+            ASSERT_EQ(frame.image().copy(r), fresh.image().copy(r)) << "tick " << tick;
+    }
 }
 
 TEST_F(KeptFrameTest, AnEmptySizePaintsNothing)
