@@ -110,55 +110,22 @@ bool Thinter::drawMaze(const toolkit::Lines &lines, QImage &picture) const
 {
     if (picture.isNull())
         return true; // a level of no columns or no lines: nothing to draw
-    QPainter painter; // begun only for a tile that is not copied
+    QPainter painter(&picture);
     const int columns = lines.width();
     // Line by line, so the cells side by side fill the picture's rows in order.
     for (int r = 0; r < lines.count(); ++r)
         for (int k = 0; k < columns; ++k)
-            if (!drawCell(lines, r, k, picture, QPoint(0, 0), painter))
+            if (!drawCell(lines, r, k, painter, QPoint(0, 0)))
                 return false;
     return true;
 }
 
-bool Thinter::drawCell(const toolkit::Lines &lines, int r, int k, QImage &picture, QPoint origin,
-                       QPainter &painter) const
+bool Thinter::drawCell(const toolkit::Lines &lines, int r, int k, QPainter &painter, QPoint origin) const
 {
     const std::optional<qint32> tile = tileOf(lines.cell(r, k), buchstaben);
     if (!tile)
         return false;
-    const QPoint at = QPoint(k * m_cellSize, r * m_cellSize) - origin;
-    const QImage *flat = flatTile(*tile);
-    if (!flat) {
-        if (!painter.isActive())
-            painter.begin(&picture);
-        ImageList->draw(painter, at.x(), at.y(), *tile);
-        return true;
-    }
-    // The cell's part inside the picture, copied row by row; a tile that
-    // shows nothing leaves the cell white.
-    const QRect target = QRect(at, QSize(m_cellSize, m_cellSize)) & picture.rect();
-    if (target.isEmpty())
-        return true;
-    const qsizetype stride = picture.bytesPerLine();
-    uchar *row = picture.bits() + target.top() * stride + target.left() * qsizetype(sizeof(quint32));
-    if (flat->isNull()) {
-        for (int y = target.top(); y <= target.bottom(); ++y, row += stride)
-            std::fill_n(reinterpret_cast<quint32 *>(row), target.width(), 0xffffffffu);
-        return true;
-    }
-    const qsizetype tileStride = flat->bytesPerLine();
-    const uchar *from = flat->constBits() + (target.top() - at.y()) * tileStride
-                      + (target.left() - at.x()) * qsizetype(sizeof(quint32));
-    const size_t bytes = size_t(target.width()) * sizeof(quint32);
-    // Whole cells of the usual size are copied with a length known here,
-    // which the compiler turns into a few moves instead of a call per row.
-    if (bytes == kUsualRowBytes) {
-        for (int y = target.top(); y <= target.bottom(); ++y, row += stride, from += tileStride)
-            std::memcpy(row, from, kUsualRowBytes);
-        return true;
-    }
-    for (int y = target.top(); y <= target.bottom(); ++y, row += stride, from += tileStride)
-        std::memcpy(row, from, bytes);
+    ImageList->draw(painter, k * m_cellSize - origin.x(), r * m_cellSize - origin.y(), *tile);
     return true;
 }
 
@@ -169,9 +136,9 @@ bool Thinter::drawFlatCells(const toolkit::Lines &lines, const QRect &part, QIma
     if (covered.isEmpty() || picture.isNull())
         return true;
     // Each byte's tile looked up once per tile set and letters: a view draws
-    // small parts often.
-    if (m_flatSourcesFor != buchstaben || m_flatSourcesOf != ImageList.data()
-        || m_flatSourcesRevision != ImageList->revision() || m_flatSourcesSize != size) {
+    // small parts often. New flat tiles forget the lookup.
+    flatTile(0);
+    if (m_flatSourcesFor != buchstaben) {
         m_flatSources = {};
         for (int c = 0; c < 256; ++c) {
             const std::optional<qint32> tile = tileOf(char(c), buchstaben);
@@ -181,9 +148,6 @@ bool Thinter::drawFlatCells(const toolkit::Lines &lines, const QRect &part, QIma
             m_flatSources[size_t(c)] = {flat->isNull() ? nullptr : flat->constBits(), true};
         }
         m_flatSourcesFor = buchstaben;
-        m_flatSourcesOf = ImageList.data();
-        m_flatSourcesRevision = ImageList->revision();
-        m_flatSourcesSize = size;
     }
     const QPoint shift = at - part.topLeft();
     // The columns' pieces of a picture row, the same on every line: where
@@ -248,6 +212,7 @@ const QImage *Thinter::flatTile(qint32 index) const
         m_flatTilesOf = ImageList.data();
         m_flatTilesRevision = ImageList->revision();
         m_flatTiles.clear();
+        m_flatSourcesFor.reset();
         for (int i = 0; i < ImageList->count(); ++i) {
             QImage flat;
             if (!ImageList->isBlank(i)) {
@@ -324,7 +289,7 @@ void Thinter::drawPart(const QRect &wanted, QImage &picture, QPoint wantedAt) co
     // Line by line, as the whole picture is drawn; a cell that cannot be drawn stays white.
     for (int r = firstLine; r <= lastLine; ++r)
         for (int k = firstColumn; k <= lastColumn; ++k)
-            drawCell(*lines, r, k, picture, origin, painter);
+            drawCell(*lines, r, k, painter, origin);
 }
 
 void Thinter::releasePicture()

@@ -71,9 +71,10 @@ private:
     // `picture` at `at`, picture row by picture row. A cell without a tile
     // is left white and makes the result false.
     bool drawFlatCells(const toolkit::Lines &lines, const QRect &part, QImage &picture, QPoint at) const;
-    // Draws the tile of the cell at line `r`, column `k` into `picture`,
-    // which shows the level from `origin` on; false for a cell without a tile.
-    bool drawCell(const toolkit::Lines &lines, int r, int k, QImage &picture, QPoint origin, QPainter &painter) const;
+    // Draws the tile of the cell at line `r`, column `k` with `painter`,
+    // whose picture shows the level from `origin` on; false for a cell
+    // without a tile. For tiles that are not flat (see flatTile).
+    bool drawCell(const toolkit::Lines &lines, int r, int k, QPainter &painter, QPoint origin) const;
     // The tile as the maze shows it, flattened on white, when tiles fill
     // their cells exactly: then a cell is copied row by row instead of blended.
     const QImage *flatTile(qint32 index) const;
@@ -83,14 +84,12 @@ private:
     mutable std::vector<QImage> m_flatTiles;
     mutable const toolkit::ImageList *m_flatTilesOf = nullptr;
     mutable int m_flatTilesRevision = -1;
-    // Each level byte's flat tile row source, for the letters' tiles and flat tiles above.
+    // Each level byte's flat tile row source, for these letters' tiles and
+    // the flat tiles above (forgotten when they are made anew).
     struct FlatSource {
         const uchar *bits = nullptr; // none: the cell is left white
         bool drawable = false;
     };
     mutable std::array<FlatSource, 256> m_flatSources{};
     mutable std::optional<hinter::TBuchstaben> m_flatSourcesFor;
-    mutable const toolkit::ImageList *m_flatSourcesOf = nullptr;
-    mutable int m_flatSourcesRevision = -1;
-    mutable int m_flatSourcesSize = 0;
 };
