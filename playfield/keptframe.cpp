@@ -303,7 +303,7 @@ QRegion KeptFrame::composeWhole(const FrameScene &scene, QSize size)
         // Nothing drawn yet: each square is composed when it is needed.
         m_backgroundDrawn.assign(squares, 0);
         m_composed.assign(squares, 0);
-        placeFigures(m_next);
+        placeFigures();
         m_whole = false;
         return QRegion(m_frame.rect());
     }
@@ -343,17 +343,17 @@ QRegion KeptFrame::composeChanged()
     markChanged(m_shown.figures, m_next.figures);
     if (!m_pointsKept)
         markChanged(m_shown.points, m_next.points);
-    placeFigures(m_next);
+    placeFigures();
     return markedSquares(true);
 }
 
-void KeptFrame::placeFigures(const Kept &scene)
+void KeptFrame::placeFigures()
 {
     // Where each figure lies, reckoned once for all the squares.
-    m_figureAreas.resize(scene.figures.size());
-    for (size_t i = 0; i < scene.figures.size(); ++i) {
-        const Sprite *s = sprite(scene.figures[i].index);
-        m_figureAreas[i] = s ? covered(scene.figures[i].at, s->size, m_frame.rect()) : QRect();
+    m_figureAreas.resize(m_next.figures.size());
+    for (size_t i = 0; i < m_next.figures.size(); ++i) {
+        const Sprite *s = sprite(m_next.figures[i].index);
+        m_figureAreas[i] = s ? covered(m_next.figures[i].at, s->size, m_frame.rect()) : QRect();
     }
 }
 
@@ -379,9 +379,7 @@ void KeptFrame::prepare(const QRect &part)
     // a square recomposed later), then the scene that `show` brought in,
     // figures first, each point once. Squares composed already among them
     // come out the same.
-    const QRect area = QRect(stale.left() * kSquare, stale.top() * kSquare, stale.width() * kSquare,
-                             stale.height() * kSquare)
-                     & m_frame.rect();
+    const QRect area = squaresArea(stale);
     m_source(m_frame, area.translated(m_origin), area.topLeft());
     for (const SpritePlace &figure : m_shown.figures)
         draw(figure, area);
@@ -402,9 +400,7 @@ void KeptFrame::prepare(const QRect &part)
 
 void KeptFrame::drawBackground(const QRect &squares)
 {
-    const QRect area = QRect(squares.left() * kSquare, squares.top() * kSquare, squares.width() * kSquare,
-                             squares.height() * kSquare)
-                     & m_base.rect();
+    const QRect area = squaresArea(squares);
     m_source(m_base, area.translated(m_origin), area.topLeft());
     for (int sy = squares.top(); sy <= squares.bottom(); ++sy)
         for (int sx = squares.left(); sx <= squares.right(); ++sx)
@@ -420,7 +416,7 @@ QRegion KeptFrame::markedSquares(bool recomposing)
     m_runs.clear();
     for (int square : m_changed) {
         if (recomposing)
-            recompose(square, m_next);
+            recompose(square);
         m_marked[size_t(square)] = 0;
         const QRect area = squareArea(square);
         QRect *run = m_runs.empty() ? nullptr : &m_runs.back();
@@ -464,7 +460,7 @@ void KeptFrame::mark(const SpritePlace &place)
     }
 }
 
-void KeptFrame::recompose(int square, const Kept &scene)
+void KeptFrame::recompose(int square)
 {
     if (m_source) {
         if (!m_backgroundDrawn[size_t(square)])
@@ -473,21 +469,27 @@ void KeptFrame::recompose(int square, const Kept &scene)
     }
     const QRect area = squareArea(square);
     copyArea(m_frame.bits(), m_base, area);
-    for (size_t i = 0; i < scene.figures.size(); ++i) {
+    for (size_t i = 0; i < m_next.figures.size(); ++i) {
         const QRect &figure = m_figureAreas[i];
         // Most figures are far from the square: a cheap test first.
         if (figure.isEmpty() || figure.left() > area.right() || figure.right() < area.left()
             || figure.top() > area.bottom() || figure.bottom() < area.top())
             continue;
-        paint(*sprite(scene.figures[i].index), scene.figures[i].at, figure & area);
+        paint(*sprite(m_next.figures[i].index), m_next.figures[i].at, figure & area);
     }
     for (int k = m_pointsFrom[size_t(square)]; k < m_pointsFrom[size_t(square) + 1]; ++k)
-        draw(scene.points[size_t(m_pointsBySquare[size_t(k)])], area);
+        draw(m_next.points[size_t(m_pointsBySquare[size_t(k)])], area);
 }
 
 QRect KeptFrame::squareArea(int square) const
 {
-    const QRect whole((square % m_squareColumns) * kSquare, (square / m_squareColumns) * kSquare, kSquare, kSquare);
+    return squaresArea(QRect(square % m_squareColumns, square / m_squareColumns, 1, 1));
+}
+
+QRect KeptFrame::squaresArea(const QRect &squares) const
+{
+    const QRect whole(squares.left() * kSquare, squares.top() * kSquare, squares.width() * kSquare,
+                      squares.height() * kSquare);
     return whole & m_frame.rect();
 }
 

@@ -113,10 +113,12 @@ private:
     void mark(const SpritePlace &place);
     // The marked squares as a region, recomposed first when `recomposing`; the marks are cleared.
     QRegion markedSquares(bool recomposing);
-    void recompose(int square, const Kept &scene);
+    void recompose(int square);
     void drawBackground(const QRect &squares);
-    void placeFigures(const Kept &scene);
+    void placeFigures();
     QRect squareArea(int square) const;
+    // The frame's pixels of a rectangle of squares (in squares).
+    QRect squaresArea(const QRect &squares) const;
     void draw(const SpritePlace &place, const QRect &clip);
     void paint(const Sprite &sprite, QPoint at, const QRect &area);
 
