@@ -72,6 +72,8 @@ for level in eins zwei drei; do
   focus "$wid" || fail "the editor has no focus"
   xdotool key ctrl+o
   answer 'Öffnen|Open|Laden' "$work/$level.lei"
+  # The keys go to the editor once it has the keyboard back from the dialog.
+  focus "$wid" || fail "the editor has no focus after opening $level.lei"
   xdotool key ctrl+shift+a
   wait_for grep -q "$level.lei" "$work/reise/sammlung.ini" || fail "$level.lei was not added"
 done
