@@ -47,7 +47,7 @@ QImage EditorAnim::composed(const QRect &area) const
         return picture;
     picture.fill(palette().color(QPalette::Window));
     QPainter painter(&picture);
-    painter.drawImage(QPoint(0, 0), frame(), area);
+    painter.drawImage(QPoint(0, 0), frame(area), area);
     painter.translate(-area.topLeft());
     paintOverlay(painter, area);
     return picture;

@@ -67,7 +67,9 @@ bool Tanim::levelStarted()
             pane = {};
         m_shownPanes.clear();
         showLoading();
-        Hintergrund->ANzeigen();
+        // The maze is drawn straight into the frame as the frame is painted,
+        // not into a picture of its own first: one whole write less.
+        m_mazeBuilt = Hintergrund->checkMaze();
         emit levelShown();
         return true;
     }
@@ -144,8 +146,8 @@ void Tanim::composeFrame()
         if (!Hintergrund || !Hintergrund->anzeigeImage)
             throw FrameFailure();
         placeSprites();
-        const playfield::FrameScene scene{Hintergrund->anzeigeImage->picture(), ImageList, m_figurePlaces,
-                                          m_pointPlaces};
+        const playfield::FrameScene scene{QImage(), ImageList, m_figurePlaces, m_pointPlaces, false,
+                                          &m_backgroundSource};
         const QRegion changed = m_kept.show(scene, size());
         // Painted when the event loop comes round, never waiting for the screen here.
         if (!changed.isEmpty())
@@ -300,12 +302,20 @@ void Tanim::paintEvent(QPaintEvent *event)
         return;
     }
     const QImage &frame = m_kept.image();
+    const int margin = sharpMargin();
     for (const QRect &part : event->region()) {
         painter.setClipRect(part);
+        m_kept.prepare(part.adjusted(-margin, -margin, margin, margin));
         if (!frame.rect().contains(part))
             painter.fillRect(part, palette().window());
         toolkit::drawSharp(painter, part.topLeft(), frame, part);
     }
+}
+
+int Tanim::sharpMargin() const
+{
+    // At a fractional factor the smoothing sees a margin around the part.
+    return toolkit::isWholeFactor(devicePixelRatioF()) ? 0 : 2 * toolkit::kSharpGrid;
 }
 
 void Tanim::paintView(QPainter &painter, const QRegion &region)
@@ -316,8 +326,7 @@ void Tanim::paintView(QPainter &painter, const QRegion &region)
         PaneFrame &frame = m_paneFrames[i];
         const QImage &image = frame.kept.image();
         const QPoint toFrame = pane.origin - frame.area.topLeft() - pane.screen.topLeft();
-        // At a fractional factor the smoothing sees a margin around the part.
-        const int margin = toolkit::isWholeFactor(devicePixelRatioF()) ? 0 : 2 * toolkit::kSharpGrid;
+        const int margin = sharpMargin();
         for (const QRect &part : region & pane.screen) {
             painter.setClipRect(part);
             const QRect source = part.translated(toFrame);

@@ -17,11 +17,12 @@ class TEreignis;
 
 // The visible playfield: the view of its play model, which holds the twenty
 // figures and the table of points. `go` steps the model by one frame: the
-// maze picture, the shown figures and the points are composed off screen and
-// shown in one piece. The frame is kept between ticks, so a tick recomposes
-// and updates only the squares that changed. When the model sets up a level,
-// the view takes the field's size, shows "Lade..." and has the background
-// builder draw the maze. A level beyond the size bound gets an empty playfield.
+// maze, the shown figures and the points are composed off screen and shown in
+// one piece. The frame is kept between ticks, so a tick recomposes and
+// updates only the squares that changed. When the model sets up a level, the
+// view takes the field's size, shows "Lade..." and has the background builder
+// check the maze; the builder draws it part by part straight into the frame
+// as the frame is painted. A level beyond the size bound gets an empty playfield.
 // Given a place, a level larger than it is seen through a view of the place's
 // size that follows the mice (ViewFollow); then only the parts in view, and a
 // margin around them, are drawn and composed.
@@ -53,8 +54,13 @@ public:
     TPunktEintrag GetPunkt(int i) const { return m_model.GetPunkt(i); }
     QByteArray PunktZeichen() const { return m_model.PunktZeichen(); }
 
-    // The last frame shown.
-    const QImage &frame() const { return m_kept.image(); }
+    // The last frame shown, composed wherever it is not yet, or in `part` at least.
+    const QImage &frame() const { return frame(m_kept.image().rect()); }
+    const QImage &frame(const QRect &part) const
+    {
+        m_kept.prepare(part);
+        return m_kept.image();
+    }
 
     // The room the window has for the field; an empty size (the default)
     // shows every level whole. Taken at the next level start.
@@ -94,6 +100,8 @@ private:
     void placeSprites();
     void followMice();
     void paintView(QPainter &painter, const QRegion &region);
+    // How far around a part the frame must be composed before it is painted.
+    int sharpMargin() const;
 
     // What one part of the view keeps: the level area around what it shows
     // and that area's frame, composed as it is shown.
@@ -109,7 +117,8 @@ private:
     // that plus a margin, the larger part ahead, within the level.
     QRect keptArea(const QRect &shown, QPoint motion) const;
 
-    playfield::KeptFrame m_kept;
+    // Mutable: the frame is composed part by part as it is read or painted.
+    mutable playfield::KeptFrame m_kept;
     std::array<playfield::SpritePlace, kFiguren> m_figurePlaces{};
     std::vector<playfield::SpritePlace> m_pointPlaces;
     bool m_drawing = true;
@@ -119,7 +128,7 @@ private:
     std::array<PaneFrame, 2> m_paneFrames;
     std::vector<playfield::ViewPane> m_shownPanes;
     bool m_mazeBuilt = false;
-    playfield::BackgroundSource m_backgroundSource; // the maze's parts for the view's frames
+    playfield::BackgroundSource m_backgroundSource; // the maze's parts for the frames
 
     QStaticText m_loadingText;
     QFont m_loadingFont;

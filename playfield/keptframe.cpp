@@ -367,13 +367,27 @@ void KeptFrame::prepare(const QRect &part)
     const QRect squares(QPoint(inFrame.left() / kSquare, inFrame.top() / kSquare),
                         QPoint(inFrame.right() / kSquare, inFrame.bottom() / kSquare));
     // The squares not composed yet, as one rectangle of squares.
-    QRect stale;
-    for (int sy = squares.top(); sy <= squares.bottom(); ++sy)
-        for (int sx = squares.left(); sx <= squares.right(); ++sx)
-            if (!m_composed[size_t(sy * m_squareColumns + sx)])
-                stale |= QRect(sx, sy, 1, 1);
-    if (stale.isEmpty())
+    int left = squares.right() + 1;
+    int right = squares.left() - 1;
+    int top = -1;
+    int bottom = -1;
+    for (int sy = squares.top(); sy <= squares.bottom(); ++sy) {
+        const char *row = m_composed.data() + size_t(sy * m_squareColumns);
+        const char *first = std::find(row + squares.left(), row + squares.right() + 1, 0);
+        if (first == row + squares.right() + 1)
+            continue;
+        const char *last = row + squares.right();
+        while (*last)
+            --last;
+        left = std::min(left, int(first - row));
+        right = std::max(right, int(last - row));
+        if (top < 0)
+            top = sy;
+        bottom = sy;
+    }
+    if (top < 0)
         return;
+    const QRect stale(QPoint(left, top), QPoint(right, bottom));
     // Composed in one piece, as a whole frame is: the background, drawn
     // straight into the frame (the frame's own copy of it is drawn only for
     // a square recomposed later), then the scene that `show` brought in,

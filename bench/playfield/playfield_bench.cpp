@@ -120,6 +120,14 @@ struct GamePlayfield {
         QCoreApplication::processEvents();
     }
 
+    // The maze as a picture of its own: the game draws it straight into its
+    // frame, the plain copy and the frame from nothing start from this.
+    QImage mazePicture()
+    {
+        field.hinter1->ANzeigen();
+        return display.picture();
+    }
+
     void startLevel()
     {
         anim1->start = false;
@@ -238,7 +246,7 @@ BENCHMARK(BM_TickAtTheBound)->Unit(benchmark::kMicrosecond);
 void BM_BackgroundCopy(benchmark::State &state)
 {
     GamePlayfield p;
-    const QImage background = p.display.picture();
+    const QImage background = p.mazePicture();
     QImage target(700, 520, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&target);
@@ -262,7 +270,7 @@ void BM_FrameFromNothing(benchmark::State &state)
     std::vector<playfield::SpritePlace> points;
     for (int i = 1; i <= p.anim1->Punktanzahl; ++i)
         points.push_back({p.anim1->Punktanimation, QPoint(p.anim1->GetPunkt(i).x, p.anim1->GetPunkt(i).y)});
-    const playfield::FrameScene scene{p.display.picture(), &p.sprites, figures, points};
+    const playfield::FrameScene scene{p.mazePicture(), &p.sprites, figures, points};
     playfield::KeptFrame frame;
     for (auto _ : state) {
         frame.forget();

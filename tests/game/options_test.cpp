@@ -321,6 +321,7 @@ TEST_F(OptionsTest, TheLastPointIsSeenGoneBeforeTheMessage)
 {
     form->Button1Click();
     playRows({"11111", "1S0_1", "11111"});
+    form->hinter1->ANzeigen(); // the maze alone, as the reference for the floor
     const QImage maze = form->Image1->picture();
     const QImage before = form->anim1->frame();
     // A pixel of the point's cell where the cheese differs from the floor.

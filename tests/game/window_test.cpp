@@ -211,7 +211,6 @@ TEST_F(WindowTest, TheMenuLetsGoOfTheLevelsPictures)
     form->Button1Click();
     form->anim1->go();
     ASSERT_FALSE(form->anim1->frame().isNull());
-    ASSERT_FALSE(form->Image1->picture().isNull());
     form->Panel1->show();
     EXPECT_TRUE(form->anim1->frame().isNull());
     EXPECT_TRUE(form->Image1->picture().isNull());

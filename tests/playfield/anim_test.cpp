@@ -264,6 +264,9 @@ TEST_F(AnimTest, AfterRandomTicksTheKeptFrameIsTheFrameFromNothing)
     spriteSet.setImages(softSprites());
     memo.setLines(builtinLevel());
     anim1.go();
+    // The frame draws the maze straight in: the maze's own picture is the reference.
+    hinter1.ANzeigen();
+    const QImage maze = display.picture();
     std::mt19937 random(20140);
     auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
     for (int tick = 0; tick < 300; ++tick) {
@@ -280,7 +283,7 @@ TEST_F(AnimTest, AfterRandomTicksTheKeptFrameIsTheFrameFromNothing)
         if (pick(0, 50) == 0)
             anim1.Punktanimation = pick(12, 14);
         anim1.go();
-        ASSERT_EQ(anim1.frame(), composedFromNothing(anim1, display.picture(), spriteSet)) << "tick " << tick;
+        ASSERT_EQ(anim1.frame(), composedFromNothing(anim1, maze, spriteSet)) << "tick " << tick;
     }
     EXPECT_TRUE(reports.isEmpty());
 }
