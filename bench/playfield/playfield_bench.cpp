@@ -369,13 +369,18 @@ int main(int argc, char **argv)
     toolkit::reuseLargeBlocks(); // as the programs do
     QApplication app(argc, argv);
     // Five repetitions unless asked otherwise: the ratios are their medians.
+    // The repetitions of all benchmarks run in a shuffled order, so a ratio's
+    // two sides see the machine alike even when its load drifts.
     std::vector<char *> arguments(argv, argv + argc);
     std::string repetitions = "--benchmark_repetitions=5";
-    const bool repetitionsGiven = std::any_of(arguments.begin(), arguments.end(), [](const char *a) {
-        return std::string(a).rfind("--benchmark_repetitions", 0) == 0;
-    });
-    if (!repetitionsGiven)
-        arguments.insert(arguments.begin() + 1, repetitions.data());
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
+    for (std::string *given : {&repetitions, &interleaving}) {
+        const std::string flag = given->substr(0, given->find('='));
+        const bool asked = std::any_of(arguments.begin() + 1, arguments.end(),
+                                       [&](const char *a) { return std::string(a).rfind(flag, 0) == 0; });
+        if (!asked)
+            arguments.insert(arguments.begin() + 1, given->data());
+    }
     argc = int(arguments.size());
     argv = arguments.data();
     benchmark::Initialize(&argc, argv);
