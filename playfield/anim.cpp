@@ -65,23 +65,18 @@ bool Tanim::levelStarted()
         // A view of a larger level before lets go of its parts.
         for (PaneFrame &pane : m_paneFrames)
             pane = {};
-        m_shownPanes.clear();
         showLoading();
-        // The maze is drawn straight into the frame as the frame is painted,
-        // not into a picture of its own first: one whole write less.
-        m_mazeBuilt = Hintergrund->checkMaze();
-        emit levelShown();
-        return true;
-    }
-    // Only the parts in view are drawn, as they come into view: the start
-    // takes no longer than the first frame.
-    m_kept.release();
-    // The last level's pictures go, their memory stays for this one's.
-    for (PaneFrame &pane : m_paneFrames) {
-        pane.kept.forget();
-        pane.area = QRect();
+    } else {
+        m_kept.release();
+        // The last level's pictures go, their memory stays for this one's.
+        for (PaneFrame &pane : m_paneFrames) {
+            pane.kept.forget();
+            pane.area = QRect();
+        }
     }
     m_shownPanes.clear();
+    // Only the maze is checked: the frames draw it straight in as they are
+    // painted, only the parts shown, so the start takes no longer than the first frame.
     m_mazeBuilt = Hintergrund->checkMaze();
     emit levelShown();
     return true;
@@ -301,21 +296,22 @@ void Tanim::paintEvent(QPaintEvent *event)
         paintView(painter, event->region());
         return;
     }
-    const QImage &frame = m_kept.image();
-    const int margin = sharpMargin();
-    for (const QRect &part : event->region()) {
-        painter.setClipRect(part);
-        m_kept.prepare(part.adjusted(-margin, -margin, margin, margin));
-        if (!frame.rect().contains(part))
-            painter.fillRect(part, palette().window());
-        toolkit::drawSharp(painter, part.topLeft(), frame, part);
-    }
+    paintFrame(painter, m_kept, event->region(), QPoint());
 }
 
-int Tanim::sharpMargin() const
+void Tanim::paintFrame(QPainter &painter, playfield::KeptFrame &kept, const QRegion &region, QPoint toFrame)
 {
+    const QImage &image = kept.image();
     // At a fractional factor the smoothing sees a margin around the part.
-    return toolkit::isWholeFactor(devicePixelRatioF()) ? 0 : 2 * toolkit::kSharpGrid;
+    const int margin = toolkit::isWholeFactor(devicePixelRatioF()) ? 0 : 2 * toolkit::kSharpGrid;
+    for (const QRect &part : region) {
+        painter.setClipRect(part);
+        const QRect source = part.translated(toFrame);
+        kept.prepare(source.adjusted(-margin, -margin, margin, margin));
+        if (!image.rect().contains(source))
+            painter.fillRect(part, palette().window());
+        toolkit::drawSharp(painter, part.topLeft(), image, source);
+    }
 }
 
 void Tanim::paintView(QPainter &painter, const QRegion &region)
@@ -324,17 +320,8 @@ void Tanim::paintView(QPainter &painter, const QRegion &region)
     for (size_t i = 0; i < m_shownPanes.size(); ++i) {
         const playfield::ViewPane &pane = m_shownPanes[i];
         PaneFrame &frame = m_paneFrames[i];
-        const QImage &image = frame.kept.image();
         const QPoint toFrame = pane.origin - frame.area.topLeft() - pane.screen.topLeft();
-        const int margin = sharpMargin();
-        for (const QRect &part : region & pane.screen) {
-            painter.setClipRect(part);
-            const QRect source = part.translated(toFrame);
-            frame.kept.prepare(source.adjusted(-margin, -margin, margin, margin));
-            if (!image.rect().contains(source))
-                painter.fillRect(part, palette().window());
-            toolkit::drawSharp(painter, part.topLeft(), image, source);
-        }
+        paintFrame(painter, frame.kept, region & pane.screen, toFrame);
         rest -= pane.screen;
     }
     // The divider between the halves, and anything not yet composed.

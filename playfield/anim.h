@@ -100,8 +100,9 @@ private:
     void placeSprites();
     void followMice();
     void paintView(QPainter &painter, const QRegion &region);
-    // How far around a part the frame must be composed before it is painted.
-    int sharpMargin() const;
+    // Paints `region` of the window from `kept`, whose pixel of a window
+    // point p is p + toFrame, composing it there first where it is not yet.
+    void paintFrame(QPainter &painter, playfield::KeptFrame &kept, const QRegion &region, QPoint toFrame);
 
     // What one part of the view keeps: the level area around what it shows
     // and that area's frame, composed as it is shown.

@@ -154,9 +154,12 @@ void KeptFrame::release()
 QImage &KeptFrame::canvas(QSize size, const QColor &fill)
 {
     m_whole = true;
-    // The next frame is composed whole from the background then: letting go
-    // of it now lets the builder draw the next maze into the same memory.
-    m_base = QImage();
+    // The next frame is composed whole from the background then. A background
+    // taken from the scene is let go now, so the builder can draw the next
+    // maze into the same memory; one drawn from a source is ours and is
+    // drawn into again.
+    if (!m_source)
+        m_base = QImage();
     if (size.isEmpty()) {
         m_frame = QImage();
         return m_frame;
