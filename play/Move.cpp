@@ -197,9 +197,14 @@ bool allCollected(const PlayModel &model)
 // with the state read once gives what reading it anew for each point would.
 int nextPointUnder(const PlayModel &model, const TFigur &f, qint32 cellSize, int from, int last)
 {
+    // Read straight from the table: a large level's mice scan hundreds of
+    // entries on every step.
+    const std::span<const TPunktEintrag, PlayModel::kMaxPunkte> points = model.punkte();
+    const qint64 x = f.x();
+    const qint64 y = f.y();
     for (int i = from; i <= last; ++i) {
-        const TPunktEintrag entry = model.GetPunkt(i);
-        if (entry.Gef == 0 && Move::overlaps(f.x(), f.y(), entry.x, entry.y, level::kPointMargin, cellSize))
+        const TPunktEintrag &entry = points[size_t(i - 1)];
+        if (entry.Gef == 0 && Move::overlaps(x, y, entry.x, entry.y, level::kPointMargin, cellSize))
             return i;
     }
     return 0;
@@ -363,12 +368,6 @@ bool wallTest(const toolkit::Lines &lines, const TKollAb &table, qint64 x, qint6
     };
     return blocks(x + 4, y + 4) || blocks(x + width - 4, y + 4) || blocks(x + 4, y + height - 4)
         || blocks(x + width - 4, y + height - 4);
-}
-
-bool overlaps(qint64 ax, qint64 ay, qint64 bx, qint64 by, qint32 margin, qint32 cellSize)
-{
-    const qint64 reach = qint64(cellSize) - margin;
-    return std::abs(ax - bx) < reach && std::abs(ay - by) < reach;
 }
 
 } // namespace Move

@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -40,7 +41,11 @@ bool cellBlocks(char c, const TKollAb &table);
 bool wallTest(const toolkit::Lines &lines, const TKollAb &table, qint64 x, qint64 y,
               qint32 cellSize = 20, qint32 width = 20, qint32 height = 20);
 // Whether two cellSize × cellSize boxes come closer than cellSize − margin on both axes.
-bool overlaps(qint64 ax, qint64 ay, qint64 bx, qint64 by, qint32 margin, qint32 cellSize = 20);
+inline bool overlaps(qint64 ax, qint64 ay, qint64 bx, qint64 by, qint32 margin, qint32 cellSize = 20)
+{
+    const qint64 reach = qint64(cellSize) - margin;
+    return std::abs(ax - bx) < reach && std::abs(ay - by) < reach;
+}
 } // namespace Move
 
 // Which level characters block movement: one flag per letter and per digit.

@@ -9,6 +9,7 @@
 #include <QSize>
 
 #include <array>
+#include <span>
 
 // Which level character marks a point: none, "_" or one of the capitals.
 enum class TPunkte { keine, UnterStrich, BuchstabeA, BuchstabeB, BuchstabeC, BuchstabeD,
@@ -93,6 +94,8 @@ public:
     // GetPunkt returns an empty entry.
     void SetGef(int i, qint32 v);
     TPunktEintrag GetPunkt(int i) const;
+    // The whole table, entry i at [i − 1], for scans over many entries.
+    std::span<const TPunktEintrag, kMaxPunkte> punkte() const { return m_points; }
     // The one-character text that marks a point, empty for `keine`.
     QByteArray PunktZeichen() const;
 

@@ -279,8 +279,9 @@ void Tanim::placeSprites()
     if (count > 0 && !ImageList)
         throw FrameFailure();
     m_pointPlaces.resize(size_t(count));
+    const auto points = m_model.punkte();
     for (int i = 0; i < count; ++i) {
-        const TPunktEintrag p = m_model.GetPunkt(i + 1);
+        const TPunktEintrag &p = points[size_t(i)];
         m_pointPlaces[size_t(i)] = {p.Gef + Punktanimation, QPoint(p.x, p.y)};
     }
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <numeric>
+#include <type_traits>
 
 namespace playfield {
 
@@ -124,6 +125,13 @@ QPoint shifted(QPoint at, QPoint by)
     return QPoint(one(at.x(), by.x()), one(at.y(), by.y()));
 }
 
+// Compared byte for byte: a large level's hundreds of points are compared on every tick.
+static_assert(std::has_unique_object_representations_v<SpritePlace>);
+bool samePlaces(std::span<const SpritePlace> a, const std::vector<SpritePlace> &b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
+}
+
 } // namespace
 
 void KeptFrame::forget()
@@ -221,7 +229,7 @@ void KeptFrame::takeScene(const FrameScene &scene, QPoint origin)
     const int revision = scene.sprites ? scene.sprites->revision() : -1;
     m_pointsKept = m_taken.valid && m_taken.origin == origin && m_taken.sprites == scene.sprites
                 && m_taken.revision == revision && m_shown.points.size() == scene.points.size()
-                && std::equal(scene.points.begin(), scene.points.end(), m_taken.points.begin(), m_taken.points.end());
+                && samePlaces(scene.points, m_taken.points);
     if (m_pointsKept) {
         m_next.points = m_shown.points;
         return;
