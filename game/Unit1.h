@@ -145,6 +145,8 @@ public:
     MenuFocus *menuFocus() const { return m_menuFocus; }
     // The short note over the window when a pad comes or goes.
     QLabel *padNotice() const { return m_padNotice; }
+    // How often the pads are read now, in milliseconds.
+    int padPollInterval() const;
 
     // Level collections: "Levelsammlung spielen" offers the stock collections
     // beside the program, the player's in collectionsFolder() and any other
@@ -384,6 +386,7 @@ private:
     QLabel *m_padNotice = nullptr;
     QTimer *m_padNoticeTimer = nullptr;
     QTimer *m_padTimer = nullptr;
+    int m_padsConnected = 0;
     // The menu's blinking was stopped for a level and starts with the menu.
     bool m_blinkingResting = false;
 };

@@ -15,10 +15,16 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
-// How often the pads are read: well within a tick, so a press is never late.
+// How often the pads are read while one is connected: well within a tick, so
+// a press is never late. Without one they are only looked at for a pad
+// plugged in, so that a game played on the keyboard is not woken fifty
+// times a second.
 constexpr int kPadPollMs = 20;
+constexpr int kPadLookoutMs = 500;
 constexpr int kPadNoticeMs = 2500;
 
 std::optional<KeyMap::Action> actionOf(toolkit::PadButton button)
@@ -66,15 +72,28 @@ void TForm1::createPads()
     m_padNoticeTimer->setInterval(kPadNoticeMs);
     connect(m_padNoticeTimer, &QTimer::timeout, m_padNotice, &QWidget::hide);
     m_padTimer = new QTimer(this);
-    m_padTimer->setInterval(kPadPollMs);
+    m_padTimer->setInterval(kPadLookoutMs);
     connect(m_padTimer, &QTimer::timeout, this, &TForm1::readPads);
     m_padTimer->start();
 }
 
 void TForm1::readPads()
 {
-    for (const toolkit::PadEvent &event : toolkit::gamepads().poll())
+    for (const toolkit::PadEvent &event : toolkit::gamepads().poll()) {
+        if (event.kind == toolkit::PadEvent::Kind::Connected)
+            ++m_padsConnected;
+        else if (event.kind == toolkit::PadEvent::Kind::Disconnected)
+            m_padsConnected = std::max(0, m_padsConnected - 1);
         padEvent(event);
+    }
+    const int interval = m_padsConnected > 0 ? kPadPollMs : kPadLookoutMs;
+    if (m_padTimer->interval() != interval)
+        m_padTimer->setInterval(interval);
+}
+
+int TForm1::padPollInterval() const
+{
+    return m_padTimer->interval();
 }
 
 int TForm1::playerOfPad(int pad) const

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <utility>
+
 
 namespace {
 
@@ -209,6 +211,32 @@ TEST(PadHelp, TheHelpNamesThePadsControlsOnlyWhenAPadSteers)
     const QString withPad = help::text(KeyMap::classic(), {QString(), QStringLiteral("Gamepad 1")});
     EXPECT_TRUE(withPad.contains(QStringLiteral("Gamepad 1: graue Maus. Steuerkreuz oder linker Stick: laufen")))
         << withPad.toStdString();
+}
+
+// Pads that report what the test queues for the window's next reading.
+class QueuedPads : public toolkit::Gamepads
+{
+public:
+    QueuedPads() { toolkit::setGamepads(this); }
+    ~QueuedPads() override { toolkit::setGamepads(nullptr); }
+    std::vector<PadEvent> poll() override { return std::exchange(next, {}); }
+    QString name(int) const override { return {}; }
+
+    std::vector<PadEvent> next;
+};
+
+// A game played on the keyboard is not woken fifty times a second for pads
+// that are not there; a pad plugged in is read well within every tick.
+TEST_F(PadInGame, PadsAreReadOftenOnlyWhileOneIsConnected)
+{
+    QueuedPads pads;
+    EXPECT_GE(form->padPollInterval(), 250);
+    pads.next = {{Kind::Connected, 1, PadButton::South, QStringLiteral("Testpad")}};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->padNotice()->text().contains(QStringLiteral("verbunden")); }));
+    EXPECT_LE(form->padPollInterval(), 25);
+    pads.next = {{Kind::Disconnected, 1, PadButton::South, {}}};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->padNotice()->text().contains(QStringLiteral("getrennt")); }));
+    EXPECT_GE(form->padPollInterval(), 250);
 }
 
 // The real pads through SDL: a virtual pad plugged in while the game runs
