@@ -199,7 +199,7 @@ int nextPointUnder(const PlayModel &model, const TFigur &f, qint32 cellSize, int
 {
     // Read straight from the table: a large level's mice scan hundreds of
     // entries on every step.
-    const std::span<const TPunktEintrag, PlayModel::kMaxPunkte> points = model.punkte();
+    const std::span<const TPunktEintrag, PlayModel::kMaxPunkte> points = model.points();
     const qint64 x = f.x();
     const qint64 y = f.y();
     for (int i = from; i <= last; ++i) {

@@ -95,7 +95,7 @@ public:
     void SetGef(int i, qint32 v);
     TPunktEintrag GetPunkt(int i) const;
     // The whole table, entry i at [i − 1], for scans over many entries.
-    std::span<const TPunktEintrag, kMaxPunkte> punkte() const { return m_points; }
+    std::span<const TPunktEintrag, kMaxPunkte> points() const { return m_points; }
     // The one-character text that marks a point, empty for `keine`.
     QByteArray PunktZeichen() const;
 

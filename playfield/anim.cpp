@@ -279,7 +279,7 @@ void Tanim::placeSprites()
     if (count > 0 && !ImageList)
         throw FrameFailure();
     m_pointPlaces.resize(size_t(count));
-    const auto points = m_model.punkte();
+    const auto points = m_model.points();
     for (int i = 0; i < count; ++i) {
         const TPunktEintrag &p = points[size_t(i)];
         m_pointPlaces[size_t(i)] = {p.Gef + Punktanimation, QPoint(p.x, p.y)};
