@@ -73,9 +73,16 @@ for level in eins zwei drei; do
   xdotool key ctrl+o
   answer 'Öffnen|Open|Laden' "$work/$level.lei"
   # The keys go to the editor once it has the keyboard back from the dialog.
+  # Qt may take the window's focus a moment after the X server gives it, and
+  # drops a key that comes before: a key lost so is sent once more.
+  added() { grep -q "$level.lei" "$work/reise/sammlung.ini"; }
   focus "$wid" || fail "the editor has no focus after opening $level.lei"
   xdotool key ctrl+shift+a
-  wait_for grep -q "$level.lei" "$work/reise/sammlung.ini" || fail "$level.lei was not added"
+  if ! wait_tries=50 wait_for added; then
+    focus "$wid" || fail "the editor has no focus after opening $level.lei"
+    xdotool key ctrl+shift+a
+    wait_for added || fail "$level.lei was not added"
+  fi
 done
 # The last one, chosen after its adding, goes one place up.
 focus "$wid" || fail "the editor has no focus"
