@@ -33,24 +33,33 @@ for _ in $(seq 50); do
   sleep 0.3
 done
 game_ended || fail "Escape did not end the play-test"
-wait "$game_pid" || fail "the recording game ended with a failure"
+wait "$game_pid" || fail "the recording game ended with status $?"
 game_pid=
 recorded=$(sed -n 's/^Ende: \([0-9]*\) abgebrochen .*/\1/p' "$work/run.txt")
 [ -n "$recorded" ] || { cat "$work/run.txt"; fail "no broken-off run recorded"; }
 
 "$zoppel" --replay "$work/run.txt" "$switch" "$level" >"$work/game.log" 2>&1 &
 game_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Valdorien$' | head -n1)
+[ -n "$window" ] || fail "the replaying game's window did not appear"
 # The box that ends the replay is a second window of the game's name.
-wait_tries=300 wait_for bash -c "[ \$(xdotool search --onlyvisible --name '^Valdorien$' 2>/dev/null | wc -l) -ge 2 ]" \
-  || fail "no box at the end of the replay"
+end_box() { game_windows | grep -vx "$window" | head -n1 | grep .; }
+wait_tries=300 wait_for end_box >/dev/null || fail "no box at the end of the replay"
 [ -n "$keep_shot" ] && import -window root "$keep_shot" 2>/dev/null
 game_ended && fail "the game ended before its box was answered"
 replayed=$(sed -n 's/^Wiedergabe zu Ende bei Tick \([0-9]*\),.*/\1/p' "$work/game.log")
-box=$(game_windows | tail -n1)
-timeout 5 xdotool windowfocus --sync "$box" 2>/dev/null || true
-xdotool key Return
-wait_for game_ended || fail "the replay did not end the program after its box"
-wait "$game_pid" || fail "the replaying game ended with a failure"
+box=$(end_box)
+# Qt may take the box's focus a moment after the X server gives it and drop
+# a key that comes before: a Return lost so is sent once more. The box is
+# the last thing the replay waits for, so a second Return finds no one.
+answered=
+for _ in 1 2 3; do
+  timeout 5 xdotool windowfocus --sync "$box" 2>/dev/null || true
+  xdotool key Return
+  wait_tries=50 wait_for game_ended && { answered=1; break; }
+done
+[ -n "$answered" ] || fail "the replay did not end the program after its box"
+wait "$game_pid" || fail "the replaying game ended with status $?"
 game_pid=
 echo "recorded break-off at tick $recorded, replay stopped at tick $replayed"
 [ "$recorded" = "$replayed" ]
