@@ -70,8 +70,17 @@ has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 # Its process is `wm_pid`, which the script ends.
 wm_pid=
 start_window_manager() {
-  openbox >"$work/openbox.log" 2>&1 &
-  wm_pid=$!
   wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-  wait_tries=600 wait_for wm_ready || { cat "$work/openbox.log"; fail "the window manager did not start"; }
+  # Ready, or gone: on a busy machine openbox has been seen to give up at
+  # once ("Failed to open the display") where every other client got in, so
+  # it gets two more tries.
+  wm_settled() { wm_ready || ! kill -0 "$wm_pid" 2>/dev/null; }
+  for _ in 1 2 3; do
+    openbox >>"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    wait_tries=600 wait_for wm_settled && wm_ready && return 0
+    sleep 1
+  done
+  cat "$work/openbox.log"
+  fail "the window manager did not start"
 }
