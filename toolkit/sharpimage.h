@@ -9,9 +9,11 @@ namespace toolkit {
 // Pixel art on screens of any factor. At a whole factor every picture pixel
 // is a square of device pixels and Qt enlarges pictures pixel for pixel
 // itself; at a fractional one (1.75) that would give rows and columns of
-// uneven widths, and plain smoothing would blur the art. A sharp picture is
-// first enlarged pixel for pixel to the next whole multiple and then
-// smoothly reduced to the factor: the edges stay crisp, the widths even.
+// uneven widths, and plain smoothing would blur the art. In a sharp picture
+// each device pixel takes the colours of the picture pixels under it by the
+// area each covers, as enlarging pixel for pixel to the next whole multiple
+// and then smoothly reducing to the factor would: the edges stay crisp
+// (one device pixel mixes two colours at most), the widths even.
 
 // Factors come in quarter steps, so every kSharpGrid picture pixels meet
 // whole device pixels.

@@ -53,34 +53,67 @@ TEST_P(SharpScale, AnEdgeMixesAtMostOneDevicePixel)
     }
 }
 
+// The device pixels are those of the picture enlarged pixel for pixel to the
+// next whole multiple and then smoothly reduced, within the smoothing's own
+// rounding, whatever the picture's format; a pixel taken from the wrong
+// place would differ by a whole colour.
+TEST_P(SharpScale, EqualsEnlargingAndThenReducing)
+{
+    const qreal factor = GetParam();
+    QImage detail(QSize(23, 17), QImage::Format_ARGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < detail.height(); ++y) {
+        for (int x = 0; x < detail.width(); ++x) {
+            seed = seed * 1103515245 + 12345;
+            detail.setPixel(x, y, qRgba(seed >> 24, seed >> 16 & 0xff, seed >> 8 & 0xff, x % 3 ? 255 : seed >> 4 & 0xff));
+        }
+    }
+    for (const QImage &picture : {stripes({21, 13}), detail, detail.convertToFormat(QImage::Format_RGB32)}) {
+        const int whole = int(std::ceil(factor));
+        // Colours under a see-through pixel count by how much they show.
+        const QImage reference =
+            picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : picture.format())
+                .scaled(picture.size() * whole, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                .scaled(QSize(std::lround(picture.width() * factor), std::lround(picture.height() * factor)),
+                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage sharp = toolkit::sharpScaled(picture, factor).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        sharp.setDevicePixelRatio(1);
+        EXPECT_LE(largestDifference(sharp, reference), 3) << "format " << picture.format() << " at " << factor;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Factors, SharpScale, ::testing::Values(1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.75));
 
 // A frame updated in parts looks as one painted whole: the patches overlap
-// on the grid where the factor meets whole device pixels.
+// on the grid where the factor meets whole device pixels. Pictures of other
+// formats are converted part by part, to the same effect.
 TEST(DrawSharp, PartsPaintedOneByOneShowNoSeams)
 {
     const qreal factor = 1.75;
-    const QImage frame = stripes({80, 60});
-    auto canvas = [&] {
-        QImage image(QSize(140, 105), QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(factor);
-        image.fill(Qt::white);
-        return image;
-    };
-    QImage whole = canvas();
-    {
-        QPainter painter(&whole);
-        toolkit::drawSharp(painter, QPoint(0, 0), frame, frame.rect());
+    for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_ARGB32}) {
+        const QImage frame = stripes({80, 60}).convertToFormat(format);
+        auto canvas = [&] {
+            QImage image(QSize(140, 105), QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(factor);
+            image.fill(Qt::white);
+            return image;
+        };
+        QImage whole = canvas();
+        {
+            QPainter painter(&whole);
+            toolkit::drawSharp(painter, QPoint(0, 0), frame, frame.rect());
+        }
+        QImage parts = canvas();
+        {
+            QPainter painter(&parts);
+            for (const QRect &part : {QRect(0, 0, 80, 20), QRect(0, 20, 37, 40), QRect(37, 20, 43, 40)})
+                toolkit::drawSharp(painter, part.topLeft(), frame, part);
+        }
+        // Rounding in the smoothing may differ by a shade; a seam would differ by
+        // a whole colour.
+        EXPECT_LE(largestDifference(parts, whole), 8) << "format " << format;
     }
-    QImage parts = canvas();
-    {
-        QPainter painter(&parts);
-        for (const QRect &part : {QRect(0, 0, 80, 20), QRect(0, 20, 37, 40), QRect(37, 20, 43, 40)})
-            toolkit::drawSharp(painter, part.topLeft(), frame, part);
-    }
-    // Rounding in the smoothing may differ by a shade; a seam would differ by
-    // a whole colour.
-    EXPECT_LE(largestDifference(parts, whole), 8);
 }
 
 TEST(DrawSharp, AtAWholeFactorItIsAPlainCopy)
