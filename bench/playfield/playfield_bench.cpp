@@ -10,6 +10,7 @@
 #include "levelbounds.h"
 #include "memo.h"
 #include "playfield.h"
+#include "sharpimage.h"
 #include "standardsetup.h"
 #include "tickcount.h"
 #include "viewfollow.h"
@@ -311,6 +312,34 @@ void BM_PaintShownPlayfield(benchmark::State &state)
 }
 BENCHMARK(BM_PaintShownPlayfield)->Unit(benchmark::kMicrosecond);
 
+// The stock frame painted sharp at the 1920 × 1080 screen's factor, 1.75:
+// the squares one figure's step changes, and the whole frame.
+void sharpBenchmark(benchmark::State &state, const QRect &part)
+{
+    GamePlayfield p;
+    const QImage frame = p.anim1->frame();
+    const qreal factor = 1.75;
+    QImage target(frame.size() * factor, QImage::Format_RGB32);
+    target.setDevicePixelRatio(factor);
+    for (auto _ : state) {
+        QPainter painter(&target);
+        toolkit::drawSharp(painter, part.topLeft(), frame, part);
+    }
+    benchmark::DoNotOptimize(target.bits());
+}
+
+void BM_SharpStep(benchmark::State &state)
+{
+    sharpBenchmark(state, QRect(340, 240, 40, 20));
+}
+BENCHMARK(BM_SharpStep)->Unit(benchmark::kMicrosecond);
+
+void BM_SharpFrame(benchmark::State &state)
+{
+    sharpBenchmark(state, QRect(0, 0, 700, 520));
+}
+BENCHMARK(BM_SharpFrame)->Unit(benchmark::kMicrosecond);
+
 // Shows the runs as usual and keeps each repetition's CPU time per
 // iteration: the ratios take the median of them, so they depend neither on
 // what else the machine is doing nor on one unlucky repetition.
@@ -399,6 +428,8 @@ int main(int argc, char **argv)
     printRatio("frame from nothing/copy", time("BM_FrameFromNothing"), copy, "(target: at most 4)");
     printRatio("level start/copy", time("BM_LevelStart"), copy, "");
     printRatio("painting the shown field/copy", time("BM_PaintShownPlayfield"), copy, "");
+    printRatio("sharp step at 1.75/copy", time("BM_SharpStep"), copy, "");
+    printRatio("sharp frame at 1.75/copy", time("BM_SharpFrame"), copy, "");
     printRatio("level start at the bound/copy", time("BM_LevelStartAtTheBound"), copy, "");
     std::printf("\n");
     printRatio("tick at the bound/stock tick", time("BM_TickAtTheBound"), tick, "(target: at most 2)");
