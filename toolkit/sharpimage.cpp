@@ -70,6 +70,8 @@ void scaleRow(const quint32 *row, quint32 *out, const std::vector<Tap> &columns,
 // and device rows between two picture rows mix those.
 QImage areaScaled(const QImage &image, const QRect &area, QSize size)
 {
+    if (area.isEmpty())
+        return {};
     // Opaque and premultiplied pixels mix as they are; any other format is
     // converted, only the part.
     const bool direct =
@@ -77,7 +79,7 @@ QImage areaScaled(const QImage &image, const QRect &area, QSize size)
     const QImage source = direct ? image : image.copy(area).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QPoint from = direct ? area.topLeft() : QPoint(0, 0);
     QImage result(size, source.format());
-    if (result.isNull() || source.isNull() || area.isEmpty())
+    if (result.isNull() || source.isNull())
         return result;
     const std::vector<Tap> columns = taps(area.width(), size.width());
     const std::vector<Tap> rows = taps(area.height(), size.height());

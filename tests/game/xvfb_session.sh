@@ -73,12 +73,14 @@ start_window_manager() {
   wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
   # Ready, or gone: on a busy machine openbox has been seen to give up at
   # once ("Failed to open the display") where every other client got in, so
-  # it gets two more tries.
+  # one that has gone gets two more tries; one still starting after a
+  # minute gets none.
   wm_settled() { wm_ready || ! kill -0 "$wm_pid" 2>/dev/null; }
   for _ in 1 2 3; do
     openbox >>"$work/openbox.log" 2>&1 &
     wm_pid=$!
-    wait_tries=600 wait_for wm_settled && wm_ready && return 0
+    wait_tries=600 wait_for wm_settled || break
+    wm_ready && return 0
     sleep 1
   done
   cat "$work/openbox.log"
