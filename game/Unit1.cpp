@@ -4,6 +4,7 @@
 #include "Move.h"
 #include "anim.h"
 #include "builtinlevel.h"
+#include "gamepalette.h"
 #include "highscorekeeper.h"
 #include "hinter.h"
 #include "imagecontrol.h"
@@ -117,9 +118,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     m_stage = new QWidget(this);
     m_stage->setObjectName(QStringLiteral("stage"));
     m_stage->setFixedSize(kStageSize);
-    QPalette stagePalette = m_stage->palette();
-    stagePalette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
-    m_stage->setPalette(stagePalette);
+    m_stage->setPalette(gamePalette());
     m_stage->setAutoFillBackground(true);
     QPalette margin = palette();
     margin.setColor(QPalette::Window, kMarginColour);

@@ -15,6 +15,7 @@
 
 class CoverPage;
 class MenuFocus;
+class NoSoundNote;
 class HighScoreKeeper;
 class PauseOverlay;
 class TextOverlay;
@@ -378,6 +379,8 @@ private:
     std::unique_ptr<HighScoreKeeper> m_highScores;
     TextOverlay *m_soundNotice = nullptr;
     QTimer *m_soundNoticeTimer = nullptr;
+    // Says once that no sound can be heard, when "Ton" is on.
+    NoSoundNote *m_noSoundNote = nullptr;
     // A run of the stock levels is under way, whose end may enter the table.
     bool m_stockRun = false;
     std::optional<LevelCollection> m_collection;

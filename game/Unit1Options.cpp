@@ -10,6 +10,7 @@
 #include "helptext.h"
 #include "highscorekeeper.h"
 #include "highscorepage.h"
+#include "nosoundnote.h"
 #include "pauseoverlay.h"
 #include "playsteering.h"
 #include "runtape.h"
@@ -53,6 +54,7 @@ void TForm1::createOptions()
     m_soundNoticeTimer->setSingleShot(true);
     m_soundNoticeTimer->setInterval(kSoundNoticeMs);
     connect(m_soundNoticeTimer, &QTimer::timeout, m_soundNotice, &QWidget::hide);
+    m_noSoundNote = new NoSoundNote(m_stage);
     m_session.attach(anim1->model(), *Move1);
     m_highScores = std::make_unique<HighScoreKeeper>(this, HighScoreFile::standardPath());
     // The help comes up by itself the first time the menu shows.
@@ -170,6 +172,8 @@ bool TForm1::optionKey(int key)
 void TForm1::updateSound()
 {
     toolkit::setSoundOn(m_settings.sound && !m_demoRunning && !isReplaying());
+    if (m_settings.sound && m_noSoundNote)
+        m_noSoundNote->sayOnceIfSilent();
 }
 
 void TForm1::menuShown()

@@ -1,6 +1,7 @@
 #include "Unit3.h"
 
-#include <QApplication>
+#include "gamepalette.h"
+
 #include <QScreen>
 
 TForm3::TForm3(QWidget *parent)
@@ -11,7 +12,7 @@ TForm3::TForm3(QWidget *parent)
     setEnabled(false);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    palette.setColor(QPalette::Window, gamePalette().color(QPalette::Button));
     setPalette(palette);
     // Maximised; where no window manager maximises it, it is given the
     // screen's size at (0, 0) itself.

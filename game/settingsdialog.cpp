@@ -2,6 +2,8 @@
 
 #include "dialogs.h"
 #include "gamepads.h"
+#include "nosoundnote.h"
+#include "sound.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,6 +64,11 @@ QWidget *SettingsDialog::createOptions()
     m_sound = new QCheckBox(QStringLiteral("Ton (im Spiel auch mit M)"), box);
     for (QCheckBox *check : {m_bufferedTurns, m_smartChasers, m_blinkingMenu, m_sound})
         layout->addWidget(check);
+    if (!toolkit::soundAvailable()) {
+        m_noSound = new QLabel(NoSoundNote::text(), box);
+        m_noSound->setWordWrap(true);
+        layout->addWidget(m_noSound);
+    }
     return box;
 }
 

@@ -31,6 +31,8 @@ public:
     QCheckBox *smartChasersBox() const { return m_smartChasers; }
     QCheckBox *blinkingMenuBox() const { return m_blinkingMenu; }
     QCheckBox *soundBox() const { return m_sound; }
+    // Below "Ton" when no sound can be played; else nullptr.
+    QLabel *noSoundLabel() const { return m_noSound; }
     QCheckBox *fullScreenBox() const { return m_fullScreen; }
     QCheckBox *normalWindowBox() const { return m_normalWindow; }
     // The choice of a player's gamepad: "Kein Gamepad", then pads 1 to 4.
@@ -58,6 +60,7 @@ private:
     QCheckBox *m_smartChasers = nullptr;
     QCheckBox *m_blinkingMenu = nullptr;
     QCheckBox *m_sound = nullptr;
+    QLabel *m_noSound = nullptr;
     QCheckBox *m_fullScreen = nullptr;
     QCheckBox *m_normalWindow = nullptr;
     std::array<QPushButton *, 2 * KeyMap::kActions> m_keyButtons{};

@@ -56,7 +56,6 @@ public:
         m_current = nullptr;
     }
 
-private:
     bool audioAvailable()
     {
         // Asked once: without a sound device every sound is passed over.
@@ -65,6 +64,7 @@ private:
         return *m_audio;
     }
 
+private:
     QHash<QString, QSoundEffect *> m_effects;
     QPointer<QSoundEffect> m_current;
     std::optional<bool> m_audio;
@@ -85,15 +85,22 @@ public:
             p->stopCurrent();
     }
 
+    bool isAvailable() const override
+    {
+        EffectPlayer *p = player();
+        return p && p->audioAvailable();
+    }
+
 private:
-    EffectPlayer *player()
+    EffectPlayer *player() const
     {
         if (!m_player && QCoreApplication::instance())
             m_player = new EffectPlayer(QCoreApplication::instance());
         return m_player;
     }
 
-    QPointer<EffectPlayer> m_player;
+    // Made on first use, by a const question too.
+    mutable QPointer<EffectPlayer> m_player;
 };
 
 Replaceable<Sound, EffectSound> &service()
@@ -140,6 +147,11 @@ void setSoundOn(bool on)
 bool soundOn()
 {
     return switched().on;
+}
+
+bool soundAvailable()
+{
+    return service().current().isAvailable();
 }
 
 void setSound(Sound *replacement)

@@ -16,6 +16,9 @@ public:
     // the next sound starts or stop() is called.
     virtual void play(const QString &fileName, bool loop) = 0;
     virtual void stop() = 0;
+    // Whether sounds can be heard at all: false without a sound server or
+    // device, where play() passes every sound over.
+    virtual bool isAvailable() const { return true; }
 };
 
 // The sound in use: the real one unless a test has put its own in place,
@@ -25,6 +28,8 @@ Sound &sound();
 // stops; on again, the next sound started is heard.
 void setSoundOn(bool on);
 bool soundOn();
+// Whether the sound in use can be heard at all, whatever the switch says.
+bool soundAvailable();
 // Puts `replacement` in place (not owned); nullptr brings back the real sound.
 void setSound(Sound *replacement);
 

@@ -27,8 +27,11 @@ public:
         played << (loop ? fileName + QStringLiteral(" (loop)") : fileName);
     }
     void stop() override { played << QStringLiteral("stop"); }
+    bool isAvailable() const override { return available; }
 
     QStringList played;
+    // False: as on a machine without a sound server.
+    bool available = true;
 };
 
 // Scripted dialogs that also let the test look at the game, or act on it,

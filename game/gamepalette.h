@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QPalette>
+
+// The colours of what the game draws as its own (the field, the scores and
+// "Level:", the panel, the menu, the title, the help and high-score pages, the
+// backdrop): the style's own light ones, whatever palette the desktop has, so
+// the classic blue scores stay readable under a dark desktop. Dialogs and
+// message boxes follow the desktop.
+QPalette gamePalette();
