@@ -5,6 +5,7 @@
 
 #include "largeblocks.h"
 #include "screenscale.h"
+#include "settingsfile.h"
 #include "startoptions.h"
 #include "translations.h"
 
@@ -67,7 +68,7 @@ int run(QApplication &app)
     // Message boxes take their caption from here.
     QApplication::setApplicationName(QStringLiteral("UKO"));
     QApplication::setApplicationVersion(QStringLiteral(ZOPPEL_VERSION));
-    toolkit::useGermanQtTexts(app);
+    toolkit::useLanguage(app, toolkit::chooseLanguage(SettingsFile().languageChoice(), toolkit::wantedLanguages()));
     TUKOS window;
     window.show();
     return app.exec();

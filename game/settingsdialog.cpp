@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -36,6 +37,7 @@ SettingsDialog::SettingsDialog(const GameSettings &settings, QWidget *parent)
     layout->addWidget(createWindowOptions());
     layout->addWidget(createKeys());
     layout->addWidget(createPads(settings));
+    layout->addWidget(createLanguage(settings));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
@@ -141,6 +143,21 @@ QWidget *SettingsDialog::createPads(const GameSettings &settings)
     return box;
 }
 
+QWidget *SettingsDialog::createLanguage(const GameSettings &settings)
+{
+    auto *box = new QGroupBox(tr("Sprache"), this);
+    auto *layout = new QHBoxLayout(box);
+    m_language = new QComboBox(box);
+    // In the order of toolkit::LanguageChoice; the languages by their own names.
+    m_language->addItem(tr("wie der Desktop"));
+    m_language->addItem(QStringLiteral("Deutsch"));
+    m_language->addItem(QStringLiteral("English"));
+    m_language->setCurrentIndex(int(settings.language));
+    layout->addWidget(m_language);
+    layout->addWidget(new QLabel(tr("gilt ab dem nächsten Start"), box), 1);
+    return box;
+}
+
 QComboBox *SettingsDialog::padBox(int player) const
 {
     return player == 1 || player == 2 ? m_padBoxes[size_t(player - 1)] : nullptr;
@@ -156,6 +173,7 @@ GameSettings SettingsDialog::settings() const
     s.fullScreen = m_fullScreen->isChecked();
     s.normalWindow = m_normalWindow->isChecked();
     s.keys = m_keys;
+    s.language = toolkit::LanguageChoice(m_language->currentIndex());
     for (int player : {1, 2})
         s.padOfPlayer[size_t(player - 1)] = m_padBoxes[size_t(player - 1)]->currentIndex();
     return s;

@@ -37,6 +37,8 @@ public:
     QCheckBox *normalWindowBox() const { return m_normalWindow; }
     // The choice of a player's gamepad: "Kein Gamepad", then pads 1 to 4.
     QComboBox *padBox(int player) const;
+    // "Sprache": the desktop's, "Deutsch" or "English", from the next start on.
+    QComboBox *languageBox() const { return m_language; }
 
     // Waits for the key of a player's action; the next key press sets it.
     void waitForKey(int player, KeyMap::Action action);
@@ -53,6 +55,7 @@ private:
     QWidget *createWindowOptions();
     QWidget *createKeys();
     QWidget *createPads(const GameSettings &settings);
+    QWidget *createLanguage(const GameSettings &settings);
     void showKeys();
 
     KeyMap m_keys;
@@ -66,6 +69,7 @@ private:
     std::array<QPushButton *, 2 * KeyMap::kActions> m_keyButtons{};
     QPushButton *m_classicKeys = nullptr;
     std::array<QComboBox *, 2> m_padBoxes{};
+    QComboBox *m_language = nullptr;
     QLabel *m_hint = nullptr;
     struct Waiting {
         int player;

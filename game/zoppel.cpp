@@ -10,6 +10,7 @@
 #include "recording.h"
 #include "runtape.h"
 #include "screenscale.h"
+#include "settingsfile.h"
 #include "startoptions.h"
 #include "translations.h"
 
@@ -122,7 +123,7 @@ int programMain(int argc, char **argv)
     const auto app = toolkit::createScaledApplication(argc, argv, options.scale, kWindowSize);
     QApplication::setApplicationName(QStringLiteral("Valdorien"));
     QApplication::setApplicationVersion(QStringLiteral(ZOPPEL_VERSION));
-    toolkit::useGermanQtTexts(*app);
+    toolkit::useLanguage(*app, toolkit::chooseLanguage(SettingsFile().languageChoice(), toolkit::wantedLanguages()));
 
     std::unique_ptr<replay::Tape> tape;
     if (!makeTape(*tapeSwitch, tape))

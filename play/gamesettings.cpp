@@ -5,6 +5,8 @@
 #include "messagetext.h"
 #include "statefile.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -51,6 +53,22 @@ void readSwitch(const toolkit::IniText &text, const QString &name, bool &target,
         target = *on;
     else
         problems << QStringLiteral("„%1“ ist weder true noch false; es gilt %2.").arg(name, switchText(target));
+}
+
+void readLanguage(const toolkit::IniText &text, toolkit::LanguageChoice &target, QStringList &problems)
+{
+    const std::optional<QString> value = text.value(inGroup(settingsKeys::kLanguage));
+    if (!value)
+        return;
+    if (const std::optional<toolkit::LanguageChoice> choice = toolkit::languageChoiceFromName(*value))
+        target = *choice;
+    else
+        problems << QCoreApplication::translate("GameSettings", "„%1“ ist weder „%2“ noch „%3“ noch „%4“; es gilt „%5“.")
+                        .arg(settingsKeys::kLanguage,
+                             toolkit::languageChoiceName(toolkit::LanguageChoice::Automatic),
+                             toolkit::languageChoiceName(toolkit::LanguageChoice::German),
+                             toolkit::languageChoiceName(toolkit::LanguageChoice::English),
+                             toolkit::languageChoiceName(target));
 }
 
 // The keys as written, or the classic keys whole when one of them is unusable
@@ -169,6 +187,7 @@ LoadedSettings settingsFromText(const toolkit::IniText &text)
     readSwitch(text, settingsKeys::kSound, s.sound, loaded.problems);
     readSwitch(text, settingsKeys::kFullScreen, s.fullScreen, loaded.problems);
     readSwitch(text, settingsKeys::kNormalWindow, s.normalWindow, loaded.problems);
+    readLanguage(text, s.language, loaded.problems);
     s.keys = readKeys(text, loaded.problems);
     for (int player : {1, 2})
         readPad(text, player, s.padOfPlayer[size_t(player - 1)], loaded.problems);
@@ -187,6 +206,8 @@ void writeChangedSettings(toolkit::IniText &text, const GameSettings &before, co
     writeSwitch(settingsKeys::kSound, before.sound, after.sound);
     writeSwitch(settingsKeys::kFullScreen, before.fullScreen, after.fullScreen);
     writeSwitch(settingsKeys::kNormalWindow, before.normalWindow, after.normalWindow);
+    if (before.language != after.language)
+        text.setValue(inGroup(settingsKeys::kLanguage), toolkit::languageChoiceName(after.language));
     for (int player : {1, 2}) {
         const size_t i = size_t(player - 1);
         if (before.padOfPlayer[i] != after.padOfPlayer[i])

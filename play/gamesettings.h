@@ -1,6 +1,7 @@
 #pragma once
 
 #include "keymap.h"
+#include "language.h"
 
 #include <array>
 
@@ -43,6 +44,8 @@ struct GameSettings {
     // A framed window that can be moved, resized and minimised, instead of the
     // borderless one on top of a backdrop over the whole screen.
     bool normalWindow = false;
+    // The language both programs speak from their next start on.
+    toolkit::LanguageChoice language = toolkit::LanguageChoice::Automatic;
 
     bool operator==(const GameSettings &) const = default;
 };
@@ -67,6 +70,8 @@ inline const QString kBlinkingMenu = QStringLiteral("MenueBlinkt");
 inline const QString kSound = QStringLiteral("Ton");
 inline const QString kFullScreen = QStringLiteral("Vollbild");
 inline const QString kNormalWindow = QStringLiteral("NormalesFenster");
+// "automatisch", "Deutsch" or "English".
+inline const QString kLanguage = QStringLiteral("Sprache");
 // "Gamepad/Spieler1", "Gamepad/Spieler2": a pad's number or "keins".
 QString pad(int player);
 inline const QString kNoPad = QStringLiteral("keins");

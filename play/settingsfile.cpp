@@ -69,6 +69,12 @@ LoadedSettings SettingsFile::load()
     return loaded;
 }
 
+toolkit::LanguageChoice SettingsFile::languageChoice() const
+{
+    const Read read = readSettings(m_path);
+    return read.text ? settingsFromText(*read.text).settings.language : toolkit::LanguageChoice::Automatic;
+}
+
 std::optional<QString> SettingsFile::save(const GameSettings &before, const GameSettings &after)
 {
     if (before == after)

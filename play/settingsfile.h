@@ -30,6 +30,11 @@ public:
     // the old file as it was.
     std::optional<QString> save(const GameSettings &before, const GameSettings &after);
 
+    // The language chosen in the file, read before any window exists: a file
+    // that cannot be read, or no usable choice in it, is the desktop's
+    // language. Reads only; load() reports what is wrong with the file.
+    toolkit::LanguageChoice languageChoice() const;
+
 private:
     QString m_path;
 };

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "language.h"
+
+#include <QStringList>
+
 class QCoreApplication;
 
 namespace toolkit {
 
-// Every text the programs show is German; Qt's own texts (file dialogs,
-// standard buttons) follow when its German translations are installed.
-// Without them Qt's English texts stay, and nothing else changes.
-void useGermanQtTexts(QCoreApplication &app);
+// Speaks `language` from here on: our own texts (German is their source, so
+// German needs no translation of ours), Qt's own texts (file dialogs,
+// standard buttons) where Qt's translations are installed, and numbers and
+// dates. The locale the desktop wants is taken where it is of that language
+// ("en_GB" keeps British dates), else the language's usual one.
+void useLanguage(QCoreApplication &app, Language language, const QStringList &wanted = wantedLanguages());
 
 } // namespace toolkit

@@ -64,6 +64,20 @@ TEST(SettingsDialog, ChoosesEachPlayersGamepad)
     EXPECT_EQ(dialog.settings().padOfPlayer, (std::array<int, 2>{2, 4}));
 }
 
+// A language chosen by hand, even one written into the file, survives OK.
+TEST(SettingsDialog, KeepsAndChoosesTheLanguage)
+{
+    GameSettings start;
+    start.language = toolkit::LanguageChoice::English;
+    SettingsDialog dialog(start);
+    EXPECT_EQ(dialog.languageBox()->currentText(), QStringLiteral("English"));
+    EXPECT_EQ(dialog.settings(), start);
+    dialog.languageBox()->setCurrentIndex(1);
+    EXPECT_EQ(dialog.settings().language, toolkit::LanguageChoice::German);
+    dialog.languageBox()->setCurrentIndex(0);
+    EXPECT_EQ(dialog.settings().language, toolkit::LanguageChoice::Automatic);
+}
+
 // A key is set by clicking its button and pressing the key; a taken key is
 // refused with a message and the old key stays.
 TEST(SettingsDialog, SetsAKeyByPressingItAndRefusesATakenOne)
