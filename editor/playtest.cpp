@@ -4,6 +4,7 @@
 #include "levelgeometry.h"
 
 #include "dialogs.h"
+#include "programfolders.h"
 #include "programstart.h"
 
 #include <QCoreApplication>
@@ -37,7 +38,7 @@ QString PlayTest::endlessQuestion(const toolkit::Lines &level)
 QString PlayTest::gameProgram() const
 {
     const QString folder = m_gameFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_gameFolder;
-    return QDir(folder).filePath(QStringLiteral("Zoppel"));
+    return toolkit::companionProgram(folder, QStringLiteral("Zoppel"));
 }
 
 void PlayTest::setGameFolder(const QString &folder)

@@ -68,6 +68,8 @@ int run(QApplication &app)
     // Message boxes take their caption from here.
     QApplication::setApplicationName(QStringLiteral("UKO"));
     QApplication::setApplicationVersion(QStringLiteral(ZOPPEL_VERSION));
+    // The desktop entry, and on Wayland the app id, by which the desktop knows the windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZOPPEL_APP_ID));
     toolkit::useLanguage(app, toolkit::chooseLanguage(SettingsFile().languageChoice(), toolkit::wantedLanguages()));
     TUKOS window;
     window.show();

@@ -17,6 +17,7 @@
 #include "recording.h"
 #include "playfield.h"
 #include "playsteering.h"
+#include "programfolders.h"
 #include "screenscale.h"
 #include "sound.h"
 #include "standardsetup.h"
@@ -276,9 +277,8 @@ void TForm1::FormCreate()
         Button5->hide();
         Button8->move(Button8->x(), Button4->y());
     }
-    Programmverzeichnis = QCoreApplication::applicationDirPath();
-    if (!Programmverzeichnis.endsWith(QLatin1Char('/')))
-        Programmverzeichnis += QLatin1Char('/');
+    // The stock levels and collections: share/zoppel when installed, beside the program in the build.
+    Programmverzeichnis = toolkit::assetFolder();
 }
 
 void TForm1::setCompanionWindows(QWidget *marker, QWidget *backdrop)

@@ -12,6 +12,7 @@
 #include "memo.h"
 #include "menufocus.h"
 #include "playsteering.h"
+#include "programfolders.h"
 #include "programstart.h"
 #include "runtape.h"
 #include "standardsetup.h"
@@ -150,7 +151,7 @@ void TForm1::Button5Click()
         m_markerWindow->hide();
     QCoreApplication::processEvents();
     const QPointer<TForm1> self(this);
-    toolkit::programStart().start(Programmverzeichnis + QStringLiteral("UKO"), {}, [self](bool) {
+    toolkit::programStart().start(toolkit::companionProgram(Programmverzeichnis, QStringLiteral("UKO")), {}, [self](bool) {
         if (self)
             self->editorClosed();
     });

@@ -123,6 +123,8 @@ int programMain(int argc, char **argv)
     const auto app = toolkit::createScaledApplication(argc, argv, options.scale, kWindowSize);
     QApplication::setApplicationName(QStringLiteral("Valdorien"));
     QApplication::setApplicationVersion(QStringLiteral(ZOPPEL_VERSION));
+    // The desktop entry, and on Wayland the app id, by which the desktop knows the windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZOPPEL_APP_ID));
     toolkit::useLanguage(*app, toolkit::chooseLanguage(SettingsFile().languageChoice(), toolkit::wantedLanguages()));
 
     std::unique_ptr<replay::Tape> tape;

@@ -1,5 +1,6 @@
 #include "sound.h"
 
+#include "programfolders.h"
 #include "replaceable.h"
 
 #include <QAudioDevice>
@@ -27,7 +28,7 @@ public:
     void play(const QString &fileName, bool loop)
     {
         stopCurrent();
-        const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + fileName;
+        const QString path = assetFolder() + fileName;
         if (!QFileInfo(path).isFile() || !audioAvailable())
             return;
         QSoundEffect *&effect = m_effects[fileName];

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix as a user would, checks the tree
-# a Linux desktop expects (launchers, program folder, menu entries, icons),
-# then starts the installed game through its launcher:
+# a Linux desktop expects (programs in bin/, their data in share/zoppel/, menu
+# entries, icons), then starts the installed game:
 #  1. with the test switch on a fixture level, steered by e2e_walk_right.sh:
 #     it must end by itself with status 0;
 #  2. without arguments on a screen where twice its size fits: it must take
 #     factor 2 by itself, and "Los geht es!" must find the first stock level
-#     beside the installed program.
+#     in share/zoppel/.
 #   install_e2e.sh BUILD_DIR WALK_RIGHT_SCRIPT LEVEL
 set -uo pipefail
 build=$1
@@ -35,22 +35,20 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || {
 }
 
 # --- The tree ------------------------------------------------------------------
-app="$prefix/lib/zoppel"
-for pair in zoppel:Zoppel uko:UKO; do
-  launcher="$prefix/bin/${pair%%:*}"
-  program="$app/${pair#*:}"
-  [ -x "$program" ] || fail "$program is missing or not executable"
-  [ -x "$launcher" ] || fail "$launcher is missing or does not start anything"
-  [ "$(readlink -f "$launcher")" = "$(readlink -f "$program")" ] || fail "$launcher does not lead to $program"
+data="$prefix/share/zoppel"
+for launcher in zoppel uko; do
+  program="$prefix/bin/$launcher"
+  [ -x "$program" ] && [ ! -L "$program" ] || fail "$program is missing, not executable or only a link"
 done
 for name in ein1 ein2 ein3 ein4 ein5 lev1 lev2 lev3 lev4 lev5; do
-  [ -s "$app/$name.lev" ] || fail "stock level $name.lev is not beside the game"
+  [ -s "$data/$name.lev" ] || fail "stock level $name.lev is not in $data"
 done
 for name in kase katzt gew ges3 tarnwick; do
-  [ -s "$app/$name.wav" ] || fail "sound $name.wav is not beside the game"
+  [ -s "$data/$name.wav" ] || fail "sound $name.wav is not in $data"
 done
+[ -s "$data/collections/reise/sammlung.ini" ] || fail "the collection reise is not in $data/collections"
 
-for entry in zoppel uko; do
+for entry in io.github.zoppel.Zoppel io.github.zoppel.UKO; do
   desktop="$prefix/share/applications/$entry.desktop"
   [ -f "$desktop" ] || { fail "$desktop is missing"; continue; }
   if command -v desktop-file-validate >/dev/null; then
@@ -61,11 +59,14 @@ for entry in zoppel uko; do
   exec_command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
   [ -x "$prefix/bin/$exec_command" ] || fail "$desktop starts '$exec_command', which is not in $prefix/bin"
   icon=$(sed -n 's/^Icon=//p' "$desktop")
-  for size in 32 48 64 128; do
+  [ "$icon" = "$entry" ] || fail "$desktop names the icon '$icon', not its own id"
+  for size in 16 22 24 32 48 64 128 256; do
     png="$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png"
     [ -f "$png" ] || { fail "icon $png is missing"; continue; }
     [ "$(png_size "$png")" = "${size}x${size}" ] || fail "icon $png is $(png_size "$png"), not ${size}x${size}"
   done
+  svg="$prefix/share/icons/hicolor/scalable/apps/$icon.svg"
+  grep -q '<rect ' "$svg" 2>/dev/null || fail "scalable icon $svg is missing or draws nothing"
   grep -q '^Categories=Game;' "$desktop" || fail "$desktop is not in the games' menu"
 done
 
@@ -77,7 +78,7 @@ done
 
 [ "$failures" -eq 0 ] || exit 1
 
-# --- 1. The test switch through the launcher ------------------------------------
+# --- 1. The test switch ------------------------------------
 "$walk_right" "$prefix/bin/zoppel" "$level"
 status=$?
 [ "$status" -eq 77 ] && exit 77
