@@ -4,11 +4,18 @@
 #  - appstreamcli validates the installed tree (metainfo, its desktop entries
 #    and icons) with no error, warning or info; pedantic notes are allowed;
 #  - desktop-file-validate passes each menu entry without a single line;
-#  - each metainfo's newest release is the version being built.
-#   desktop_metadata.sh BUILD_DIR VERSION
+#  - each metainfo's newest release is the version being built;
+#  - each screenshot it names is in doc/screenshots/ at the size it gives.
+#   desktop_metadata.sh BUILD_DIR VERSION SCREENSHOT_DIR
 set -uo pipefail
 build=$1
 version=$2
+screenshots=$3
+
+# Width and height of a PNG file, from its header.
+png_size() {
+  od -An -tu1 -j16 -N8 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 "x" $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }'
+}
 
 for tool in appstreamcli desktop-file-validate; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
@@ -40,6 +47,13 @@ for id in io.github.zoppel.Zoppel io.github.zoppel.UKO; do
   grep -qE '^[EWI]: ' "$work/one.log" && { cat "$work/one.log"; fail "$metainfo has errors, warnings or infos"; }
   newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n1)
   [ "$newest" = "$version" ] || fail "$metainfo's newest release is '$newest', the build is $version"
+
+  while read -r width height url; do
+    shot="$screenshots/${url##*/}"
+    [ -f "$shot" ] || { fail "$metainfo shows $url, which is not in $screenshots"; continue; }
+    [ "$(png_size "$shot")" = "${width}x${height}" ] || fail "$shot is $(png_size "$shot"), $metainfo says ${width}x${height}"
+  done < <(sed -n 's/.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">\([^<]*\)<.*/\1 \2 \3/p' "$metainfo")
+  grep -q '<image ' "$metainfo" || fail "$metainfo shows no screenshot"
 
   desktop="$prefix/share/applications/$id.desktop"
   said=$(desktop-file-validate "$desktop" 2>&1)
