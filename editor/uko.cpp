@@ -3,6 +3,7 @@
 #include "UKO_U.h"
 #include "statusline.h"
 
+#include "dialogfit.h"
 #include "largeblocks.h"
 #include "screenscale.h"
 #include "settingsfile.h"
@@ -71,6 +72,7 @@ int run(QApplication &app)
     // The desktop entry, and on Wayland the app id, by which the desktop knows the windows.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZOPPEL_APP_ID));
     toolkit::useLanguage(app, toolkit::chooseLanguage(SettingsFile().languageChoice(), toolkit::wantedLanguages()));
+    toolkit::keepDialogsOnScreen(app);
     TUKOS window;
     window.show();
     return app.exec();

@@ -1,5 +1,6 @@
 #include "settingsdialog.h"
 
+#include "dialogfit.h"
 #include "dialogs.h"
 #include "gamepads.h"
 #include "nosoundnote.h"
@@ -32,12 +33,18 @@ SettingsDialog::SettingsDialog(const GameSettings &settings, QWidget *parent)
     , m_keys(settings.keys)
 {
     setWindowTitle(QStringLiteral("Einstellungen"));
+    // The groups scroll where the screen is too low for all of them: OK and
+    // Abbrechen stay in sight below.
+    auto *groups = new QWidget(this);
+    auto *groupsLayout = new QVBoxLayout(groups);
+    groupsLayout->setContentsMargins(0, 0, 0, 0);
+    groupsLayout->addWidget(createOptions());
+    groupsLayout->addWidget(createWindowOptions());
+    groupsLayout->addWidget(createKeys());
+    groupsLayout->addWidget(createPads(settings));
+    groupsLayout->addWidget(createLanguage(settings));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(createOptions());
-    layout->addWidget(createWindowOptions());
-    layout->addWidget(createKeys());
-    layout->addWidget(createPads(settings));
-    layout->addWidget(createLanguage(settings));
+    layout->addWidget(new toolkit::ScrollingBody(groups, this));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));

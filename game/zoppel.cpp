@@ -4,6 +4,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 
+#include "dialogfit.h"
 #include "dialogs.h"
 #include "largeblocks.h"
 #include "levelgeometry.h"
@@ -126,6 +127,7 @@ int programMain(int argc, char **argv)
     // The desktop entry, and on Wayland the app id, by which the desktop knows the windows.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZOPPEL_APP_ID));
     toolkit::useLanguage(*app, toolkit::chooseLanguage(SettingsFile().languageChoice(), toolkit::wantedLanguages()));
+    toolkit::keepDialogsOnScreen(*app);
 
     std::unique_ptr<replay::Tape> tape;
     if (!makeTape(*tapeSwitch, tape))

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The game on a screen of SIZE at the factor it takes there, with a window
+# manager: "Einstellungen" opens over the game and wholly on the screen,
+# frame, OK and Abbrechen included, and Abbrechen closes it.
+#   e2e_dialogs_fit.sh ZOPPEL SIZE FACTOR [screenshot.png]
+set -uo pipefail
+zoppel=$1
+size=$2
+factor=$3
+shot=${4:+$(realpath -m "$4")}
+
+source "$(dirname "$0")/xvfb_session.sh"
+require_tools Xvfb xdotool import openbox xprop xwininfo awk
+start_xvfb "$size" || exit 1
+start_window_manager
+program_log="$work/game.log"
+failure_shot=${shot:+${shot%.png}-failure.png}
+screen_width=${size%x*}
+screen_height=${size#*x}
+# X Y WIDTH HEIGHT of a window's client area, as the X server has it.
+client() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { print x, y, w, h }'
+}
+
+"$zoppel" >"$program_log" 2>&1 &
+game_pid=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Valdorien$' | head -n1)
+[ -n "$window" ] || fail "the game window did not appear"
+# Return leaves the title; the help comes up with the menu the first time,
+# and any key sends it away.
+timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
+sleep 1
+xdotool key Return
+sleep 0.5
+xdotool key Escape
+sleep 0.5
+# "Einstellungen" in the menu: at (331, 400), 101 x 25, in the classic window.
+at() { awk "BEGIN { printf \"%d\", $1 + $2 * $factor }"; }
+read -r gx gy _ _ <<<"$(client "$window")"
+clicked_at="$(at "$gx" 381) $(at "$gy" 412)"
+xdotool mousemove $clicked_at click 1
+dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Einstellungen$' | head -n1)
+[ -n "$dialog" ] || fail "the settings dialog did not open"
+sleep 1
+[ -n "$shot" ] && import -window root "$shot"
+
+# The frame the window manager drew around it.
+read -r cx cy cw ch <<<"$(client "$dialog")"
+extents=$(xprop -id "$dialog" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
+read -r left right top bottom <<<"${extents:-0 0 0 0}"
+fx=$((cx - left)) fy=$((cy - top)) fw=$((cw + left + right)) fh=$((ch + top + bottom))
+echo "settings dialog with its frame: ${fw}x$fh at $fx,$fy on $size"
+[ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le "$screen_width" ] && [ $((fy + fh)) -le "$screen_height" ] \
+  || fail "the settings dialog (${fw}x$fh at $fx,$fy) is not wholly on the screen"
+# Over the game's window: its middle lies in the game's.
+read -r gx gy gw gh <<<"$(client "$window")"
+mx=$((fx + fw / 2)) my=$((fy + fh / 2))
+[ "$mx" -ge "$gx" ] && [ "$mx" -le $((gx + gw)) ] && [ "$my" -ge "$gy" ] && [ "$my" -le $((gy + gh)) ] \
+  || fail "the settings dialog is not over the game"
+
+# Abbrechen, with the mouse: the bottom right button of the dialog.
+xdotool mousemove $((cx + cw - $(at 0 45))) $((cy + ch - $(at 0 22))) click 1
+gone() { ! xdotool search --onlyvisible --name '^Einstellungen$' >/dev/null 2>&1; }
+wait_for gone || fail "Abbrechen at the dialog's bottom right did not close it"
+echo "settings dialog at $size: fine"
