@@ -54,9 +54,20 @@ QString help()
         .arg(toolkit::sharedOptionsHelp());
 }
 
+QString argumentProblem(const QStringList &arguments)
+{
+    const QStringList own = toolkit::withoutQtOptions(arguments);
+    return own.isEmpty() ? QString() : toolkit::unknownArgumentProblem(own.front());
+}
+
 int programMain(int argc, char **argv)
 {
-    const toolkit::StartOptions options = toolkit::parseStartOptions(toolkit::commandLineArguments(argc, argv));
+    toolkit::StartOptions options = toolkit::parseStartOptions(toolkit::commandLineArguments(argc, argv));
+    if (options.request == toolkit::StartOptions::Request::Run) {
+        options.problem = argumentProblem(options.arguments);
+        if (!options.problem.isEmpty())
+            options.request = toolkit::StartOptions::Request::Invalid;
+    }
     if (options.request != toolkit::StartOptions::Request::Run)
         return toolkit::answerWithoutWindow(options, QStringLiteral("UKO"), QStringLiteral(ZOPPEL_VERSION), help());
     toolkit::reuseLargeBlocks();

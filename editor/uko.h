@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QApplication;
 
@@ -15,5 +16,10 @@ int run(QApplication &app);
 
 // What `uko --help` prints.
 QString help();
+
+// Why the editor refuses `arguments` (what is left of the command line once
+// the switches both programs take are out), in German; empty when there is
+// nothing but Qt's own options: the editor takes no argument of its own.
+QString argumentProblem(const QStringList &arguments);
 
 } // namespace uko

@@ -86,6 +86,23 @@ std::optional<TapeSwitch> takeTapeSwitch(QStringList &arguments, QString *proble
     return found;
 }
 
+QString argumentProblem(const QStringList &arguments)
+{
+    const QStringList own = toolkit::withoutQtOptions(arguments);
+    const qsizetype switchAt = own.indexOf(level::kTestSwitch);
+    for (qsizetype i = 0; i < own.size(); ++i) {
+        if (i == switchAt) {
+            ++i;
+            continue;
+        }
+        if (own.at(i) != QLatin1String("/ns"))
+            return toolkit::unknownArgumentProblem(own.at(i));
+        if (i > 0)
+            return QCoreApplication::translate("GameCommandLine", "„/ns“ gilt nur als erstes Argument.");
+    }
+    return {};
+}
+
 namespace {
 
 // The tape for --record or --replay, made before the game's window so that
@@ -114,7 +131,9 @@ int programMain(int argc, char **argv)
     toolkit::StartOptions options =
         toolkit::parseStartOptions(toolkit::commandLineArguments(argc, argv), level::kTestSwitch);
     const std::optional<TapeSwitch> tapeSwitch = takeTapeSwitch(options.arguments, &options.problem);
-    if (!tapeSwitch && options.request == toolkit::StartOptions::Request::Run)
+    if (tapeSwitch && options.request == toolkit::StartOptions::Request::Run)
+        options.problem = argumentProblem(options.arguments);
+    if (!options.problem.isEmpty() && options.request == toolkit::StartOptions::Request::Run)
         options.request = toolkit::StartOptions::Request::Invalid;
     if (options.request != toolkit::StartOptions::Request::Run)
         return toolkit::answerWithoutWindow(options, QStringLiteral("Zoppel"), QStringLiteral(ZOPPEL_VERSION),

@@ -31,4 +31,10 @@ struct TapeSwitch {
 // German reason in `problem`, when a file is missing or both are given.
 std::optional<TapeSwitch> takeTapeSwitch(QStringList &arguments, QString *problem);
 
+// Why the game refuses `arguments` (what is left of the command line once
+// the switches both programs take and --record or --replay are out), in
+// German; empty when it understands each: Qt's own options, "/ns" first, the
+// test switch (its first time) with its level.
+QString argumentProblem(const QStringList &arguments);
+
 } // namespace zoppel

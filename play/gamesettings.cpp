@@ -141,7 +141,9 @@ void readPad(const toolkit::IniText &text, int player, int &target, QStringList 
     const int number = written.toInt(&isNumber);
     if (written == settingsKeys::kNoPad)
         target = 0;
-    else if (isNumber && number >= 0 && number <= kMaxPads)
+    // Pads count from 1: a 0 is refused like any other number out of range,
+    // rather than taken quietly as no pad.
+    else if (isNumber && number >= 1 && number <= kMaxPads)
         target = number;
     else
         problems << QStringLiteral("„%1“ ist weder eine Gamepad-Nummer (1 bis %2) noch „%3“; es gilt %4.")

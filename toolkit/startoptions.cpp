@@ -1,7 +1,9 @@
 #include "startoptions.h"
 
+#include "messagetext.h"
 #include "screenscale.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -36,6 +38,40 @@ StartOptions refused(const QString &problem)
     options.request = StartOptions::Request::Invalid;
     options.problem = problem;
     return options;
+}
+
+// The options of Qt's application object and its X11 platform, each with one
+// dash or two: those followed by a value, those without one, and those whose
+// value follows "=".
+const QStringList kQtOptionsWithValue = {
+    QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+    QStringLiteral("plugin"), QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+    QStringLiteral("qwindowtitle"), QStringLiteral("session"), QStringLiteral("style"),
+    QStringLiteral("stylesheet"), QStringLiteral("geometry"), QStringLiteral("title"),
+    QStringLiteral("icon"), QStringLiteral("display"), QStringLiteral("name"),
+    QStringLiteral("visual")};
+const QStringList kQtFlags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("testability"),
+                              QStringLiteral("nograb"), QStringLiteral("dograb"), QStringLiteral("qdevel"),
+                              QStringLiteral("qdebug")};
+const QStringList kQtOptionsWithEquals = {QStringLiteral("style="), QStringLiteral("stylesheet="),
+                                          QStringLiteral("qmljsdebugger=")};
+
+// How many arguments from `at` on make one of Qt's options: 0 when the
+// argument there is none of them.
+qsizetype qtOptionLength(const QStringList &arguments, qsizetype at)
+{
+    const QString &argument = arguments.at(at);
+    if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-") || argument == QLatin1String("--"))
+        return 0;
+    const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    if (kQtOptionsWithValue.contains(name))
+        return at + 1 < arguments.size() ? 2 : 1;
+    if (kQtFlags.contains(name))
+        return 1;
+    for (const QString &prefix : kQtOptionsWithEquals)
+        if (name.startsWith(prefix))
+            return 1;
+    return 0;
 }
 
 void print(std::FILE *stream, const QString &text)
@@ -83,6 +119,29 @@ StartOptions parseStartOptions(const QStringList &arguments, const QString &take
                                           "oder 1.75), nicht „%1“.").arg(value));
     }
     return options;
+}
+
+QStringList withoutQtOptions(const QStringList &arguments)
+{
+    QStringList own;
+    for (qsizetype i = 0; i < arguments.size();) {
+        const qsizetype length = qtOptionLength(arguments, i);
+        if (length == 0)
+            own << arguments.at(i++);
+        else
+            i += length;
+    }
+    return own;
+}
+
+QString unknownArgumentProblem(const QString &argument)
+{
+    const QString quoted = cutForMessage(argument);
+    if (argument.startsWith(QLatin1Char('-')) || argument.startsWith(QLatin1Char('/')))
+        return QCoreApplication::translate("StartOptions", "Die Option „%1“ gibt es nicht.").arg(quoted);
+    return QCoreApplication::translate("StartOptions",
+                                       "Mit „%1“ ohne eine Option davor weiß das Programm nichts anzufangen.")
+        .arg(quoted);
 }
 
 QString sharedOptionsHelp()

@@ -24,6 +24,15 @@ struct StartOptions {
 // is, even when it looks like one of our switches (a level file "--help").
 StartOptions parseStartOptions(const QStringList &arguments, const QString &takesValue = {});
 
+// `arguments` without the options Qt's application object reads and takes
+// away by itself (-platform xcb, -style=fusion, --reverse ...): what is left
+// is the program's own.
+QStringList withoutQtOptions(const QStringList &arguments);
+
+// Why a command line with `argument`, which neither the program nor Qt
+// understands, is refused, in German.
+QString unknownArgumentProblem(const QString &argument);
+
 // The lines of a program's --help text for the switches above, in German.
 QString sharedOptionsHelp();
 

@@ -71,6 +71,49 @@ TEST_P(CommandLine, IsReadApartFromTheGamesOwnSwitches)
 INSTANTIATE_TEST_SUITE_P(Start, CommandLine, ::testing::ValuesIn(kParseCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+struct ArgumentCase {
+    const char *name;
+    QStringList arguments; // what is left after --scale, --record and --replay
+    const char *problem;   // part of the German message; "" when the game takes them
+};
+
+const ArgumentCase kArgumentCases[] = {
+    {"None", {}, ""},
+    {"NsFirst", {"/ns"}, ""},
+    {"NsBeforeTheTestSwitch", {"/ns", level::kTestSwitch, "a.lei"}, ""},
+    {"TestLevelNamedLikeASwitch", {level::kTestSwitch, "--replya"}, ""},
+    {"TestSwitchWithoutItsLevel", {level::kTestSwitch}, ""},
+    // Qt's application object takes these for itself, with their values.
+    {"QtOptions", {"-style", "fusion", "/ns", "--platform", "xcb", "-reverse", "-stylesheet=x.qss"}, ""},
+    {"QtOptionWithoutItsValue", {"/ns", "-display"}, ""},
+    {"MisspeltSwitch", {"--replya", "lauf.txt"}, "Die Option „--replya“ gibt es nicht."},
+    {"SlashSwitch", {"/q"}, "Die Option „/q“ gibt es nicht."},
+    {"SingleDash", {"-"}, "Die Option „-“ gibt es nicht."},
+    {"NsNotFirst", {level::kTestSwitch, "a.lei", "/ns"}, "„/ns“ gilt nur als erstes Argument."},
+    {"NsTwice", {"/ns", "/ns"}, "„/ns“ gilt nur als erstes Argument."},
+    {"AfterTheTestLevel", {level::kTestSwitch, "a.lei", "-x"}, "„-x“"},
+    {"TheTestSwitchTwice", {level::kTestSwitch, "a.lei", level::kTestSwitch, "b.lei"}, "„/TestLevelLoad"},
+    {"ALevelWithoutTheSwitch", {"mein.lei"}, "Mit „mein.lei“ ohne eine Option davor"},
+    {"ALongArgumentIsCut", {QString(300, 'x')}, "xxx…“"},
+};
+
+class Arguments : public ::testing::TestWithParam<ArgumentCase>
+{
+};
+
+TEST_P(Arguments, AreTakenOrNamed)
+{
+    const ArgumentCase &c = GetParam();
+    const QString problem = zoppel::argumentProblem(c.arguments);
+    if (*c.problem == '\0')
+        EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+    else
+        EXPECT_TRUE(problem.contains(QString::fromUtf8(c.problem))) << problem.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, Arguments, ::testing::ValuesIn(kArgumentCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 using CommandLineGame = GameTest;
 
 TEST_F(CommandLineGame, NsAfterScaleStillHidesTheEditorButtons)

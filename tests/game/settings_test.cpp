@@ -109,6 +109,7 @@ const DamagedCase kDamagedCases[] = {
     {"KeyWithAModifier", "[Spiel]\nKlugeVerfolger=true\nTasten\\Spieler1\\Links=Ctrl+X\n", "Spieler1/Links"},
     {"NoKeyAtAll", "[Spiel]\nKlugeVerfolger=true\nTasten\\Spieler1\\Rechts=\n", "Spieler1/Rechts"},
     {"PadBeyondTheLast", "[Spiel]\nKlugeVerfolger=true\nGamepad\\Spieler1=5\n", "Gamepad/Spieler1"},
+    {"PadZero", "[Spiel]\nKlugeVerfolger=true\nGamepad\\Spieler1=0\n", "Gamepad/Spieler1"},
     {"PadNamedNotNumbered", "[Spiel]\nKlugeVerfolger=true\nGamepad\\Spieler2=links\n", "Gamepad/Spieler2"},
 };
 
@@ -126,6 +127,7 @@ TEST_P(DamagedSettings, FallBackToTheDefaultAndSaySo)
     EXPECT_TRUE(loaded.settings.play.smartChasers);
     EXPECT_FALSE(loaded.settings.play.bufferedTurns);
     EXPECT_EQ(loaded.settings.keys, KeyMap::classic());
+    EXPECT_EQ(loaded.settings.padOfPlayer, (std::array<int, 2>{1, 2}));
     ASSERT_EQ(loaded.problems.size(), 1);
     EXPECT_TRUE(loaded.problems.front().contains(QString::fromUtf8(GetParam().problemMentions)))
         << loaded.problems.front().toStdString();

@@ -1,6 +1,7 @@
-// Both programs asked for help, their version or with a bad --scale: they
-// answer on the terminal in German and end, with no display to open a window
-// on (a window would need one, and the program would abort).
+// Both programs asked for help, their version, with a bad --scale or a switch
+// they do not know: they answer on the terminal in German and end, with no
+// display to open a window on (a window would need one, and the program would
+// abort).
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -28,8 +29,14 @@ const ProgramCase kCases[] = {
     {"ZoppelBadScale", "Zoppel", {"--scale", "4.5"}, 2, {},
      {"Der Faktor für --scale muss zwischen 1 und 4 liegen, in Vierteln (etwa 1.5 oder 1.75), nicht „4.5“.",
       "zoppel --help"}},
+    {"ZoppelMisspeltSwitch", "Zoppel", {"--record", "lauf.txt", "--replya", "lauf.txt"}, 2, {},
+     {"Zoppel: Die Option „--replya“ gibt es nicht.", "zoppel --help"}},
+    {"ZoppelSlashSwitch", "Zoppel", {"/ns", "/q"}, 2, {}, {"Die Option „/q“ gibt es nicht."}},
     {"UkoHelp", "UKO", {"--help"}, 0, {"Aufruf: uko [Optionen]", "--scale N", "-h, --help", "--version"}, {}},
     {"UkoVersion", "UKO", {"--version"}, 0, {"UKO " ZOPPEL_VERSION "\n"}, {}},
+    {"UkoAnyArgument", "UKO", {"-style", "fusion", "level.lei"}, 2, {},
+     {"UKO: Mit „level.lei“ ohne eine Option davor", "uko --help"}},
+    {"UkoMisspeltSwitch", "UKO", {"--scale", "2", "--versoin"}, 2, {}, {"Die Option „--versoin“ gibt es nicht."}},
     {"UkoScaleWithoutFactor", "UKO", {"--scale"}, 2, {}, {"Nach --scale fehlt der Faktor", "uko --help"}},
 };
 
