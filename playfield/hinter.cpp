@@ -49,6 +49,62 @@ std::optional<qint32> tileOf(std::optional<char> cell, const hinter::TBuchstaben
     return std::nullopt;
 }
 
+// A column's piece of a picture row, the same on every line of cells: where
+// it lies in the picture and in its tile, in bytes from the row's start.
+struct FlatPiece {
+    int column;
+    int left;
+    int right;
+    qsizetype into;
+    qsizetype from;
+};
+
+// The pieces of the columns the level part `covered` meets, each at its
+// place in the picture, `shiftX` pixels from its place in the level.
+std::vector<FlatPiece> flatPieces(const QRect &covered, int size, int shiftX)
+{
+    std::vector<FlatPiece> pieces;
+    for (int k = covered.left() / size; k <= covered.right() / size; ++k) {
+        const int left = std::max(k * size, covered.left());
+        const int right = std::min(k * size + size - 1, covered.right());
+        pieces.push_back({k, left, right, qsizetype(left + shiftX) * qsizetype(sizeof(quint32)),
+                          qsizetype(left - k * size) * qsizetype(sizeof(quint32))});
+    }
+    return pieces;
+}
+
+// The picture the pieces are copied into, and the length of a tile's row.
+struct FlatRows {
+    uchar *bits;
+    qsizetype stride;
+    qsizetype tileStride;
+};
+
+// Copies `count` pixel rows of one line of cells, from the tiles' row
+// `firstInTile` on into the picture's rows from `firstRow` on, each piece
+// from its tile (`from`, none: white). Row by row of pixels, left to right:
+// the picture is written in order.
+void copyFlatRows(const FlatRows &rows, const std::vector<FlatPiece> &pieces, const std::vector<const uchar *> &from,
+                  int firstInTile, int firstRow, int count)
+{
+    for (int y = 0; y < count; ++y) {
+        uchar *row = rows.bits + qsizetype(firstRow + y) * rows.stride;
+        const qsizetype inTile = qsizetype(firstInTile + y) * rows.tileStride;
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const FlatPiece &piece = pieces[i];
+            const size_t bytes = size_t(piece.right - piece.left + 1) * sizeof(quint32);
+            if (!from[i])
+                std::fill_n(reinterpret_cast<quint32 *>(row + piece.into), piece.right - piece.left + 1, 0xffffffffu);
+            // A whole cell of the usual size is copied with a length known
+            // here: a few moves instead of a call.
+            else if (bytes == kUsualRowBytes)
+                std::memcpy(row + piece.into, from[i] + inTile, kUsualRowBytes);
+            else
+                std::memcpy(row + piece.into, from[i] + inTile, bytes);
+        }
+    }
+}
+
 // A picture of the size asked for, white unless `white` is false (every
 // pixel is drawn over then). The memory of `reused` is taken when it fits
 // and nobody else holds it: a level drawn anew at the same size (the
@@ -129,6 +185,23 @@ bool Thinter::drawCell(const toolkit::Lines &lines, int r, int k, QPainter &pain
     return true;
 }
 
+void Thinter::lookUpFlatSources() const
+{
+    // New flat tiles forget the lookup.
+    flatTile(0);
+    if (m_flatSourcesFor == buchstaben)
+        return;
+    m_flatSources = {};
+    for (int c = 0; c < 256; ++c) {
+        const std::optional<qint32> tile = tileOf(char(c), buchstaben);
+        if (!tile)
+            continue;
+        const QImage *flat = flatTile(*tile);
+        m_flatSources[size_t(c)] = {flat->isNull() ? nullptr : flat->constBits(), true};
+    }
+    m_flatSourcesFor = buchstaben;
+}
+
 bool Thinter::drawFlatCells(const toolkit::Lines &lines, const QRect &part, QImage &picture, QPoint at) const
 {
     const int size = m_cellSize;
@@ -136,70 +209,25 @@ bool Thinter::drawFlatCells(const toolkit::Lines &lines, const QRect &part, QIma
     if (covered.isEmpty() || picture.isNull())
         return true;
     // Each byte's tile looked up once per tile set and letters: a view draws
-    // small parts often. New flat tiles forget the lookup.
-    flatTile(0);
-    if (m_flatSourcesFor != buchstaben) {
-        m_flatSources = {};
-        for (int c = 0; c < 256; ++c) {
-            const std::optional<qint32> tile = tileOf(char(c), buchstaben);
-            if (!tile)
-                continue;
-            const QImage *flat = flatTile(*tile);
-            m_flatSources[size_t(c)] = {flat->isNull() ? nullptr : flat->constBits(), true};
-        }
-        m_flatSourcesFor = buchstaben;
-    }
+    // small parts often.
+    lookUpFlatSources();
     const QPoint shift = at - part.topLeft();
-    // The columns' pieces of a picture row, the same on every line: where
-    // each lies in the picture and in its tile.
-    struct Piece {
-        int column;
-        int left;
-        int right;
-        qsizetype into;
-        qsizetype from;
-    };
-    std::vector<Piece> pieces;
-    for (int k = covered.left() / size; k <= covered.right() / size; ++k) {
-        const int left = std::max(k * size, covered.left());
-        const int right = std::min(k * size + size - 1, covered.right());
-        pieces.push_back({k, left, right, qsizetype(left + shift.x()) * qsizetype(sizeof(quint32)),
-                          qsizetype(left - k * size) * qsizetype(sizeof(quint32))});
-    }
-    const qsizetype stride = picture.bytesPerLine();
-    const qsizetype tileStride = qsizetype(size) * qsizetype(sizeof(quint32));
-    uchar *const bits = picture.bits();
+    const std::vector<FlatPiece> pieces = flatPieces(covered, size, shift.x());
+    const FlatRows rows{picture.bits(), picture.bytesPerLine(), qsizetype(size) * qsizetype(sizeof(quint32))};
     std::vector<const uchar *> from(pieces.size());
     bool whole = true;
     for (int r = covered.top() / size; r <= covered.bottom() / size; ++r) {
-        const int top = std::max(r * size, covered.top());
-        const int bottom = std::min(r * size + size - 1, covered.bottom());
         const QByteArray &line = lines.all()[size_t(r)];
         for (size_t i = 0; i < pieces.size(); ++i) {
-            const Piece &piece = pieces[i];
+            const FlatPiece &piece = pieces[i];
             const FlatSource source =
                 piece.column < line.size() ? m_flatSources[quint8(line[piece.column])] : FlatSource();
             whole = whole && source.drawable;
             from[i] = source.bits ? source.bits + piece.from : nullptr;
         }
-        // Row by row of pixels, left to right: the picture is written in order.
-        for (int y = top; y <= bottom; ++y) {
-            uchar *row = bits + qsizetype(y + shift.y()) * stride;
-            const qsizetype inTile = qsizetype(y - r * size) * tileStride;
-            for (size_t i = 0; i < pieces.size(); ++i) {
-                const Piece &piece = pieces[i];
-                const size_t bytes = size_t(piece.right - piece.left + 1) * sizeof(quint32);
-                if (!from[i])
-                    std::fill_n(reinterpret_cast<quint32 *>(row + piece.into), piece.right - piece.left + 1,
-                                0xffffffffu);
-                // A whole cell of the usual size is copied with a length known
-                // here: a few moves instead of a call.
-                else if (bytes == kUsualRowBytes)
-                    std::memcpy(row + piece.into, from[i] + inTile, kUsualRowBytes);
-                else
-                    std::memcpy(row + piece.into, from[i] + inTile, bytes);
-            }
-        }
+        const int top = std::max(r * size, covered.top());
+        const int bottom = std::min(r * size + size - 1, covered.bottom());
+        copyFlatRows(rows, pieces, from, top - r * size, top + shift.y(), bottom - top + 1);
     }
     return whole;
 }

@@ -71,6 +71,8 @@ private:
     // `picture` at `at`, picture row by picture row. A cell without a tile
     // is left white and makes the result false.
     bool drawFlatCells(const toolkit::Lines &lines, const QRect &part, QImage &picture, QPoint at) const;
+    // Makes the flat sources below those of the current tiles and letters.
+    void lookUpFlatSources() const;
     // Draws the tile of the cell at line `r`, column `k` with `painter`,
     // whose picture shows the level from `origin` on; false for a cell
     // without a tile. For tiles that are not flat (see flatTile).

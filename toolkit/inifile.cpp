@@ -51,77 +51,102 @@ struct Decoded {
     bool list = false; // an unquoted comma stood in it
 };
 
+qsizetype afterSpaces(const QByteArray &raw, qsizetype i)
+{
+    while (i < raw.size() && isSpace(raw[i]))
+        ++i;
+    return i;
+}
+
+// The bytes of the escape whose letter stands at `i`, just behind its
+// backslash; moves `i` past it. "\x" takes hex digits, "\0" to "\7" octal
+// ones, each up to the last code point; a letter of "abfnrtv" is its control
+// character, any other byte itself.
+QByteArray unescape(const QByteArray &raw, qsizetype &i)
+{
+    const char letter = raw[i++];
+    uint code = 0;
+    if (letter == 'x') {
+        while (i < raw.size() && hexValue(raw[i]) >= 0 && code < 0x10ffff)
+            code = code * 16 + uint(hexValue(raw[i++]));
+    } else if (letter >= '0' && letter <= '7') {
+        code = uint(letter - '0');
+        while (i < raw.size() && raw[i] >= '0' && raw[i] <= '7' && code < 0x10ffff)
+            code = code * 8 + uint(raw[i++] - '0');
+    } else {
+        static const QByteArray from = "abfnrtv";
+        static const QByteArray to = "\a\b\f\n\r\t\v";
+        const qsizetype at = from.indexOf(letter);
+        return QByteArray(1, at >= 0 ? to[at] : letter);
+    }
+    const char32_t point = code <= 0x10ffff ? char32_t(code) : char32_t(0xfffd);
+    return QString::fromUcs4(&point, 1).toUtf8();
+}
+
+// One item of a value while it is read. Spaces at its end go, but not those
+// that were quoted or escaped: the first `kept` bytes stay whatever they are.
+struct ItemText {
+    QByteArray bytes;
+    qsizetype kept = 0;
+
+    void keep(const QByteArray &more)
+    {
+        bytes += more;
+        kept = bytes.size();
+    }
+    QString take()
+    {
+        qsizetype end = bytes.size();
+        while (end > kept && isSpace(bytes[end - 1]))
+            --end;
+        const QString item = QString::fromUtf8(bytes.left(end));
+        bytes.clear();
+        kept = 0;
+        return item;
+    }
+};
+
+// A value that is no list is one string, where QSettings marks a few by
+// "@": "@Invalid()" stands for no value, and "@@" for a leading "@".
+void unmark(Decoded &value)
+{
+    if (value.list || value.items.size() != 1)
+        return;
+    QString &only = value.items.front();
+    if (only == QLatin1String("@Invalid()"))
+        value.items.clear();
+    else if (only.startsWith(QLatin1String("@@")))
+        only.remove(0, 1);
+}
+
 Decoded decode(const QByteArray &raw)
 {
     Decoded out;
-    QByteArray current;
-    qsizetype kept = 0; // quoted or escaped bytes keep their spaces
+    ItemText item;
     bool quoted = false;
-    qsizetype i = 0;
-    auto skipSpaces = [&] {
-        while (i < raw.size() && isSpace(raw[i]))
-            ++i;
-    };
-    auto finish = [&] {
-        qsizetype end = current.size();
-        while (end > kept && isSpace(current[end - 1]))
-            --end;
-        out.items << QString::fromUtf8(current.left(end));
-        current.clear();
-        kept = 0;
-    };
-    skipSpaces();
+    qsizetype i = afterSpaces(raw, 0);
     while (i < raw.size()) {
         const char c = raw[i];
         if (c == '"') {
             quoted = !quoted;
-            kept = current.size();
+            item.keep({});
             ++i;
         } else if (c == '\\' && i + 1 < raw.size()) {
-            const char e = raw[i + 1];
-            i += 2;
-            uint code = 0;
-            bool numeric = false;
-            if (e == 'x') {
-                numeric = true;
-                while (i < raw.size() && hexValue(raw[i]) >= 0 && code < 0x10ffff)
-                    code = code * 16 + uint(hexValue(raw[i++]));
-            } else if (e >= '0' && e <= '7') {
-                numeric = true;
-                code = uint(e - '0');
-                while (i < raw.size() && raw[i] >= '0' && raw[i] <= '7' && code < 0x10ffff)
-                    code = code * 8 + uint(raw[i++] - '0');
-            }
-            if (numeric) {
-                const char32_t point = code <= 0x10ffff ? char32_t(code) : char32_t(0xfffd);
-                current += QString::fromUcs4(&point, 1).toUtf8();
-            } else {
-                static const QByteArray from = "abfnrtv";
-                static const QByteArray to = "\a\b\f\n\r\t\v";
-                const qsizetype at = from.indexOf(e);
-                current += at >= 0 ? to[at] : e;
-            }
-            kept = current.size();
+            ++i;
+            item.keep(unescape(raw, i));
         } else if (!quoted && c == ';') {
             break;
         } else if (!quoted && c == ',') {
             out.list = true;
-            finish();
-            ++i;
-            skipSpaces();
+            out.items << item.take();
+            i = afterSpaces(raw, i + 1);
         } else {
-            current += c;
+            item.bytes += c;
             ++i;
         }
     }
-    finish();
-    if (!out.list && out.items.size() == 1) {
-        QString &only = out.items.front();
-        if (only == QLatin1String("@Invalid()"))
-            out.items.clear();
-        else if (only.startsWith(QLatin1String("@@")))
-            only.remove(0, 1);
-    }
+    out.items << item.take();
+    unmark(out);
     return out;
 }
 

@@ -303,6 +303,26 @@ void BM_LevelStartAtTheBound(benchmark::State &state)
 }
 BENCHMARK(BM_LevelStartAtTheBound)->Unit(benchmark::kMillisecond);
 
+// A field's worth of the maze at the size bound drawn from the level text, as
+// a view does when it has scrolled a whole field on: each time another part,
+// walking over the level, not on the cells' edges.
+void BM_MazePartAtTheBound(benchmark::State &state)
+{
+    GamePlayfield p(levelAtTheBound());
+    const QSize field(700, 520);
+    QImage picture(field, QImage::Format_RGB32);
+    const QSize level(toolkit::kMaxLevelColumns * 20, toolkit::kMaxLevelLines * 20);
+    int step = 0;
+    for (auto _ : state) {
+        const QPoint from((step * 130 + 7) % (level.width() - field.width()),
+                          (step * 90 + 3) % (level.height() - field.height()));
+        p.field.hinter1->drawPart(QRect(from, field), picture, QPoint(0, 0));
+        ++step;
+    }
+    benchmark::DoNotOptimize(picture.bits());
+}
+BENCHMARK(BM_MazePartAtTheBound)->Unit(benchmark::kMicrosecond);
+
 // The whole shown playfield painted into the window, as when it is uncovered.
 void BM_PaintShownPlayfield(benchmark::State &state)
 {
@@ -431,6 +451,7 @@ int main(int argc, char **argv)
     printRatio("sharp step at 1.75/copy", time("BM_SharpStep"), copy, "");
     printRatio("sharp frame at 1.75/copy", time("BM_SharpFrame"), copy, "");
     printRatio("level start at the bound/copy", time("BM_LevelStartAtTheBound"), copy, "");
+    printRatio("a field of maze drawn/copy", time("BM_MazePartAtTheBound"), copy, "");
     std::printf("\n");
     printRatio("tick at the bound/stock tick", time("BM_TickAtTheBound"), tick, "(target: at most 2)");
     printRatio("tick at the bound/100 ms", time("BM_TickAtTheBound"), 0.1, "(must stay well below 1)");
