@@ -99,9 +99,8 @@ bool GameSession::fieldLeft() const
 void GameSession::moveOn()
 {
     m_steering->moveChasers(m_modes.twoPlayers);
-    // Past level 20 the engine stands still: the count never gets there, as
-    // the sequence has five levels.
-    if (m_model->start && m_modes.levelNumber <= 20)
+    // Every level of a sequence steps, however long the sequence is.
+    if (m_model->start)
         m_steering->engineStep();
 }
 

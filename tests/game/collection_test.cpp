@@ -67,6 +67,47 @@ TEST_F(CollectionGame, ALevelThatCannotBeReadIsNamedAndPassedOver)
     EXPECT_EQ(dialogs.messages.back(), QStringLiteral("Alle Level geschafft!"));
 }
 
+// A collection of `count` levels named 1.lei, 2.lei, ... in that order.
+class LongCollection : public CollectionGame
+{
+protected:
+    LevelCollection collectionOf(int count)
+    {
+        QStringList order;
+        for (int i = 1; i <= count; ++i) {
+            const QString name = QStringLiteral("%1.lei").arg(i);
+            write(QStringLiteral("reise/") + name, kWalkRight);
+            order << name;
+        }
+        return collection("Reihenfolge=" + order.join(QStringLiteral(", ")).toUtf8() + "\n");
+    }
+};
+
+TEST_F(LongCollection, EveryLevelOfALongCollectionPlays)
+{
+    form->playCollection(collectionOf(23));
+    for (int number = 1; number <= 23; ++number) {
+        ASSERT_EQ(form->Levelnummer, number);
+        ASSERT_TRUE(winLevel()) << "level " << number << " stands still";
+    }
+    EXPECT_EQ(dialogs.messages.size(), 24);
+    EXPECT_EQ(dialogs.messages.back(), QStringLiteral("Alle Level geschafft!"));
+    EXPECT_FALSE(form->Panel1->isHidden());
+}
+
+TEST_F(LongCollection, TheLastOfFiveThousandLevelsPlays)
+{
+    form->playCollection(collectionOf(5000));
+    ASSERT_TRUE(winLevel());
+    EXPECT_EQ(form->Levelnummer, 2);
+    // On from the first level straight to the last.
+    form->Levelnummer = 4999;
+    ASSERT_TRUE(winLevel());
+    ASSERT_EQ(form->Levelnummer, 5000);
+    ASSERT_TRUE(winLevel()) << "the last level stands still";
+    EXPECT_EQ(dialogs.messages.back(), QStringLiteral("Alle Level geschafft!"));
+}
+
 // The run enters the collection's own table, not the stock levels'.
 TEST_F(CollectionGame, ARunEntersTheCollectionsOwnHighScoreTable)
 {

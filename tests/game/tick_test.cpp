@@ -47,16 +47,17 @@ TEST_F(TickTest, ChasersSteerBeforeTheEngineStepMovesThePlayers)
     EXPECT_EQ(f(3).x(), f(3).xStart);
 }
 
-TEST_F(TickTest, NoEngineStepBeyondLevelTwenty)
+// A collection may hold any number of levels: none of them stands still.
+TEST_F(TickTest, TheEngineStepsBeyondLevelTwenty)
 {
     playRows(kOpenFloor);
     form->FormKeyDown(Qt::Key_Right);
     form->Levelnummer = 21;
     tick();
-    EXPECT_EQ(f(1).x(), 20);
-    form->Levelnummer = 20;
-    tick();
     EXPECT_EQ(f(1).x(), 30);
+    form->Levelnummer = 5000;
+    tick();
+    EXPECT_EQ(f(1).x(), 40);
 }
 
 TEST_F(TickTest, PlayerOneLeavingTheFieldEndsTheGameAfterTheWidthItself)
