@@ -361,6 +361,11 @@ bool TForm1::keyPressed(const QKeyEvent &keyEvent)
     const std::optional<KeyMap::Binding> steering = m_settings.keys.find(key);
     if (!m_paused && steering)
         m_session.press(*steering);
+    // A steering key of a level is the game's alone: passed on, it would come
+    // here again from each widget on its way up to the window and steer (and
+    // be recorded) once at each.
+    if (steering && inGame())
+        return true;
     // The arrow keys steer player 1 and would otherwise also move the
     // focus or the radio buttons' choice; every other key goes on to the
     // focused control.

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -237,6 +238,28 @@ TEST_F(TapedGame, AReplayOfTheStockLevelsIsSilentEntersNoScoreAndBringsNoHelp)
     EXPECT_TRUE(form->helpPage->isHidden());
     sound.played.removeAll(QStringLiteral("stop"));
     EXPECT_TRUE(sound.played.isEmpty()) << sound.played.join(QLatin1Char(',')).toStdString();
+}
+
+// A key pressed while a menu button still has the focus passes the button,
+// the menu and the window on its way up: it reaches the game, and the
+// recording, once all the same.
+TEST_F(TapedGame, EachKeyReachesTheGameOnceWhateverWidgetHasTheFocus)
+{
+    makeTapedWindow(std::make_unique<replay::Tape>(), {});
+    form->Button1->click();
+    tick();
+    const std::vector<int> keys = {Qt::Key_D, Qt::Key_Delete, Qt::Key_A, Qt::Key_W, Qt::Key_S, Qt::Key_Q, Qt::Key_Left};
+    for (int key : keys) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(form->Button1, &event);
+        tick();
+    }
+    dialogs.confirmAnswers = {true};
+    form->Button9Click();
+    std::vector<int> recorded;
+    for (const replay::RecordedKey &key : readRecording().keys)
+        recorded.push_back(key.key);
+    EXPECT_EQ(recorded, keys);
 }
 
 // A run broken off with "Spiel abbrechen" replays to the tick it was broken
