@@ -62,6 +62,9 @@ void TForm1::Ereignis1Alle_Punkte_gesammelt(TMoveFigur *)
         stopDemo();
         return;
     }
+    // The field shows the last point gone before any message comes up: the
+    // engine step that took it has not shown its frame yet.
+    anim1->go();
     const levelsequence::AfterWin next = m_session.afterWin();
     if (next == levelsequence::AfterWin::EndProgram) {
         tapeRunEnded(replay::Ending::Won);
@@ -88,8 +91,6 @@ bool TForm1::nameWinnerAndLoadNext(levelsequence::AfterWin next)
 {
     Timer1->stop();
     toolkit::sound().play(gamerules::kWonSound, false);
-    // The field shows the last point gone before the message comes up.
-    anim1->go();
     QCoreApplication::processEvents();
     toolkit::dialogs().showMessage(this, levelsequence::winnerText(ZweiSpieler, Punkte1, Punkte2));
     toolkit::sound().play(gamerules::kAfterWinnerSound, true);

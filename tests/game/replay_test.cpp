@@ -8,6 +8,9 @@
 #include "demoplayer.h"
 #include "gamesettings.h"
 #include "headlessgame.h"
+#include "hinter.h"
+#include "imagecontrol.h"
+#include "levelcollection.h"
 #include "levelgeometry.h"
 #include "pauseoverlay.h"
 #include "recording.h"
@@ -15,6 +18,7 @@
 #include "settingsfile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -260,6 +264,85 @@ TEST_F(TapedGame, EachKeyReachesTheGameOnceWhateverWidgetHasTheFocus)
     for (const replay::RecordedKey &key : readRecording().keys)
         recorded.push_back(key.key);
     EXPECT_EQ(recorded, keys);
+}
+
+// The level's only point is the last one taken: every box that comes up at
+// the end of the level or the run (the winner, the end of the sequence, the
+// end of a replay) stands over a field that no longer shows it.
+class LastFrame : public TapedGame
+{
+protected:
+    static constexpr const char *kLevel = "11111\r\n1S0_1\r\n11111\r\n";
+
+    LastFrame()
+    {
+        QFile file(dir.filePath(QStringLiteral("eigen.lei")));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kLevel);
+    }
+
+    // Once the level is set up: a pixel of the point's cell where the cheese
+    // differs from the floor, and the floor's colour there.
+    void findCheese()
+    {
+        const QImage withCheese = form->anim1->frame();
+        form->hinter1->ANzeigen();
+        const QImage maze = form->Image1->picture();
+        cheese = QPoint(-1, -1);
+        for (int x = 70; x < 80 && cheese.x() < 0; ++x)
+            for (int y = 20; y < 40 && cheese.x() < 0; ++y)
+                if (withCheese.pixelColor(x, y) != maze.pixelColor(x, y))
+                    cheese = QPoint(x, y);
+        ASSERT_GE(cheese.x(), 0);
+        floor = maze.pixelColor(cheese);
+        seen.clear();
+        dialogs.onMessage = [this](const QString &text) {
+            seen << text + (form->anim1->frame().pixelColor(cheese) == floor ? QString() : QStringLiteral(" over the cheese"));
+        };
+    }
+
+    void walkRightUntil(const std::function<bool()> &done)
+    {
+        form->FormKeyDown(Qt::Key_Right);
+        for (int i = 0; i < 50 && !done(); ++i)
+            form->Timer1Timer();
+    }
+
+    QPoint cheese;
+    QColor floor;
+    QStringList seen;
+};
+
+// A test level's recording replayed from the menu: the replay's end box is
+// the only box, and comes up in the engine step that took the last point.
+TEST_F(LastFrame, TheEndOfAReplayShowsTheLastPointGone)
+{
+    makeTapedForm(std::make_unique<replay::Tape>(), dir.filePath(QStringLiteral("eigen.lei")));
+    walkRightUntil([this] { return quit; });
+    const replay::Recording recorded = readRecording();
+    ASSERT_EQ(recorded.end.ending, replay::Ending::Won);
+
+    makeTapedWindow(std::make_unique<replay::Tape>(recorded), {});
+    findCheese();
+    for (int i = 0; i < 50 && !m_tape->isFinished(); ++i)
+        form->Timer1Timer();
+    EXPECT_EQ(seen.join(QLatin1Char('|')).toStdString(),
+              QStringLiteral("Wiedergabe zu Ende bei Tick %1.").arg(recorded.end.tick).toStdString());
+}
+
+TEST_F(LastFrame, TheEndOfACollectionShowsTheLastPointGone)
+{
+    makeTapedWindow(std::make_unique<replay::Tape>(), {});
+    QDir(dir.path()).mkpath(QStringLiteral("reise"));
+    ASSERT_TRUE(QFile::copy(dir.filePath(QStringLiteral("eigen.lei")), dir.filePath(QStringLiteral("reise/a.lei"))));
+    QFile index(dir.filePath(QStringLiteral("reise/sammlung.ini")));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("Reihenfolge=a.lei\n");
+    index.close();
+    form->playCollection(*collections::read(dir.filePath(QStringLiteral("reise"))));
+    findCheese();
+    walkRightUntil([this] { return !form->Panel1->isHidden(); });
+    EXPECT_EQ(seen.join(QLatin1Char('|')).toStdString(), "Gewonnen!|Alle Level geschafft!");
 }
 
 // A run broken off with "Spiel abbrechen" replays to the tick it was broken
