@@ -21,7 +21,7 @@ CoverPage::CoverPage(QWidget *window, const QString &title)
     m_body->setWordWrap(true);
     m_body->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     layout->addWidget(m_body, 1);
-    auto *back = new QPushButton(QStringLiteral("Zurück"), this);
+    auto *back = new QPushButton(tr("Zurück"), this);
     back->setFocusPolicy(Qt::NoFocus);
     connect(back, &QPushButton::clicked, this, &CoverPage::dismiss);
     layout->addWidget(back, 0, Qt::AlignHCenter);

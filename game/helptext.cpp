@@ -1,17 +1,23 @@
 #include "helptext.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace help {
 
 namespace {
 
+// The context of the help page's texts in the translations.
+struct HelpText {
+    Q_DECLARE_TR_FUNCTIONS(HelpText)
+};
+
 QString playerKeys(const KeyMap &keys, int player, const QString &mouse)
 {
     QStringList parts;
     for (KeyMap::Action action : KeyMap::kAllActions)
         parts << QStringLiteral("%1 %2").arg(actionName(action), keyName(keys.key(player, action)));
-    return QStringLiteral("Spieler %1 (%2): %3").arg(player).arg(mouse, parts.join(QStringLiteral(", ")));
+    return HelpText::tr("Spieler %1 (%2): %3").arg(player).arg(mouse, parts.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -19,29 +25,31 @@ QString playerKeys(const KeyMap &keys, int player, const QString &mouse)
 QString text(const KeyMap &keys, const QStringList &padsShown)
 {
     QStringList lines = {
-        playerKeys(keys, 1, QStringLiteral("schwarze Maus")),
-        playerKeys(keys, 2, QStringLiteral("graue Maus")),
-        QStringLiteral("P: Pause, noch einmal P: weiter. M: Ton aus und an. F1: diese Hilfe. "
-                       "F11: Vollbild und zurück."),
+        playerKeys(keys, 1, HelpText::tr("schwarze Maus")),
+        playerKeys(keys, 2, HelpText::tr("graue Maus")),
+        HelpText::tr("P: Pause, noch einmal P: weiter. M: Ton aus und an. F1: diese Hilfe. "
+                     "F11: Vollbild und zurück."),
         QString(),
-        QStringLiteral("Eine Maus läuft in ihre Richtung, bis eine Wand sie aufhält oder eine andere Taste sie "
-                       "lenkt. Jeder Käse bringt 10 Punkte; ist der letzte gesammelt, ist der Level geschafft."),
-        QStringLiteral("Fängt dich eine Katze, kostet das 100 Punkte, die Schlange 200, das Gespenst 260; läufst "
-                       "du selbst in das Gespenst, sind es 100. Die gefangene Maus und ihr Jäger kehren an ihren "
-                       "Start zurück."),
-        QStringLiteral("Ein Hebel öffnet und schließt die Türen seiner Farbe, höchstens einmal in der Sekunde. "
-                       "Durch geschlossene Türen kommt nur das Gespenst."),
-        QStringLiteral("Hat die Außenwand eine Lücke, kann die schwarze Maus dort hinaus: Das beendet das Spiel."),
+        HelpText::tr("Eine Maus läuft in ihre Richtung, bis eine Wand sie aufhält oder eine andere Taste sie "
+                     "lenkt. Jeder Käse bringt 10 Punkte; ist der letzte gesammelt, ist der Level geschafft."),
+        HelpText::tr("Fängt dich eine Katze, kostet das 100 Punkte, die Schlange 200, das Gespenst 260; läufst "
+                     "du selbst in das Gespenst, sind es 100. Die gefangene Maus und ihr Jäger kehren an ihren "
+                     "Start zurück."),
+        HelpText::tr("Ein Hebel öffnet und schließt die Türen seiner Farbe, höchstens einmal in der Sekunde. "
+                     "Durch geschlossene Türen kommt nur das Gespenst."),
+        HelpText::tr("Hat die Außenwand eine Lücke, kann die schwarze Maus dort hinaus: Das beendet das Spiel."),
     };
     QStringList pads;
-    const QStringList mice = {QStringLiteral("schwarze Maus"), QStringLiteral("graue Maus")};
+    const QStringList mice = {HelpText::tr("schwarze Maus"), HelpText::tr("graue Maus")};
     for (qsizetype i = 0; i < padsShown.size() && i < mice.size(); ++i)
         if (!padsShown.at(i).isEmpty())
             pads << QStringLiteral("%1: %2").arg(padsShown.at(i), mice.at(i));
     if (!pads.isEmpty())
-        lines.insert(3, pads.join(QStringLiteral(", ")) + QStringLiteral(". Steuerkreuz oder linker Stick: laufen, "
-                                                                            "A: anhalten, Start: Pause, Zurück: "
-                                                                            "Spiel abbrechen."));
+        lines.insert(3,
+            pads.join(QStringLiteral(", "))
+                + HelpText::tr(". Steuerkreuz oder linker Stick: laufen, "
+                               "A: anhalten, Start: Pause, Zurück: "
+                               "Spiel abbrechen."));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -5,10 +5,20 @@
 #include "savefile.h"
 #include "statefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+namespace {
+
+// The context of this file's texts in the translations.
+struct HighScoreFileTexts {
+    Q_DECLARE_TR_FUNCTIONS(HighScoreFileTexts)
+};
+
+} // namespace
 
 HighScoreFile::HighScoreFile(QString path)
     : m_path(std::move(path))
@@ -68,11 +78,11 @@ HighScoreFile::Loaded HighScoreFile::load()
         return {};
     case toolkit::FileRead::Status::Folder:
     case toolkit::FileRead::Status::NotRegular:
-        return setAside(QStringLiteral("Sie ist keine Datei."));
+        return setAside(HighScoreFileTexts::tr("Sie ist keine Datei."));
     case toolkit::FileRead::Status::TooLarge:
-        return setAside(QStringLiteral("Sie ist viel zu groß."));
+        return setAside(HighScoreFileTexts::tr("Sie ist viel zu groß."));
     case toolkit::FileRead::Status::Unreadable:
-        return setAside(QStringLiteral("Sie ließ sich nicht lesen."));
+        return setAside(HighScoreFileTexts::tr("Sie ließ sich nicht lesen."));
     }
     QString reason;
     const std::optional<HighScores> scores = HighScores::fromJson(read.bytes, &reason);
@@ -83,27 +93,32 @@ HighScoreFile::Loaded HighScoreFile::load()
 
 HighScoreFile::Loaded HighScoreFile::setAside(const QString &reason)
 {
-    const QString head = QStringLiteral("Die Bestenliste „%1“ ist beschädigt. %2").arg(QDir::toNativeSeparators(m_path), reason);
+    const QString head = HighScoreFileTexts::tr("Die Bestenliste „%1“ ist beschädigt. %2")
+                             .arg(QDir::toNativeSeparators(m_path), reason);
     if (const std::optional<QString> aside = toolkit::setDamagedFileAside(m_path))
-        return {{}, head + QStringLiteral("\nSie wurde als „%1“ beiseitegelegt; eine neue Bestenliste ist begonnen.")
-                                 .arg(QDir::toNativeSeparators(*aside))};
+        return {{},
+            head
+                + HighScoreFileTexts::tr("\nSie wurde als „%1“ beiseitegelegt; eine neue Bestenliste ist begonnen.")
+                      .arg(QDir::toNativeSeparators(*aside))};
     m_writable = false;
     // Told once: the table is read again before every entry.
     if (m_toldUnwritable)
         return {};
     m_toldUnwritable = true;
-    return {{}, head + QStringLiteral("\nSie ließ sich nicht beiseitelegen; die neue Bestenliste wird in dieser "
-                                      "Sitzung nicht gespeichert, damit die alte erhalten bleibt.")};
+    return {{},
+        head
+            + HighScoreFileTexts::tr("\nSie ließ sich nicht beiseitelegen; die neue Bestenliste wird in dieser "
+                                     "Sitzung nicht gespeichert, damit die alte erhalten bleibt.")};
 }
 
 std::optional<QString> HighScoreFile::save(const HighScores &scores)
 {
-    const QString failed = QStringLiteral("Die Bestenliste konnte nicht in „%1“ gespeichert werden")
+    const QString failed = HighScoreFileTexts::tr("Die Bestenliste konnte nicht in „%1“ gespeichert werden")
                                .arg(QDir::toNativeSeparators(m_path));
     if (!m_writable)
-        return failed + QStringLiteral(": die beschädigte alte Liste liegt noch dort.");
+        return failed + HighScoreFileTexts::tr(": die beschädigte alte Liste liegt noch dort.");
     if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
-        return failed + QStringLiteral(": der Ordner lässt sich nicht anlegen.");
+        return failed + HighScoreFileTexts::tr(": der Ordner lässt sich nicht anlegen.");
     QString reason;
     if (!toolkit::saveFile(m_path, scores.toJson(), &reason))
         return QStringList{failed + QLatin1Char('.'), reason, toolkit::oldFileKeptNote(reason)}

@@ -5,6 +5,17 @@
 #include "filelock.h"
 #include "gamesettings.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The context of this file's texts in the translations.
+struct HighScoreKeeperTexts {
+    Q_DECLARE_TR_FUNCTIONS(HighScoreKeeperTexts)
+};
+
+} // namespace
+
 HighScoreKeeper::HighScoreKeeper(QWidget *parent, const QString &path)
     : m_parent(parent)
     , m_file(path)
@@ -40,14 +51,15 @@ void HighScoreKeeper::enter(HighScores::Mode mode, int player, qint32 score, int
 {
     if (!scores().placeFor(mode, score))
         return;
-    const QString mouse = player == 1 ? QStringLiteral("schwarze") : QStringLiteral("graue");
-    const QString question = QStringLiteral("%1 Punkte für die %2 Maus: ein Platz in der Bestenliste!\nDein Name:")
-                                 .arg(score)
-                                 .arg(mouse);
+    const QString mouse = player == 1 ? HighScoreKeeperTexts::tr("schwarze") : HighScoreKeeperTexts::tr("graue");
+    const QString question
+        = HighScoreKeeperTexts::tr("%1 Punkte für die %2 Maus: ein Platz in der Bestenliste!\nDein Name:")
+              .arg(score)
+              .arg(mouse);
     const std::optional<QString> name = toolkit::dialogs().askText(m_parent, question, lastName());
     if (!name)
         return;
-    const QString entered = name->trimmed().isEmpty() ? QStringLiteral("Namenlos") : name->trimmed();
+    const QString entered = name->trimmed().isEmpty() ? HighScoreKeeperTexts::tr("Namenlos") : name->trimmed();
     if (const std::optional<QString> error = saveLastName(entered))
         toolkit::dialogs().showMessage(m_parent, *error);
     // The table as it is now, with what other games entered while the name

@@ -1,5 +1,6 @@
 #include "highscores.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -7,6 +8,11 @@
 #include <cmath>
 
 namespace {
+
+// The context of this file's texts in the translations.
+struct HighScoreTexts {
+    Q_DECLARE_TR_FUNCTIONS(HighScoreTexts)
+};
 
 constexpr int kFormatVersion = 1;
 // A name longer than this is cut: the table has a line for each entry.
@@ -96,20 +102,20 @@ std::optional<HighScores> HighScores::fromJson(const QByteArray &json, QString *
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject())
-        return fail(QStringLiteral("Sie ist keine lesbare Bestenliste."));
+        return fail(HighScoreTexts::tr("Sie ist keine lesbare Bestenliste."));
     const QJsonObject root = document.object();
     if (root.value(QStringLiteral("version")).toInt() != kFormatVersion)
-        return fail(QStringLiteral("Sie hat eine unbekannte Fassung."));
+        return fail(HighScoreTexts::tr("Sie hat eine unbekannte Fassung."));
     HighScores scores;
     for (Mode mode : {Mode::OnePlayer, Mode::TwoPlayers}) {
         const QJsonValue list = root.value(listName(mode));
         if (!list.isArray() || list.toArray().size() > kPlaces)
-            return fail(QStringLiteral("Die Liste „%1“ fehlt oder ist zu lang.").arg(listName(mode)));
+            return fail(HighScoreTexts::tr("Die Liste „%1“ fehlt oder ist zu lang.").arg(listName(mode)));
         for (const QJsonValue &value : list.toArray()) {
             const std::optional<Entry> entry = fromObject(value);
             std::vector<Entry> &entries = scores.m_lists[size_t(mode)];
             if (!entry || (!entries.empty() && entries.back().score < entry->score))
-                return fail(QStringLiteral("Ein Eintrag der Liste „%1“ ist beschädigt.").arg(listName(mode)));
+                return fail(HighScoreTexts::tr("Ein Eintrag der Liste „%1“ ist beschädigt.").arg(listName(mode)));
             entries.push_back(*entry);
         }
     }

@@ -1,5 +1,6 @@
 #include "keymap.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 
 #include <algorithm>
@@ -54,18 +55,27 @@ bool KeyMap::reservedForGame(int key)
     return key == Qt::Key_P || key == Qt::Key_M || key == Qt::Key_F1;
 }
 
+namespace {
+
+// The context of the key map's texts in the translations.
+struct KeyTexts {
+    Q_DECLARE_TR_FUNCTIONS(KeyTexts)
+};
+
+} // namespace
+
 std::optional<QString> KeyMap::assign(int player, Action action, int key)
 {
     if (player != 1 && player != 2)
-        return QStringLiteral("Es gibt nur Spieler 1 und Spieler 2.");
+        return KeyTexts::tr("Es gibt nur Spieler 1 und Spieler 2.");
     const QString name = keyName(key);
     if (key == 0 || key == Qt::Key_unknown || key == Qt::Key_Escape)
-        return QStringLiteral("Diese Taste kann keine Spielertaste sein.");
+        return KeyTexts::tr("Diese Taste kann keine Spielertaste sein.");
     if (reservedForGame(key))
-        return QStringLiteral("Die Taste „%1“ braucht das Spiel selbst (P Pause, M Ton, F1 Hilfe).").arg(name);
+        return KeyTexts::tr("Die Taste „%1“ braucht das Spiel selbst (P Pause, M Ton, F1 Hilfe).").arg(name);
     const std::optional<Binding> owner = find(key);
     if (owner && !(owner->player == player && owner->action == action))
-        return QStringLiteral("Die Taste „%1“ ist schon vergeben: Spieler %2, %3.")
+        return KeyTexts::tr("Die Taste „%1“ ist schon vergeben: Spieler %2, %3.")
             .arg(name)
             .arg(owner->player)
             .arg(actionName(owner->action));
@@ -82,14 +92,18 @@ struct ActionNames {
     const char *stored;
 };
 constexpr ActionNames kActionNames[KeyMap::kActions] = {
-    {"hoch", "Hoch"}, {"runter", "Runter"}, {"links", "Links"}, {"rechts", "Rechts"}, {"anhalten", "Halt"},
+    {QT_TRANSLATE_NOOP("KeyTexts", "hoch"), "Hoch"},
+    {QT_TRANSLATE_NOOP("KeyTexts", "runter"), "Runter"},
+    {QT_TRANSLATE_NOOP("KeyTexts", "links"), "Links"},
+    {QT_TRANSLATE_NOOP("KeyTexts", "rechts"), "Rechts"},
+    {QT_TRANSLATE_NOOP("KeyTexts", "anhalten"), "Halt"},
 };
 
 } // namespace
 
 QString actionName(KeyMap::Action action)
 {
-    return QString::fromUtf8(kActionNames[size_t(action)].shown);
+    return KeyTexts::tr(kActionNames[size_t(action)].shown);
 }
 
 QString actionStoredName(KeyMap::Action action)
@@ -101,17 +115,17 @@ QString keyName(int key)
 {
     switch (key) {
     case Qt::Key_Up:
-        return QStringLiteral("Pfeil hoch");
+        return KeyTexts::tr("Pfeil hoch");
     case Qt::Key_Down:
-        return QStringLiteral("Pfeil runter");
+        return KeyTexts::tr("Pfeil runter");
     case Qt::Key_Left:
-        return QStringLiteral("Pfeil links");
+        return KeyTexts::tr("Pfeil links");
     case Qt::Key_Right:
-        return QStringLiteral("Pfeil rechts");
+        return KeyTexts::tr("Pfeil rechts");
     case Qt::Key_Delete:
-        return QStringLiteral("Entf");
+        return KeyTexts::tr("Entf");
     case Qt::Key_Space:
-        return QStringLiteral("Leertaste");
+        return KeyTexts::tr("Leertaste");
     default:
         return QKeySequence(key).toString(QKeySequence::NativeText);
     }

@@ -5,12 +5,22 @@
 #include "readfile.h"
 #include "savefile.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QRegularExpression>
 
 #include <array>
 #include <limits>
+
+namespace {
+
+// The context of this file's texts in the translations.
+struct RecordingTexts {
+    Q_DECLARE_TR_FUNCTIONS(RecordingTexts)
+};
+
+} // namespace
 
 namespace replay {
 
@@ -157,7 +167,7 @@ private:
     bool complete();
     bool fail(const QString &why)
     {
-        m_error = QStringLiteral("Zeile %1: %2").arg(m_line).arg(why);
+        m_error = RecordingTexts::tr("Zeile %1: %2").arg(m_line).arg(why);
         return false;
     }
 
@@ -179,7 +189,7 @@ std::optional<Recording> Parser::parse(const QByteArray &text, QString *error)
         ++m_line;
         const QByteArray line = raw.endsWith('\r') ? raw.chopped(1) : raw;
         if (line.size() > kMaxRecordingLineLength) {
-            ok = fail(QStringLiteral("die Zeile ist länger als %1 Zeichen.").arg(kMaxRecordingLineLength));
+            ok = fail(RecordingTexts::tr("die Zeile ist länger als %1 Zeichen.").arg(kMaxRecordingLineLength));
             break;
         }
         if (!(ok = statement(line)))
@@ -206,14 +216,14 @@ bool Parser::statement(const QByteArray &line)
     if (!m_sawMagic) {
         m_sawMagic = line == kMagic;
         if (!m_sawMagic && line.startsWith(kMagicName))
-            return fail(QStringLiteral("diese Fassung der Aufzeichnung kann das Spiel nicht lesen."));
-        return m_sawMagic || fail(QStringLiteral("das ist keine Zoppel-Aufzeichnung."));
+            return fail(RecordingTexts::tr("diese Fassung der Aufzeichnung kann das Spiel nicht lesen."));
+        return m_sawMagic || fail(RecordingTexts::tr("das ist keine Zoppel-Aufzeichnung."));
     }
     if (m_sawEnd)
-        return fail(QStringLiteral("nach „Ende“ darf nichts mehr stehen."));
+        return fail(RecordingTexts::tr("nach „Ende“ darf nichts mehr stehen."));
     const qsizetype colon = line.indexOf(": ");
     if (colon <= 0)
-        return fail(QStringLiteral("unverständliche Angabe %1.").arg(quoted(line)));
+        return fail(RecordingTexts::tr("unverständliche Angabe %1.").arg(quoted(line)));
     return field(line.left(colon), line.mid(colon + 2).trimmed());
 }
 
@@ -223,22 +233,22 @@ bool Parser::field(const QByteArray &name, const QByteArray &value)
         const auto kind = lookUp(kKinds, value);
         m_sawKind = bool(kind);
         m_recording.kind = kind.value_or(RunKind::Sequence);
-        return m_sawKind || fail(QStringLiteral("unbekannte Spielart %1.").arg(quoted(value)));
+        return m_sawKind || fail(RecordingTexts::tr("unbekannte Spielart %1.").arg(quoted(value)));
     }
     if (name == "Spieler") {
         m_sawPlayers = value == "1" || value == "2";
         m_recording.twoPlayers = value == "2";
-        return m_sawPlayers || fail(QStringLiteral("„Spieler“ muss 1 oder 2 sein."));
+        return m_sawPlayers || fail(RecordingTexts::tr("„Spieler“ muss 1 oder 2 sein."));
     }
     if (name == "Getauscht") {
         const auto swapped = lookUp(kYesNo, value);
         m_recording.playersSwapped = swapped.value_or(false);
-        return swapped || fail(QStringLiteral("„Getauscht“ muss „ja“ oder „nein“ sein."));
+        return swapped || fail(RecordingTexts::tr("„Getauscht“ muss „ja“ oder „nein“ sein."));
     }
     if (name == "Einstellung") {
         const qsizetype equals = value.indexOf('=');
         if (equals <= 0)
-            return fail(QStringLiteral("eine Einstellung braucht die Form Name=Wert."));
+            return fail(RecordingTexts::tr("eine Einstellung braucht die Form Name=Wert."));
         m_recording.settings.emplace_back(QString::fromUtf8(value.left(equals)),
                                           QString::fromUtf8(value.mid(equals + 1)));
         return true;
@@ -249,21 +259,21 @@ bool Parser::field(const QByteArray &name, const QByteArray &value)
         return key(value);
     if (name == "Ende")
         return end(value);
-    return fail(QStringLiteral("unbekannte Angabe %1.").arg(quoted(name)));
+    return fail(RecordingTexts::tr("unbekannte Angabe %1.").arg(quoted(name)));
 }
 
 bool Parser::level(const QByteArray &value)
 {
     const QList<QByteArray> words = value.split(' ');
     if (words.size() < 3 || (words[0] != "Vorrat" && words[0] != "Text"))
-        return fail(QStringLiteral("ein Level braucht „Vorrat“ oder „Text“, die Prüfsumme und den Namen."));
+        return fail(RecordingTexts::tr("ein Level braucht „Vorrat“ oder „Text“, die Prüfsumme und den Namen."));
     if (!isChecksum(words[1]))
-        return fail(QStringLiteral("die Prüfsumme %1 hat nicht 16 Hex-Ziffern.").arg(quoted(words[1])));
+        return fail(RecordingTexts::tr("die Prüfsumme %1 hat nicht 16 Hex-Ziffern.").arg(quoted(words[1])));
     RecordedLevel level;
     level.checksum = words[1];
     level.name = QString::fromUtf8(value.mid(words[0].size() + words[1].size() + 2));
     if (words[0] == "Vorrat" && !isStockName(level.name))
-        return fail(QStringLiteral("%1 ist kein Level des Spiels.").arg(quoted(level.name.toUtf8())));
+        return fail(RecordingTexts::tr("%1 ist kein Level des Spiels.").arg(quoted(level.name.toUtf8())));
     if (words[0] == "Text")
         m_text.emplace();
     m_recording.levels.push_back(level);
@@ -278,12 +288,12 @@ bool Parser::finishLevel()
     m_text.reset();
     RecordedLevel &level = m_recording.levels.back();
     if (lines.count() == 0)
-        return fail(QStringLiteral("dem Level %1 fehlt sein Text.").arg(quoted(level.name.toUtf8())));
+        return fail(RecordingTexts::tr("dem Level %1 fehlt sein Text.").arg(quoted(level.name.toUtf8())));
     if (const std::optional<QString> why = toolkit::beyondLevelBounds(lines))
-        return fail(QStringLiteral("der Text des Levels %1 ist zu groß: erlaubt sind %2; %3.")
+        return fail(RecordingTexts::tr("der Text des Levels %1 ist zu groß: erlaubt sind %2; %3.")
                         .arg(quoted(level.name.toUtf8()), toolkit::levelBoundsText(), *why));
     if (levelChecksum(lines) != level.checksum)
-        return fail(QStringLiteral("der Text des Levels %1 passt nicht zu seiner Prüfsumme.")
+        return fail(RecordingTexts::tr("der Text des Levels %1 passt nicht zu seiner Prüfsumme.")
                         .arg(quoted(level.name.toUtf8())));
     level.text = lines;
     return true;
@@ -294,12 +304,12 @@ bool Parser::key(const QByteArray &value)
     const QList<QByteArray> words = value.split(' ');
     const std::optional<qint64> tick = words.size() == 2 ? number(words[0]) : std::nullopt;
     if (!tick || *tick < 1)
-        return fail(QStringLiteral("eine Taste braucht ihren Tick (ab 1) und ihren Namen."));
+        return fail(RecordingTexts::tr("eine Taste braucht ihren Tick (ab 1) und ihren Namen."));
     if (!m_recording.keys.empty() && *tick < m_recording.keys.back().tick)
-        return fail(QStringLiteral("die Ticks der Tasten gehen rückwärts."));
+        return fail(RecordingTexts::tr("die Ticks der Tasten gehen rückwärts."));
     const std::optional<int> key = keyFromName(words[1]);
     if (!key)
-        return fail(QStringLiteral("die Taste %1 ist unbekannt.").arg(quoted(words[1])));
+        return fail(RecordingTexts::tr("die Taste %1 ist unbekannt.").arg(quoted(words[1])));
     m_recording.keys.push_back({*tick, *key});
     return true;
 }
@@ -314,11 +324,11 @@ bool Parser::end(const QByteArray &value)
             numbers[i] = number(words[qsizetype(i == 0 ? 0 : i + 1)]);
     for (const auto &n : numbers)
         if (!n || *n < std::numeric_limits<qint32>::min() || *n > std::numeric_limits<qint32>::max())
-            return fail(QStringLiteral("„Ende“ braucht Tick, Ausgang, beide Punktestände und die Käsezahl."));
+            return fail(RecordingTexts::tr("„Ende“ braucht Tick, Ausgang, beide Punktestände und die Käsezahl."));
     if (*numbers[0] < 0 || *numbers[3] < 0)
-        return fail(QStringLiteral("Tick und Käsezahl am Ende können nicht negativ sein."));
+        return fail(RecordingTexts::tr("Tick und Käsezahl am Ende können nicht negativ sein."));
     if (!m_recording.keys.empty() && *numbers[0] < m_recording.keys.back().tick)
-        return fail(QStringLiteral("das Ende liegt vor der letzten Taste."));
+        return fail(RecordingTexts::tr("das Ende liegt vor der letzten Taste."));
     m_recording.end = {*numbers[0], *ending, qint32(*numbers[1]), qint32(*numbers[2]), qint32(*numbers[3])};
     m_sawEnd = true;
     return true;
@@ -328,19 +338,19 @@ bool Parser::complete()
 {
     ++m_line;
     if (!m_sawMagic)
-        return fail(QStringLiteral("das ist keine Zoppel-Aufzeichnung."));
+        return fail(RecordingTexts::tr("das ist keine Zoppel-Aufzeichnung."));
     if (!m_sawKind || !m_sawPlayers)
-        return fail(QStringLiteral("„Spiel“ oder „Spieler“ fehlt."));
+        return fail(RecordingTexts::tr("„Spiel“ oder „Spieler“ fehlt."));
     const size_t levels = m_recording.levels.size();
     const bool sequence = m_recording.kind == RunKind::Sequence;
     if (levels == 0 || levels > (sequence ? 5u : 1u))
-        return fail(sequence ? QStringLiteral("die Folge braucht einen bis fünf Level.")
-                             : QStringLiteral("ein eigener Level oder Testlevel braucht genau einen Level."));
+        return fail(sequence ? RecordingTexts::tr("die Folge braucht einen bis fünf Level.")
+                             : RecordingTexts::tr("ein eigener Level oder Testlevel braucht genau einen Level."));
     const bool stock = !m_recording.levels.front().text;
     if (sequence != stock)
-        return fail(sequence ? QStringLiteral("die Folge spielt nur Level des Spiels.")
-                             : QStringLiteral("ein eigener Level oder Testlevel braucht seinen Text."));
-    return m_sawEnd || fail(QStringLiteral("„Ende“ fehlt: die Aufzeichnung ist unvollständig."));
+        return fail(sequence ? RecordingTexts::tr("die Folge spielt nur Level des Spiels.")
+                             : RecordingTexts::tr("ein eigener Level oder Testlevel braucht seinen Text."));
+    return m_sawEnd || fail(RecordingTexts::tr("„Ende“ fehlt: die Aufzeichnung ist unvollständig."));
 }
 
 QString shownName(const QString &path)
@@ -367,20 +377,20 @@ std::optional<Recording> readRecordingFile(const QString &path, QString *error)
     case toolkit::FileRead::Status::Read:
         break;
     case toolkit::FileRead::Status::Missing:
-        return fail(QStringLiteral("Die Aufzeichnung „%1“ wurde nicht gefunden.").arg(shownName(path)));
+        return fail(RecordingTexts::tr("Die Aufzeichnung „%1“ wurde nicht gefunden.").arg(shownName(path)));
     case toolkit::FileRead::Status::NotRegular:
-        return fail(QStringLiteral("„%1“ ist keine gewöhnliche Datei und kann keine Aufzeichnung sein.")
+        return fail(RecordingTexts::tr("„%1“ ist keine gewöhnliche Datei und kann keine Aufzeichnung sein.")
                         .arg(shownName(path)));
     case toolkit::FileRead::Status::TooLarge:
-        return fail(QStringLiteral("Die Aufzeichnung „%1“ ist zu groß.").arg(shownName(path)));
+        return fail(RecordingTexts::tr("Die Aufzeichnung „%1“ ist zu groß.").arg(shownName(path)));
     case toolkit::FileRead::Status::Folder:
     case toolkit::FileRead::Status::Unreadable:
-        return fail(QStringLiteral("Die Aufzeichnung „%1“ kann nicht gelesen werden.").arg(shownName(path)));
+        return fail(RecordingTexts::tr("Die Aufzeichnung „%1“ kann nicht gelesen werden.").arg(shownName(path)));
     }
     QString why;
     std::optional<Recording> recording = parseRecording(read.bytes, &why);
     if (!recording)
-        return fail(QStringLiteral("Die Aufzeichnung „%1“ ist beschädigt.\n%2").arg(shownName(path), why));
+        return fail(RecordingTexts::tr("Die Aufzeichnung „%1“ ist beschädigt.\n%2").arg(shownName(path), why));
     return recording;
 }
 
@@ -390,7 +400,7 @@ bool writeRecordingFile(const QString &path, const Recording &recording, QString
     if (toolkit::saveFile(path, toText(recording), &reason))
         return true;
     if (error)
-        *error = QStringLiteral("Die Aufzeichnung „%1“ kann nicht geschrieben werden. %2")
+        *error = RecordingTexts::tr("Die Aufzeichnung „%1“ kann nicht geschrieben werden. %2")
                      .arg(shownName(path), reason)
                      .trimmed();
     return false;
@@ -401,10 +411,10 @@ bool matchesLevel(const RecordedLevel &recorded, const toolkit::Lines &level, QS
     if (levelChecksum(level) == recorded.checksum)
         return true;
     if (error)
-        *error = QStringLiteral("Die Aufzeichnung passt nicht zum Level „%1“: er wurde seit der Aufnahme "
-                                "geändert (Prüfsumme %2 statt %3).")
+        *error = RecordingTexts::tr("Die Aufzeichnung passt nicht zum Level „%1“: er wurde seit der Aufnahme "
+                                    "geändert (Prüfsumme %2 statt %3).")
                      .arg(shownName(recorded.name), QString::fromLatin1(levelChecksum(level)),
-                          QString::fromLatin1(recorded.checksum));
+                         QString::fromLatin1(recorded.checksum));
     return false;
 }
 

@@ -114,7 +114,7 @@ void Tanim::showLoading()
     // Laid out once per font: every level start shows the same words.
     if (m_loadingText.text().isEmpty() || m_loadingFont != font()) {
         m_loadingFont = font();
-        m_loadingText = QStaticText(QStringLiteral("Lade..."));
+        m_loadingText = QStaticText(tr("Lade..."));
         m_loadingText.setTextFormat(Qt::PlainText);
         m_loadingText.prepare(QTransform(), m_loadingFont);
         const QFontMetrics metrics(m_loadingFont);

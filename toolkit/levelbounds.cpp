@@ -4,6 +4,17 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
+namespace {
+
+// The context of this file's texts in the translations.
+struct LevelBoundsTexts {
+    Q_DECLARE_TR_FUNCTIONS(LevelBoundsTexts)
+};
+
+} // namespace
+
 namespace toolkit {
 
 bool fitsLevelBounds(const Lines &lines)
@@ -14,18 +25,19 @@ bool fitsLevelBounds(const Lines &lines)
 std::optional<QString> beyondLevelBounds(const Lines &lines)
 {
     if (lines.count() > kMaxLevelLines)
-        return QStringLiteral("es sind %1 Zeilen").arg(lines.count());
+        return LevelBoundsTexts::tr("es sind %1 Zeilen").arg(lines.count());
     const auto &all = lines.all();
     const auto wide = std::find_if(all.begin(), all.end(),
                                    [](const QByteArray &line) { return line.size() > kMaxLevelColumns; });
     if (wide == all.end())
         return std::nullopt;
-    return QStringLiteral("Zeile %1 hat %2 Zeichen").arg(wide - all.begin() + 1).arg(wide->size());
+    return LevelBoundsTexts::tr("Zeile %1 hat %2 Zeichen").arg(wide - all.begin() + 1).arg(wide->size());
 }
 
 QString tooLargeMessage(const QString &what, const QString &why)
 {
-    return QStringLiteral("%1 ist zu groß für einen Level: erlaubt sind %2; %3.").arg(what, levelBoundsText(), why);
+    return LevelBoundsTexts::tr("%1 ist zu groß für einen Level: erlaubt sind %2; %3.")
+        .arg(what, levelBoundsText(), why);
 }
 
 std::optional<QSize> playfieldSize(qint64 columns, qint64 lines, qint64 cellSide)
@@ -41,7 +53,7 @@ std::optional<QSize> playfieldSize(qint64 columns, qint64 lines, qint64 cellSide
 
 QString levelBoundsText()
 {
-    return QStringLiteral("höchstens %1 Zeilen zu je %2 Zeichen").arg(kMaxLevelLines).arg(kMaxLevelColumns);
+    return LevelBoundsTexts::tr("höchstens %1 Zeilen zu je %2 Zeichen").arg(kMaxLevelLines).arg(kMaxLevelColumns);
 }
 
 } // namespace toolkit

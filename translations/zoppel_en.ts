@@ -2,6 +2,124 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
+    <name>CellNames</name>
+    <message>
+        <source>Boden</source>
+        <translation>Floor</translation>
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>Wand hellblau</source>
+        <translation>Wall, light blue</translation>
+    </message>
+    <message>
+        <source>Wand hellblau, Ecke oben rechts</source>
+        <translation>Wall, light blue, top right corner</translation>
+    </message>
+    <message>
+        <source>Wand hellblau, Ecke unten rechts</source>
+        <translation>Wall, light blue, bottom right corner</translation>
+    </message>
+    <message>
+        <source>Wand hellblau, Ecke unten links</source>
+        <translation>Wall, light blue, bottom left corner</translation>
+    </message>
+    <message>
+        <source>Wand hellblau, Ecke oben links</source>
+        <translation>Wall, light blue, top left corner</translation>
+    </message>
+    <message>
+        <source>Weg</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>leer, ohne Bild</source>
+        <translation>empty, no picture</translation>
+    </message>
+    <message>
+        <source>Käse</source>
+        <translation>Cheese</translation>
+    </message>
+    <message>
+        <source>Maus schwarz</source>
+        <translation>Black mouse</translation>
+    </message>
+    <message>
+        <source>Maus grau</source>
+        <translation>Grey mouse</translation>
+    </message>
+    <message>
+        <source>Katze U</source>
+        <translation>Cat U</translation>
+    </message>
+    <message>
+        <source>Katze V</source>
+        <translation>Cat V</translation>
+    </message>
+    <message>
+        <source>Hebel blau</source>
+        <translation>Blue lever</translation>
+    </message>
+    <message>
+        <source>Tür blau, zu</source>
+        <translation>Blue door, closed</translation>
+    </message>
+    <message>
+        <source>Tür blau, offen</source>
+        <translation>Blue door, open</translation>
+    </message>
+    <message>
+        <source>Hebel gelb</source>
+        <translation>Yellow lever</translation>
+    </message>
+    <message>
+        <source>Tür gelb, zu</source>
+        <translation>Yellow door, closed</translation>
+    </message>
+    <message>
+        <source>Tür gelb, offen</source>
+        <translation>Yellow door, open</translation>
+    </message>
+    <message>
+        <source>Schlange</source>
+        <translation>Snake</translation>
+    </message>
+    <message>
+        <source>Geist</source>
+        <translation>Ghost</translation>
+    </message>
+    <message>
+        <source>Buchstabe ohne Figur, wie Boden</source>
+        <translation>letter without a figure, same as floor</translation>
+    </message>
+    <message>
+        <source>Kleinbuchstabe, wie Boden</source>
+        <translation>lower-case letter, same as floor</translation>
+    </message>
+    <message>
+        <source>gehört nicht zu einem Level</source>
+        <translation>does not belong in a level</translation>
+    </message>
+    <message>
+        <source>Byte %1</source>
+        <translation>byte %1</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>CoverPage</name>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
     <name>GameCommandLine</name>
     <message>
         <source>„/ns“ gilt nur als erstes Argument.</source>
@@ -13,6 +131,389 @@
     <message>
         <source>„%1“ ist weder „%2“ noch „%3“ noch „%4“; es gilt „%5“.</source>
         <translation>“%1” is neither “%2” nor “%3” nor “%4”; “%5” is used.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpText</name>
+    <message>
+        <source>Spieler %1 (%2): %3</source>
+        <translation>Player %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>schwarze Maus</source>
+        <translation>black mouse</translation>
+    </message>
+    <message>
+        <source>graue Maus</source>
+        <translation>grey mouse</translation>
+    </message>
+    <message>
+        <source>P: Pause, noch einmal P: weiter. M: Ton aus und an. F1: diese Hilfe. F11: Vollbild und zurück.</source>
+        <translation>P: pause, P again: go on. M: sound off and on. F1: this help. F11: full screen and back.</translation>
+    </message>
+    <message>
+        <source>Eine Maus läuft in ihre Richtung, bis eine Wand sie aufhält oder eine andere Taste sie lenkt. Jeder Käse bringt 10 Punkte; ist der letzte gesammelt, ist der Level geschafft.</source>
+        <translation>A mouse keeps running in its direction until a wall stops it or another key turns it. Each piece of cheese is worth 10 points; once the last one is eaten, the level is done.</translation>
+    </message>
+    <message>
+        <source>Fängt dich eine Katze, kostet das 100 Punkte, die Schlange 200, das Gespenst 260; läufst du selbst in das Gespenst, sind es 100. Die gefangene Maus und ihr Jäger kehren an ihren Start zurück.</source>
+        <translation>Being caught by a cat costs 100 points, by the snake 200, by the ghost 260; running into the ghost yourself costs 100. The caught mouse and its hunter go back to where they started.</translation>
+    </message>
+    <message>
+        <source>Ein Hebel öffnet und schließt die Türen seiner Farbe, höchstens einmal in der Sekunde. Durch geschlossene Türen kommt nur das Gespenst.</source>
+        <translation>A lever opens and closes the doors of its colour, at most once a second. Only the ghost passes through closed doors.</translation>
+    </message>
+    <message>
+        <source>Hat die Außenwand eine Lücke, kann die schwarze Maus dort hinaus: Das beendet das Spiel.</source>
+        <translation>Where the outer wall has a gap, the black mouse can run out through it: that ends the game.</translation>
+    </message>
+    <message>
+        <source>. Steuerkreuz oder linker Stick: laufen, A: anhalten, Start: Pause, Zurück: Spiel abbrechen.</source>
+        <translation>. D-pad or left stick: run, A: stop, Start: pause, Back: quit the game.</translation>
+    </message>
+</context>
+<context>
+    <name>HighScoreFileTexts</name>
+    <message>
+        <source>Sie ist keine Datei.</source>
+        <translation>It is not a file.</translation>
+    </message>
+    <message>
+        <source>Sie ist viel zu groß.</source>
+        <translation>It is far too large.</translation>
+    </message>
+    <message>
+        <source>Sie ließ sich nicht lesen.</source>
+        <translation>It could not be read.</translation>
+    </message>
+    <message>
+        <source>Die Bestenliste „%1“ ist beschädigt. %2</source>
+        <translation>The high-score table “%1” is damaged. %2</translation>
+    </message>
+    <message>
+        <source>
+Sie wurde als „%1“ beiseitegelegt; eine neue Bestenliste ist begonnen.</source>
+        <translation>
+It was set aside as “%1”; a new high-score table has been started.</translation>
+    </message>
+    <message>
+        <source>
+Sie ließ sich nicht beiseitelegen; die neue Bestenliste wird in dieser Sitzung nicht gespeichert, damit die alte erhalten bleibt.</source>
+        <translation>
+It could not be set aside; the new high-score table will not be saved in this session, so that the old one is kept.</translation>
+    </message>
+    <message>
+        <source>Die Bestenliste konnte nicht in „%1“ gespeichert werden</source>
+        <translation>The high-score table could not be saved in “%1”</translation>
+    </message>
+    <message>
+        <source>: die beschädigte alte Liste liegt noch dort.</source>
+        <translation>: the damaged old table is still there.</translation>
+    </message>
+    <message>
+        <source>: der Ordner lässt sich nicht anlegen.</source>
+        <translation>: the folder cannot be created.</translation>
+    </message>
+</context>
+<context>
+    <name>HighScoreKeeperTexts</name>
+    <message>
+        <source>schwarze</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>graue</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>%1 Punkte für die %2 Maus: ein Platz in der Bestenliste!
+Dein Name:</source>
+        <translation>%1 points for the %2 mouse: a place in the high scores!
+Your name:</translation>
+    </message>
+    <message>
+        <source>Namenlos</source>
+        <translation>Nameless</translation>
+    </message>
+</context>
+<context>
+    <name>HighScorePageTexts</name>
+    <message>
+        <source>&lt;p&gt;Noch keine Einträge.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;No entries yet.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;&lt;tr&gt;&lt;th&gt;Platz&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Name&lt;/th&gt;&lt;th align=&quot;right&quot;&gt;Punkte&lt;/th&gt;&lt;th align=&quot;right&quot;&gt;Level&lt;/th&gt;&lt;th&gt;Datum&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation>&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;&lt;tr&gt;&lt;th&gt;Place&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Name&lt;/th&gt;&lt;th align=&quot;right&quot;&gt;Points&lt;/th&gt;&lt;th align=&quot;right&quot;&gt;Levels&lt;/th&gt;&lt;th&gt;Date&lt;/th&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <source>Ein Spieler</source>
+        <translation>One player</translation>
+    </message>
+    <message>
+        <source>Zwei Spieler</source>
+        <translation>Two players</translation>
+    </message>
+</context>
+<context>
+    <name>HighScoreTexts</name>
+    <message>
+        <source>Sie ist keine lesbare Bestenliste.</source>
+        <translation>It is not a readable high-score table.</translation>
+    </message>
+    <message>
+        <source>Sie hat eine unbekannte Fassung.</source>
+        <translation>It is of an unknown version.</translation>
+    </message>
+    <message>
+        <source>Die Liste „%1“ fehlt oder ist zu lang.</source>
+        <translation>The list “%1” is missing or too long.</translation>
+    </message>
+    <message>
+        <source>Ein Eintrag der Liste „%1“ ist beschädigt.</source>
+        <translation>An entry of the list “%1” is damaged.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTexts</name>
+    <message>
+        <source>Es gibt nur Spieler 1 und Spieler 2.</source>
+        <translation>There are only player 1 and player 2.</translation>
+    </message>
+    <message>
+        <source>Diese Taste kann keine Spielertaste sein.</source>
+        <translation>This key cannot be a player&apos;s key.</translation>
+    </message>
+    <message>
+        <source>Die Taste „%1“ braucht das Spiel selbst (P Pause, M Ton, F1 Hilfe).</source>
+        <translation>The key “%1” is the game&apos;s own (P pause, M sound, F1 help).</translation>
+    </message>
+    <message>
+        <source>Die Taste „%1“ ist schon vergeben: Spieler %2, %3.</source>
+        <translation>The key “%1” is taken already: player %2, %3.</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>up</translation>
+    </message>
+    <message>
+        <source>runter</source>
+        <translation>down</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>anhalten</source>
+        <translation>stop</translation>
+    </message>
+    <message>
+        <source>Pfeil hoch</source>
+        <translation>Up arrow</translation>
+    </message>
+    <message>
+        <source>Pfeil runter</source>
+        <translation>Down arrow</translation>
+    </message>
+    <message>
+        <source>Pfeil links</source>
+        <translation>Left arrow</translation>
+    </message>
+    <message>
+        <source>Pfeil rechts</source>
+        <translation>Right arrow</translation>
+    </message>
+    <message>
+        <source>Entf</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Leertaste</source>
+        <translation>Space</translation>
+    </message>
+</context>
+<context>
+    <name>LevelBoundsTexts</name>
+    <message>
+        <source>es sind %1 Zeilen</source>
+        <translation>it has %1 lines</translation>
+    </message>
+    <message>
+        <source>Zeile %1 hat %2 Zeichen</source>
+        <translation>line %1 has %2 characters</translation>
+    </message>
+    <message>
+        <source>%1 ist zu groß für einen Level: erlaubt sind %2; %3.</source>
+        <translation>%1 is too large for a level: %2 are allowed; %3.</translation>
+    </message>
+    <message>
+        <source>höchstens %1 Zeilen zu je %2 Zeichen</source>
+        <translation>at most %1 lines of %2 characters each</translation>
+    </message>
+</context>
+<context>
+    <name>NoSoundNote</name>
+    <message>
+        <source>Es kann kein Ton abgespielt werden: kein Tonausgabegerät gefunden.</source>
+        <translation>No sound can be played: no sound output device was found.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingTexts</name>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>die Zeile ist länger als %1 Zeichen.</source>
+        <translation>the line is longer than %1 characters.</translation>
+    </message>
+    <message>
+        <source>diese Fassung der Aufzeichnung kann das Spiel nicht lesen.</source>
+        <translation>the game cannot read this version of recording.</translation>
+    </message>
+    <message>
+        <source>das ist keine Zoppel-Aufzeichnung.</source>
+        <translation>this is not a Zoppel recording.</translation>
+    </message>
+    <message>
+        <source>nach „Ende“ darf nichts mehr stehen.</source>
+        <translation>nothing may follow “Ende”.</translation>
+    </message>
+    <message>
+        <source>unverständliche Angabe %1.</source>
+        <translation>unintelligible entry %1.</translation>
+    </message>
+    <message>
+        <source>unbekannte Spielart %1.</source>
+        <translation>unknown kind of game %1.</translation>
+    </message>
+    <message>
+        <source>„Spieler“ muss 1 oder 2 sein.</source>
+        <translation>“Spieler” must be 1 or 2.</translation>
+    </message>
+    <message>
+        <source>„Getauscht“ muss „ja“ oder „nein“ sein.</source>
+        <translation>“Getauscht” must be “ja” or “nein”.</translation>
+    </message>
+    <message>
+        <source>eine Einstellung braucht die Form Name=Wert.</source>
+        <translation>a setting needs the form name=value.</translation>
+    </message>
+    <message>
+        <source>unbekannte Angabe %1.</source>
+        <translation>unknown entry %1.</translation>
+    </message>
+    <message>
+        <source>ein Level braucht „Vorrat“ oder „Text“, die Prüfsumme und den Namen.</source>
+        <translation>a level needs “Vorrat” or “Text”, the checksum and the name.</translation>
+    </message>
+    <message>
+        <source>die Prüfsumme %1 hat nicht 16 Hex-Ziffern.</source>
+        <translation>the checksum %1 does not have 16 hex digits.</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Level des Spiels.</source>
+        <translation>%1 is not one of the game&apos;s levels.</translation>
+    </message>
+    <message>
+        <source>dem Level %1 fehlt sein Text.</source>
+        <translation>the level %1 lacks its text.</translation>
+    </message>
+    <message>
+        <source>der Text des Levels %1 ist zu groß: erlaubt sind %2; %3.</source>
+        <translation>the text of the level %1 is too large: %2 are allowed; %3.</translation>
+    </message>
+    <message>
+        <source>der Text des Levels %1 passt nicht zu seiner Prüfsumme.</source>
+        <translation>the text of the level %1 does not match its checksum.</translation>
+    </message>
+    <message>
+        <source>eine Taste braucht ihren Tick (ab 1) und ihren Namen.</source>
+        <translation>a key needs its tick (from 1) and its name.</translation>
+    </message>
+    <message>
+        <source>die Ticks der Tasten gehen rückwärts.</source>
+        <translation>the ticks of the keys go backwards.</translation>
+    </message>
+    <message>
+        <source>die Taste %1 ist unbekannt.</source>
+        <translation>the key %1 is unknown.</translation>
+    </message>
+    <message>
+        <source>„Ende“ braucht Tick, Ausgang, beide Punktestände und die Käsezahl.</source>
+        <translation>“Ende” needs the tick, the outcome, both scores and the number of cheese.</translation>
+    </message>
+    <message>
+        <source>Tick und Käsezahl am Ende können nicht negativ sein.</source>
+        <translation>the tick and the number of cheese at the end cannot be negative.</translation>
+    </message>
+    <message>
+        <source>das Ende liegt vor der letzten Taste.</source>
+        <translation>the end lies before the last key.</translation>
+    </message>
+    <message>
+        <source>„Spiel“ oder „Spieler“ fehlt.</source>
+        <translation>“Spiel” or “Spieler” is missing.</translation>
+    </message>
+    <message>
+        <source>die Folge braucht einen bis fünf Level.</source>
+        <translation>the sequence needs one to five levels.</translation>
+    </message>
+    <message>
+        <source>ein eigener Level oder Testlevel braucht genau einen Level.</source>
+        <translation>an own level or test level needs exactly one level.</translation>
+    </message>
+    <message>
+        <source>die Folge spielt nur Level des Spiels.</source>
+        <translation>the sequence plays only the game&apos;s levels.</translation>
+    </message>
+    <message>
+        <source>ein eigener Level oder Testlevel braucht seinen Text.</source>
+        <translation>an own level or test level needs its text.</translation>
+    </message>
+    <message>
+        <source>„Ende“ fehlt: die Aufzeichnung ist unvollständig.</source>
+        <translation>“Ende” is missing: the recording is incomplete.</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung „%1“ wurde nicht gefunden.</source>
+        <translation>The recording “%1” was not found.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine gewöhnliche Datei und kann keine Aufzeichnung sein.</source>
+        <translation>“%1” is not a regular file and cannot be a recording.</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung „%1“ ist zu groß.</source>
+        <translation>The recording “%1” is too large.</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung „%1“ kann nicht gelesen werden.</source>
+        <translation>The recording “%1” cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung „%1“ ist beschädigt.
+%2</source>
+        <translation>The recording “%1” is damaged.
+%2</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung „%1“ kann nicht geschrieben werden. %2</source>
+        <translation>The recording “%1” cannot be written. %2</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung passt nicht zum Level „%1“: er wurde seit der Aufnahme geändert (Prüfsumme %2 statt %3).</source>
+        <translation>The recording does not match the level “%1”: it has been changed since it was recorded (checksum %2 instead of %3).</translation>
     </message>
 </context>
 <context>
@@ -39,6 +540,36 @@
     <message>
         <source>Mit „%1“ ohne eine Option davor weiß das Programm nichts anzufangen.</source>
         <translation>The program does not know what to do with “%1” without an option before it.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTexts</name>
+    <message>
+        <source>Spalte %1, Zeile %2</source>
+        <translation>Column %1, row %2</translation>
+    </message>
+    <message>
+        <source>: keine Zelle, die Zeile ist zu kurz</source>
+        <translation>: no cell, the line is too short</translation>
+    </message>
+    <message>
+        <source>Käse: %1</source>
+        <translation>Cheese: %1</translation>
+    </message>
+    <message>
+        <source>Käse: %1, davon zählen %2</source>
+        <translation>Cheese: %1, of which %2 count</translation>
+    </message>
+    <message>
+        <source>geändert</source>
+        <translation>modified</translation>
+    </message>
+</context>
+<context>
+    <name>Tanim</name>
+    <message>
+        <source>Lade...</source>
+        <translation>Loading...</translation>
     </message>
 </context>
 </TS>
