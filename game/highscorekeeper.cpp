@@ -64,9 +64,10 @@ void HighScoreKeeper::enter(HighScores::Mode mode, int player, qint32 score, int
         toolkit::dialogs().showMessage(m_parent, *error);
     // The table as it is now, with what other games entered while the name
     // was asked, read and written back while no other game may.
-    const auto lock = toolkit::lockForUpdate(m_file.path());
+    QString failure;
+    const auto lock = toolkit::lockForUpdate(m_file.path(), &failure);
     if (!lock) {
-        toolkit::dialogs().showMessage(m_parent, toolkit::busyFileMessage(m_file.path()));
+        toolkit::dialogs().showMessage(m_parent, failure);
         return;
     }
     reload();

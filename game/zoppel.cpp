@@ -6,6 +6,7 @@
 
 #include "dialogfit.h"
 #include "dialogs.h"
+#include "gamecommandline.h"
 #include "largeblocks.h"
 #include "levelgeometry.h"
 #include "recording.h"
@@ -107,10 +108,16 @@ namespace {
 
 // The tape for --record or --replay, made before the game's window so that
 // its engine starts on the tape's clock; none without the switches. A
-// recording that cannot be read is refused with a message.
-bool makeTape(const TapeSwitch &request, std::unique_ptr<replay::Tape> &tape)
+// recording that cannot be read, or a place a recording must not be written
+// to, is refused with a message.
+bool makeTape(const TapeSwitch &request, const QStringList &arguments, std::unique_ptr<replay::Tape> &tape)
 {
     if (request.mode == TapeSwitch::Mode::Record) {
+        const std::optional<QString> level = GameCommandLine::parse(arguments).testLevel;
+        if (const std::optional<QString> problem = replay::recordingTargetProblem(request.path, level.value_or(QString()))) {
+            toolkit::dialogs().showMessage(nullptr, *problem);
+            return false;
+        }
         tape = std::make_unique<replay::Tape>();
     } else if (request.mode == TapeSwitch::Mode::Replay) {
         QString error;
@@ -148,13 +155,13 @@ int programMain(int argc, char **argv)
     toolkit::useLanguage(*app, toolkit::chooseLanguage(SettingsFile().languageChoice(), toolkit::wantedLanguages()));
     toolkit::keepDialogsOnScreen(*app);
 
-    std::unique_ptr<replay::Tape> tape;
-    if (!makeTape(*tapeSwitch, tape))
-        return 1;
     // Qt has taken its own options out of the arguments by now.
     QStringList arguments = gameArguments(QCoreApplication::arguments().mid(1));
     QString ignored;
     takeTapeSwitch(arguments, &ignored);
+    std::unique_ptr<replay::Tape> tape;
+    if (!makeTape(*tapeSwitch, arguments, tape))
+        return 1;
     TForm1 form1(arguments);
     if (tape)
         form1.setTape(tape.get(), tapeSwitch->path);

@@ -97,7 +97,13 @@ inline constexpr int kMaxRecordingLineLength = 8192;
 // Reads and understands a recording file; the error names the file.
 std::optional<Recording> readRecordingFile(const QString &path, QString *error = nullptr);
 // Writes through a temporary file, so a failed write leaves an old file whole.
+// Only a regular file (or none) is replaced.
 bool writeRecordingFile(const QString &path, const Recording &recording, QString *error = nullptr);
+// Why `path` cannot take a recording of a run that plays the level file
+// `levelPath` (empty when none is named), in German; nothing when it can. A
+// pipe, a device or a socket is refused, and so is the level's own file,
+// under whatever name or link it is reached: the run would write over it.
+std::optional<QString> recordingTargetProblem(const QString &path, const QString &levelPath);
 
 // Whether `level` is the text recorded in `recorded`; if not, a German
 // sentence in `error` says that the level was changed since the recording.

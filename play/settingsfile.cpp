@@ -83,9 +83,10 @@ std::optional<QString> SettingsFile::save(const GameSettings &before, const Game
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder))
         return failed + QStringLiteral(" Der Ordner lässt sich nicht anlegen.");
-    const auto lock = toolkit::lockForUpdate(m_path);
+    QString failure;
+    const auto lock = toolkit::lockForUpdate(m_path, &failure);
     if (!lock)
-        return toolkit::busyFileMessage(m_path);
+        return failure;
     // Read again: the player may have changed the file by hand meanwhile.
     Read read = readSettings(m_path);
     QString note;

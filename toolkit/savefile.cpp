@@ -1,5 +1,6 @@
 #include "savefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <optional>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace toolkit {
@@ -107,18 +109,39 @@ bool saveThroughShortName(const QString &path, const QByteArray &bytes, QString 
     return true;
 }
 
+// A pipe, a device or a socket under the name: replacing it would take it
+// from whoever uses it, and writing into it could wait for ever or fill a disk.
+bool isNeitherMissingNorRegular(const QString &path)
+{
+    struct stat status {};
+    // Through a symlink, as the save itself goes.
+    if (::stat(systemPath(path).constData(), &status) != 0)
+        return false;
+    return !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+}
+
 } // namespace
 
 bool saveFile(const QString &path, const QByteArray &bytes, QString *reason)
 {
+    if (isNeitherMissingNorRegular(path)) {
+        if (reason)
+            *reason = notRegularFileReason();
+        return false;
+    }
     if (nameLeavesNoRoomForTemporary(path))
         return saveThroughShortName(path, bytes, reason);
     return saveThroughSaveFile(path, bytes, reason);
 }
 
+QString notRegularFileReason()
+{
+    return QCoreApplication::translate("toolkit", "Sie ist keine gewöhnliche Datei und wird nicht ersetzt.");
+}
+
 QString oldFileKeptNote(const QString &reason)
 {
-    if (reason.contains(kRestored) || reason.contains(kBroken))
+    if (reason.contains(kRestored) || reason.contains(kBroken) || reason == notRegularFileReason())
         return {};
     return QStringLiteral("Die alte Datei ist unverändert.");
 }

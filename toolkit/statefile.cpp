@@ -120,9 +120,10 @@ std::optional<QString> StateFile::update(const std::function<void(IniText &)> &c
     if (!QDir().mkpath(folder))
         return QStringLiteral("Der Ordner „%1“ lässt sich nicht anlegen; „%2“ wurde nicht gespeichert.")
             .arg(shown(folder), shown(m_path));
-    const auto lock = lockForUpdate(m_path);
+    QString failure;
+    const auto lock = lockForUpdate(m_path, &failure);
     if (!lock)
-        return busyFileMessage(m_path);
+        return failure;
     std::optional<IniText> text = readIni(m_path, kMaxFileSize);
     QString note;
     if (!text) {

@@ -267,3 +267,54 @@ TEST(RecordingFile, RefusesAHugeFileAndKeepsAnOldFileWhenWritingFails)
     EXPECT_TRUE(error.contains(QStringLiteral("kann nicht geschrieben werden")));
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("ordner"))).isDir());
 }
+
+// A recording goes only where a regular file is or none: a pipe, a socket or
+// a device stays what it was, and the game refuses such a place at its start.
+TEST(RecordingFile, APipeOrADeviceIsNeverReplaced)
+{
+    QTemporaryDir dir;
+    const Fifo fifo(dir.filePath(QStringLiteral("pipe")));
+    ASSERT_TRUE(fifo.made());
+    const QString device = dir.filePath(QStringLiteral("device"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), device));
+    for (const QString &path : {fifo.path(), device}) {
+        SCOPED_TRACE(path.toStdString());
+        const std::optional<QString> problem = recordingTargetProblem(path, QString());
+        ASSERT_TRUE(problem);
+        EXPECT_TRUE(problem->contains(QStringLiteral("„%1“ ist keine gewöhnliche Datei").arg(path)))
+            << problem->toStdString();
+        QString error;
+        ASSERT_TRUE(fifo.returns([&] { EXPECT_FALSE(writeRecordingFile(path, ownLevelRun(), &error)); }));
+        EXPECT_EQ(error, QStringLiteral("Die Aufzeichnung „%1“ kann nicht geschrieben werden. Sie ist keine "
+                                        "gewöhnliche Datei und wird nicht ersetzt.")
+                             .arg(path));
+    }
+    EXPECT_FALSE(QFileInfo(fifo.path()).isFile());
+    EXPECT_EQ(QFileInfo(device).symLinkTarget(), QStringLiteral("/dev/null"));
+}
+
+// The level being played is never the recording's file, by whatever name.
+TEST(RecordingFile, TheLevelBeingPlayedIsRefusedUnderEveryName)
+{
+    QTemporaryDir dir;
+    const QString level = dir.filePath(QStringLiteral("mein.lei"));
+    QFile file(level);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("11111\r\n1S_01\r\n11111\r\n");
+    file.close();
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    ASSERT_TRUE(QFile::link(level, dir.filePath(QStringLiteral("link.lei"))));
+    const QString names[] = {level, dir.filePath(QStringLiteral("sub/../mein.lei")),
+                             dir.filePath(QStringLiteral("./mein.lei")), dir.filePath(QStringLiteral("link.lei"))};
+    for (const QString &name : names) {
+        const std::optional<QString> problem = recordingTargetProblem(name, level);
+        ASSERT_TRUE(problem) << name.toStdString();
+        EXPECT_TRUE(problem->contains(QStringLiteral("die Level-Datei, die gespielt wird"))) << problem->toStdString();
+        // And the other way round: the level named through the link.
+        EXPECT_TRUE(recordingTargetProblem(level, name)) << name.toStdString();
+    }
+    EXPECT_FALSE(recordingTargetProblem(dir.filePath(QStringLiteral("lauf.txt")), level));
+    EXPECT_FALSE(recordingTargetProblem(dir.filePath(QStringLiteral("lauf.txt")), QString()));
+    ASSERT_TRUE(writeRecordingFile(dir.filePath(QStringLiteral("lauf.txt")), ownLevelRun()));
+    EXPECT_FALSE(recordingTargetProblem(dir.filePath(QStringLiteral("lauf.txt")), level));
+}
