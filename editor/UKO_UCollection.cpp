@@ -65,10 +65,11 @@ void TUKOS::newCollection()
         return;
     QString error;
     std::optional<OpenCollection> created = OpenCollection::create(folder, name->trimmed(), description->trimmed(), &error);
-    if (!created) {
+    // Without a collection, why; with one, a note on an old index set aside.
+    if (!error.isEmpty())
         toolkit::dialogs().showMessage(this, error);
+    if (!created)
         return;
-    }
     m_collection = std::move(created);
     showCollection();
 }
@@ -129,14 +130,13 @@ void TUKOS::removeFromCollection(int index)
 
 void TUKOS::moveInCollection(int index, int step)
 {
-    if (!m_collection)
+    if (!m_collection || index < 0 || index >= m_collection->collection().levels.size())
         return;
-    if (const std::optional<QString> failed = m_collection->move(index, step)) {
+    const QString name = m_collection->collection().levels.at(index);
+    if (const std::optional<QString> failed = m_collection->move(index, step))
         toolkit::dialogs().showMessage(this, *failed);
-        showCollection(index);
-        return;
-    }
-    showCollection(index + step);
+    // The moved level stays chosen, wherever the order read anew put it.
+    showCollection(int(m_collection->collection().levels.indexOf(name)));
 }
 
 void TUKOS::openFromCollection(int index)

@@ -1,17 +1,33 @@
 #include "opencollection.h"
 
+#include "filelock.h"
+
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cstdio>
 
 namespace {
 
-// `base` + ".lei", or with "-2", "-3" … when a file of that name is there.
-QString freeName(const QDir &dir, const QString &base, const QString &suffix)
+QString indexPath(const QString &folder)
 {
-    QString name = base + suffix;
-    for (int n = 2; QFileInfo::exists(dir.filePath(name)); ++n)
-        name = QStringLiteral("%1-%2%3").arg(base).arg(n).arg(suffix);
-    return name;
+    return QDir(folder).filePath(collections::kIndexFile);
+}
+
+// Renames the entry itself, a link as a link, also one that leads nowhere.
+bool renameEntry(const QString &from, const QString &to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// Another editor took the level out since this one read the collection.
+QString notThereAnyMore(const QString &name)
+{
+    return QCoreApplication::translate("OpenCollection", "„%1“ ist nicht mehr in der Sammlung; sie wurde inzwischen "
+                                                         "anderswo geändert.")
+        .arg(name);
 }
 
 } // namespace
@@ -19,87 +35,140 @@ QString freeName(const QDir &dir, const QString &base, const QString &suffix)
 std::optional<OpenCollection> OpenCollection::create(const QString &folder, const QString &name,
                                                      const QString &description, QString *error)
 {
-    if (!QDir().mkpath(folder)) {
+    auto fail = [error](const QString &why) -> std::optional<OpenCollection> {
         if (error)
-            *error = QStringLiteral("Der Ordner „%1“ kann nicht angelegt werden.").arg(QDir::toNativeSeparators(folder));
+            *error = why;
         return std::nullopt;
-    }
+    };
+    if (!QDir().mkpath(folder))
+        return fail(QStringLiteral("Der Ordner „%1“ kann nicht angelegt werden.").arg(QDir::toNativeSeparators(folder)));
+    QString failure;
+    const auto lock = toolkit::lockForUpdate(indexPath(folder), &failure);
+    if (!lock)
+        return fail(failure);
     LevelCollection collection;
     if (const std::optional<LevelCollection> there = collections::read(folder))
         collection = *there; // levels already in the folder belong to it
     collection.folder = QDir(folder).absolutePath();
     collection.name = name;
     collection.description = description;
-    if (const std::optional<QString> failed = collections::write(collection)) {
-        if (error)
-            *error = *failed;
-        return std::nullopt;
-    }
+    QString note;
+    if (const std::optional<QString> failed = collections::write(collection, &note))
+        return fail(*failed);
+    if (error && !note.isEmpty())
+        *error = note;
     return OpenCollection(collection);
+}
+
+std::optional<QString> OpenCollection::change(const Change &apply)
+{
+    QString failure;
+    const auto lock = toolkit::lockForUpdate(indexPath(m_collection.folder), &failure);
+    if (!lock)
+        return failure;
+    QString error;
+    std::optional<LevelCollection> now = collections::read(m_collection.folder, &error);
+    if (!now)
+        return error;
+    // Whatever becomes of the change, the collection shows what is on disk.
+    m_collection = *now;
+    std::function<void()> undo;
+    if (std::optional<QString> refused = apply(*now, undo))
+        return refused;
+    QString note;
+    if (std::optional<QString> failed = collections::write(*now, &note)) {
+        if (undo)
+            undo();
+        return failed;
+    }
+    m_collection = std::move(*now);
+    if (!note.isEmpty())
+        return note;
+    return std::nullopt;
 }
 
 std::optional<QString> OpenCollection::addLevel(const toolkit::Lines &text, const QString &currentFile)
 {
-    const LevelCollection before = m_collection;
-    const QDir dir(m_collection.folder);
-    const QFileInfo file(currentFile);
-    QString name;
-    if (!currentFile.isEmpty() && file.absoluteDir() == dir) {
-        name = file.fileName();
-        if (m_collection.levels.contains(name))
-            return QStringLiteral("„%1“ ist schon in der Sammlung.").arg(name);
-    } else {
-        const QString base = currentFile.isEmpty() ? QStringLiteral("level") : file.completeBaseName();
-        name = freeName(dir, base, collections::kLevelSuffix);
-        QString error;
-        if (!toolkit::writeLevelFile(dir.filePath(name), text, &error))
-            return error;
-    }
-    m_collection.levels << name;
-    return writeIndex(before);
+    return change([&](LevelCollection &now, std::function<void()> &) -> std::optional<QString> {
+        const QDir dir(now.folder);
+        const QFileInfo file(currentFile);
+        QString name;
+        if (!currentFile.isEmpty() && file.absoluteDir() == dir) {
+            name = file.fileName();
+            if ((file.exists() || file.isSymLink()) && !collections::staysInside(now.folder, currentFile))
+                return QCoreApplication::translate("OpenCollection",
+                                                   "„%1“ verweist auf eine Datei außerhalb des Ordners der "
+                                                   "Sammlung und wird nicht aufgenommen.")
+                    .arg(name);
+            if (now.levels.contains(name))
+                return QStringLiteral("„%1“ ist schon in der Sammlung.").arg(name);
+        } else {
+            const QString base = currentFile.isEmpty() ? QStringLiteral("level") : file.completeBaseName();
+            name = collections::freeName(now.folder, base, collections::kLevelSuffix);
+            QString error;
+            if (!toolkit::writeLevelFile(dir.filePath(name), text, &error))
+                return error;
+        }
+        now.levels << name;
+        return std::nullopt;
+    });
+}
+
+std::optional<QString> OpenCollection::binFile(const LevelCollection &now, const QString &name,
+                                               std::function<void()> &undo) const
+{
+    const QDir dir(now.folder);
+    const QString file = dir.filePath(name);
+    if (!QFileInfo::exists(file) && !QFileInfo(file).isSymLink())
+        return std::nullopt;
+    // A bin that is a link would carry the level out of the folder.
+    const QFileInfo bin(dir.filePath(kBinFolder));
+    if (bin.isSymLink() || (bin.exists() && !bin.isDir()))
+        return QCoreApplication::translate("OpenCollection",
+                                           "„%1“ im Ordner der Sammlung ist kein Ordner, sondern ein Verweis oder "
+                                           "eine Datei; „%2“ bleibt in der Sammlung, damit nichts ihren Ordner "
+                                           "verlässt.")
+            .arg(kBinFolder, name);
+    if (!dir.mkpath(kBinFolder))
+        return QStringLiteral("Der Ordner „%1“ kann nicht angelegt werden.").arg(kBinFolder);
+    const QFileInfo info(name);
+    const QString target =
+        QDir(bin.filePath()).filePath(collections::freeName(bin.filePath(), info.completeBaseName(), QLatin1Char('.') + info.suffix()));
+    if (!renameEntry(file, target))
+        return QStringLiteral("„%1“ kann nicht in den Papierkorb gelegt werden.").arg(name);
+    // The level stays in the collection, so its file comes back.
+    undo = [file, target] { renameEntry(target, file); };
+    return std::nullopt;
 }
 
 std::optional<QString> OpenCollection::remove(int index)
 {
     if (index < 0 || index >= m_collection.levels.size())
         return std::nullopt;
-    const LevelCollection before = m_collection;
-    const QDir dir(m_collection.folder);
     const QString name = m_collection.levels.at(index);
-    QString binned;
-    if (QFileInfo::exists(dir.filePath(name))) {
-        if (!dir.mkpath(kBinFolder))
-            return QStringLiteral("Der Ordner „%1“ kann nicht angelegt werden.").arg(kBinFolder);
-        const QDir bin(dir.filePath(kBinFolder));
-        const QFileInfo info(name);
-        const QString target = bin.filePath(freeName(bin, info.completeBaseName(), QLatin1Char('.') + info.suffix()));
-        if (!QFile::rename(dir.filePath(name), target))
-            return QStringLiteral("„%1“ kann nicht in den Papierkorb gelegt werden.").arg(name);
-        binned = target;
-    }
-    m_collection.levels.removeAt(index);
-    std::optional<QString> failed = writeIndex(before);
-    // The level stays in the collection, so its file comes back.
-    if (failed && !binned.isEmpty())
-        QFile::rename(binned, dir.filePath(name));
-    return failed;
+    return change([&](LevelCollection &now, std::function<void()> &undo) -> std::optional<QString> {
+        const qsizetype at = now.levels.indexOf(name);
+        if (at < 0)
+            return notThereAnyMore(name);
+        if (std::optional<QString> refused = binFile(now, name, undo))
+            return refused;
+        now.levels.removeAt(at);
+        return std::nullopt;
+    });
 }
 
 std::optional<QString> OpenCollection::move(int index, int step)
 {
-    const int to = index + step;
-    if (index < 0 || index >= m_collection.levels.size() || to < 0 || to >= m_collection.levels.size())
+    if (index < 0 || index >= m_collection.levels.size())
         return std::nullopt;
-    const LevelCollection before = m_collection;
-    m_collection.levels.swapItemsAt(index, to);
-    return writeIndex(before);
-}
-
-std::optional<QString> OpenCollection::writeIndex(const LevelCollection &before)
-{
-    if (std::optional<QString> failed = collections::write(m_collection)) {
-        m_collection = before;
-        return failed;
-    }
-    return std::nullopt;
+    const QString name = m_collection.levels.at(index);
+    return change([&](LevelCollection &now, std::function<void()> &) -> std::optional<QString> {
+        const qsizetype at = now.levels.indexOf(name);
+        if (at < 0)
+            return notThereAnyMore(name);
+        const qsizetype to = at + step;
+        if (to >= 0 && to < now.levels.size())
+            now.levels.swapItemsAt(at, to);
+        return std::nullopt;
+    });
 }

@@ -31,9 +31,13 @@ QString TForm1::collectionScorePath(const LevelCollection &collection)
 
 void TForm1::chooseCollection()
 {
-    std::vector<LevelCollection> found = collections::readAll(Programmverzeichnis + QStringLiteral("collections"));
-    for (LevelCollection &own : collections::readAll(collectionsFolder()))
+    QStringList problems;
+    std::vector<LevelCollection> found =
+        collections::readAll(Programmverzeichnis + QStringLiteral("collections"), &problems);
+    for (LevelCollection &own : collections::readAll(collectionsFolder(), &problems))
         found.push_back(std::move(own));
+    if (!problems.isEmpty())
+        toolkit::dialogs().showMessage(this, problems.join(QLatin1Char('\n')));
     CollectionChooser chooser(std::move(found), imagesets::tileSet(), [](const LevelCollection &collection) {
         const HighScores scores = HighScoreFile(collectionScorePath(collection)).load().scores;
         const auto &entries = scores.entries(collection.players == 2 ? HighScores::Mode::TwoPlayers

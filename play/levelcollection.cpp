@@ -1,15 +1,22 @@
 #include "levelcollection.h"
 
+#include "damagedfile.h"
 #include "inifile.h"
 #include "lines.h"
 #include "readfile.h"
 #include "savefile.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -19,6 +26,51 @@ const QString kOrder = QStringLiteral("Reihenfolge");
 const QString kPlayers = QStringLiteral("Spieler");
 // An index file is a few lines; a larger one is no index.
 constexpr qint64 kMaxIndexSize = 64 * 1024;
+// How many names a message lists before it only counts the rest: an order
+// may name thousands.
+constexpr qsizetype kNamesListed = 5;
+
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// The first few names in quotes, and how many more there are.
+QString someNames(const QStringList &names)
+{
+    QStringList quoted;
+    for (const QString &name : names.first(std::min(names.size(), kNamesListed)))
+        quoted << QStringLiteral("„%1“").arg(name.left(40));
+    const QString listed = quoted.join(QStringLiteral(", "));
+    if (names.size() <= kNamesListed)
+        return listed;
+    return QCoreApplication::translate("LevelCollection", "%1 und %n weitere", nullptr, int(names.size() - kNamesListed))
+        .arg(listed);
+}
+
+// The names in `folder` that are no UTF-8: Qt can neither open them nor
+// lists them, so they are found with the system's own listing. Folders, or
+// else level files.
+QStringList undecodableNames(const QString &folder, bool folders)
+{
+    QStringList found;
+    DIR *listing = ::opendir(QFile::encodeName(folder).constData());
+    if (!listing)
+        return found;
+    while (const dirent *entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (QString::fromUtf8(name).toUtf8() == name)
+            continue;
+        struct stat status {};
+        if (::fstatat(::dirfd(listing), entry->d_name, &status, 0) != 0)
+            continue;
+        if (folders ? S_ISDIR(status.st_mode) : !S_ISDIR(status.st_mode) && name.endsWith(".lei"))
+            found << QString::fromUtf8(name);
+    }
+    ::closedir(listing);
+    std::sort(found.begin(), found.end());
+    return found;
+}
 
 // The level files of the folder by file name.
 QStringList levelFiles(const QDir &dir)
@@ -46,7 +98,8 @@ QString textOf(const toolkit::IniText &index, const QString &key)
     return index.list(key).join(QStringLiteral(", ")).trimmed();
 }
 
-void takeIndex(LevelCollection &collection, const toolkit::IniText &index)
+// The index's order, if it has one; what is wrong with it goes to `problems`.
+std::optional<QStringList> takeIndex(LevelCollection &collection, const toolkit::IniText &index)
 {
     if (const QString name = textOf(index, kName); !name.isEmpty())
         collection.name = name;
@@ -59,10 +112,13 @@ void takeIndex(LevelCollection &collection, const toolkit::IniText &index)
             collection.problems << QStringLiteral("„Spieler=%1“ ist weder 1 noch 2; es gilt 1.").arg(written.left(40));
     }
     if (!index.value(kOrder))
-        return;
+        return std::nullopt;
     QStringList order;
     for (const QString &entry : index.list(kOrder)) {
         const QString file = entry.trimmed();
+        // "Reihenfolge=" is the order of an empty collection.
+        if (file.isEmpty())
+            continue;
         if (!isPlainFileName(file)) {
             collection.problems
                 << QStringLiteral("„%1“ in der Reihenfolge ist kein Dateiname in diesem Ordner.").arg(file.left(40));
@@ -71,7 +127,81 @@ void takeIndex(LevelCollection &collection, const toolkit::IniText &index)
         if (!order.contains(file))
             order << file;
     }
-    collection.levels = order;
+    return order;
+}
+
+// Keeps of `names` the files that are there and inside the folder; the rest
+// is named, in one sentence for each kind.
+QStringList presentLevels(LevelCollection &collection, const QStringList &names)
+{
+    const QDir dir(collection.folder);
+    QStringList present;
+    QStringList missing;
+    QStringList outside;
+    for (const QString &name : names) {
+        const QString path = dir.filePath(name);
+        if (!QFileInfo::exists(path))
+            missing << name;
+        else if (!collections::staysInside(collection.folder, path))
+            outside << name;
+        else
+            present << name;
+    }
+    if (!outside.isEmpty())
+        collection.problems << QCoreApplication::translate("LevelCollection",
+                                                           "Diese Level verweisen auf Dateien außerhalb des Ordners "
+                                                           "der Sammlung und werden übergangen: %1.")
+                                   .arg(someNames(outside));
+    if (!missing.isEmpty())
+        collection.problems << QCoreApplication::translate("LevelCollection",
+                                                           "Die Reihenfolge nennt Dateien, die es im Ordner nicht "
+                                                           "gibt; sie werden übergangen: %1.")
+                                   .arg(someNames(missing));
+    return present;
+}
+
+// The collection's index as it stands in its folder.
+struct IndexRead {
+    std::optional<toolkit::IniText> text; // a clean index
+    bool missing = false;                 // there is none
+    bool keep = false;                    // a folder or a link out of the collection: not to be moved
+    QString why;                          // why an index that is there cannot be used, in German
+};
+
+IndexRead readIndex(const QString &folder)
+{
+    const QString path = QDir(folder).filePath(collections::kIndexFile);
+    IndexRead index;
+    if (QFileInfo(path).isSymLink() && !collections::staysInside(folder, path)) {
+        index.keep = true;
+        index.why = QCoreApplication::translate("LevelCollection",
+                                                "Sie verweist auf eine Datei außerhalb des Ordners der Sammlung.");
+        return index;
+    }
+    const toolkit::FileRead read = toolkit::readRegularFile(path, kMaxIndexSize);
+    switch (read.status) {
+    case toolkit::FileRead::Status::Read:
+        index.text = toolkit::IniText::parse(read.bytes, &index.why);
+        break;
+    case toolkit::FileRead::Status::Missing:
+        index.missing = true;
+        break;
+    case toolkit::FileRead::Status::Folder:
+        index.keep = true;
+        index.why = QCoreApplication::translate("LevelCollection", "Unter diesem Namen steht ein Ordner.");
+        break;
+    case toolkit::FileRead::Status::NotRegular:
+        index.why = QCoreApplication::translate("LevelCollection", "Sie ist keine gewöhnliche Datei.");
+        break;
+    case toolkit::FileRead::Status::TooLarge:
+        index.why = QCoreApplication::translate("LevelCollection",
+                                                "Sie ist größer als 64 KB; so groß ist keine Sammlungsdatei.");
+        break;
+    case toolkit::FileRead::Status::Unreadable:
+        index.why = QCoreApplication::translate("LevelCollection", "Sie lässt sich nicht lesen.");
+        break;
+    }
+    return index;
 }
 
 } // namespace
@@ -85,42 +215,61 @@ QString LevelCollection::levelPath(int number) const
 
 namespace collections {
 
+bool staysInside(const QString &folder, const QString &path)
+{
+    const QString home = QFileInfo(folder).canonicalFilePath();
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return !home.isEmpty() && !real.isEmpty() && real.startsWith(home + QLatin1Char('/'));
+}
+
+QString freeName(const QString &dir, const QString &base, const QString &suffix)
+{
+    const QDir folder(dir);
+    QString name = base + suffix;
+    for (int n = 2; QFileInfo::exists(folder.filePath(name)) || QFileInfo(folder.filePath(name)).isSymLink(); ++n)
+        name = QStringLiteral("%1-%2%3").arg(base).arg(n).arg(suffix);
+    return name;
+}
+
 std::optional<LevelCollection> read(const QString &folder, QString *error)
 {
     const QFileInfo info(folder);
     const QDir dir(info.absoluteFilePath());
     if (!info.isDir() || !info.isReadable()) {
         if (error)
-            *error = QStringLiteral("Der Ordner „%1“ kann nicht gelesen werden.").arg(QDir::toNativeSeparators(folder));
+            *error = QStringLiteral("Der Ordner „%1“ kann nicht gelesen werden.").arg(shown(folder));
         return std::nullopt;
     }
     LevelCollection collection;
     collection.folder = dir.absolutePath();
     collection.name = info.fileName();
-    collection.levels = levelFiles(dir);
 
-    const toolkit::FileRead index = toolkit::readRegularFile(dir.filePath(kIndexFile), kMaxIndexSize);
-    if (index.status == toolkit::FileRead::Status::Read) {
-        QString why;
-        if (const std::optional<toolkit::IniText> text = toolkit::IniText::parse(index.bytes, &why))
-            takeIndex(collection, *text);
-        else
-            collection.problems << QStringLiteral("„%1“ ist beschädigt (%2); die Level gelten nach Dateinamen.")
-                                       .arg(kIndexFile, why);
-    } else if (index.status != toolkit::FileRead::Status::Missing) {
-        collection.problems << QStringLiteral("„%1“ kann nicht gelesen werden; die Level gelten nach Dateinamen.")
-                                   .arg(kIndexFile);
-    }
-    if (collection.levels.isEmpty() && index.status != toolkit::FileRead::Status::Read) {
+    const IndexRead index = readIndex(collection.folder);
+    std::optional<QStringList> order;
+    if (index.text)
+        order = takeIndex(collection, *index.text);
+    else if (!index.missing)
+        collection.problems << QCoreApplication::translate("LevelCollection",
+                                                           "„%1“ ist unbrauchbar: %2 Die Level gelten nach "
+                                                           "Dateinamen.")
+                                   .arg(kIndexFile, index.why);
+    collection.levels = presentLevels(collection, order ? *order : levelFiles(dir));
+    if (const QStringList unnamed = undecodableNames(collection.folder, false); !unnamed.isEmpty())
+        collection.problems << QCoreApplication::translate("LevelCollection",
+                                                           "Die Namen dieser Level-Dateien sind kein UTF-8; sie "
+                                                           "lassen sich nicht öffnen und werden übergangen, bis sie "
+                                                           "umbenannt sind: %1.")
+                                   .arg(someNames(unnamed));
+    if (collection.levels.isEmpty() && index.missing) {
         if (error)
             *error = QStringLiteral("Im Ordner „%1“ steht keine Levelsammlung: kein Level und keine „%2“.")
-                         .arg(QDir::toNativeSeparators(folder), kIndexFile);
+                         .arg(shown(folder), kIndexFile);
         return std::nullopt;
     }
     return collection;
 }
 
-std::vector<LevelCollection> readAll(const QString &parent)
+std::vector<LevelCollection> readAll(const QString &parent, QStringList *problems)
 {
     std::vector<LevelCollection> found;
     const QFileInfoList folders = QDir(parent).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
@@ -133,28 +282,54 @@ std::vector<LevelCollection> readAll(const QString &parent)
     std::stable_sort(found.begin(), found.end(), [&collator](const LevelCollection &a, const LevelCollection &b) {
         return collator.compare(a.name, b.name) < 0;
     });
+    const QStringList unnamed = undecodableNames(parent, true);
+    if (problems && !unnamed.isEmpty())
+        *problems << QCoreApplication::translate("LevelCollection",
+                                                 "In „%1“ stehen Ordner, deren Namen kein UTF-8 sind; sie lassen "
+                                                 "sich nicht öffnen und fehlen in der Liste, bis sie umbenannt "
+                                                 "sind: %2.")
+                         .arg(shown(parent), someNames(unnamed));
     return found;
 }
 
-std::optional<QString> write(const LevelCollection &collection)
+std::optional<QString> write(const LevelCollection &collection, QString *note)
 {
     const QString path = QDir(collection.folder).filePath(kIndexFile);
-    // What the designer wrote by hand beside the keys stays.
-    const toolkit::FileRead old = toolkit::readRegularFile(path, kMaxIndexSize);
-    std::optional<toolkit::IniText> text =
-        old.status == toolkit::FileRead::Status::Read ? toolkit::IniText::parse(old.bytes) : std::nullopt;
-    if (!text)
-        text = toolkit::IniText::parse(QByteArray());
-    text->setValue(kName, collection.name);
-    text->setValue(kDescription, collection.description);
-    text->setValue(kPlayers, QString::number(collection.players));
-    text->setList(kOrder, collection.levels);
+    const auto failed = [&path](const QString &reason) {
+        return QStringLiteral("„%1“ konnte nicht gespeichert werden. %2").arg(shown(path), reason).simplified();
+    };
+    // What the designer wrote by hand beside the keys stays; an index that
+    // cannot be read cleanly is moved out of the way, never written over.
+    IndexRead old = readIndex(collection.folder);
+    std::optional<QString> aside;
+    if (!old.text && !old.missing) {
+        if (!old.keep)
+            aside = toolkit::setDamagedFileAside(path);
+        if (!aside)
+            return failed(old.why + QLatin1Char(' ')
+                          + QCoreApplication::translate("LevelCollection", "Sie wird nicht überschrieben."));
+    }
+    toolkit::IniText text = old.text.value_or(toolkit::IniText());
+    text.setValue(kName, collection.name);
+    text.setValue(kDescription, collection.description);
+    text.setValue(kPlayers, QString::number(collection.players));
+    // An empty list would be written as Qt's "@Invalid()".
+    if (collection.levels.isEmpty())
+        text.setValue(kOrder, QString());
+    else
+        text.setList(kOrder, collection.levels);
     QString reason;
-    if (toolkit::saveFile(path, text->toBytes(), &reason))
-        return std::nullopt;
-    return QStringLiteral("„%1“ konnte nicht gespeichert werden. %2 %3")
-        .arg(QDir::toNativeSeparators(path), reason, toolkit::oldFileKeptNote(reason))
-        .simplified();
+    if (!toolkit::saveFile(path, text.toBytes(), &reason)) {
+        if (aside)
+            std::rename(QFile::encodeName(*aside).constData(), QFile::encodeName(path).constData());
+        return failed(reason + QLatin1Char(' ') + toolkit::oldFileKeptNote(reason));
+    }
+    if (aside && note)
+        *note = QCoreApplication::translate("LevelCollection",
+                                            "„%1“ war unbrauchbar und ist als „%2“ beiseitegelegt. %3 Eine neue ist "
+                                            "geschrieben; Name, Beschreibung und Kommentare stehen noch in der alten.")
+                    .arg(shown(path), shown(*aside), old.why);
+    return std::nullopt;
 }
 
 } // namespace collections

@@ -11,12 +11,16 @@
 // (QSettings INI: `Name`, `Beschreibung`, `Reihenfolge` = the level files in
 // order, `Spieler` = 1 or 2). A folder of `.lei` files without that file is
 // a collection in file-name order, named after the folder.
+//
+// A collection is its folder: a level is a file in it, and an entry that
+// links to a file elsewhere, or names one that is not there, is passed over
+// with a word in `problems`. Everything written or moved for it stays there.
 struct LevelCollection {
     QString folder;      // absolute
     QString name;
     QString description;
     int players = 1;     // 1 or 2
-    QStringList levels;  // file names in the folder, in order
+    QStringList levels;  // file names in the folder, in order, each there
     // What could not be taken from `sammlung.ini`, in German; empty when all could.
     QStringList problems;
 
@@ -33,10 +37,20 @@ inline const QString kLevelSuffix = QStringLiteral(".lei");
 // folder that cannot be read or holds neither `sammlung.ini` nor a level.
 std::optional<LevelCollection> read(const QString &folder, QString *error = nullptr);
 // The collections in the folders directly below `parent`, by name; folders
-// that are none are passed over.
-std::vector<LevelCollection> readAll(const QString &parent);
+// that are none are passed over. Folders whose names are no UTF-8, which
+// cannot be opened by name, are named in one German sentence in `problems`.
+std::vector<LevelCollection> readAll(const QString &parent, QStringList *problems = nullptr);
 // Writes `sammlung.ini` of the collection through the safe save; the German
-// reason when it failed.
-std::optional<QString> write(const LevelCollection &collection);
+// reason when it failed. An index that cannot be read cleanly is never
+// written over: it is set aside as "sammlung.ini.beschaedigt" first, and
+// `note` says so.
+std::optional<QString> write(const LevelCollection &collection, QString *note = nullptr);
+
+// Whether `path` is, or links to, a file inside the collection's `folder`
+// (false for a link that leads out of it, also one that leads nowhere).
+bool staysInside(const QString &folder, const QString &path);
+// The first name `base` + `suffix`, or with "-2", "-3" … , that no entry of
+// `dir` has: not a file, a folder, nor a link, even one that leads nowhere.
+QString freeName(const QString &dir, const QString &base, const QString &suffix);
 
 } // namespace collections

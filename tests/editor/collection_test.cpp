@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QDir>
 #include <QListWidget>
+#include <QLockFile>
 #include <QTableWidget>
 
 namespace {
@@ -130,6 +131,83 @@ TEST_F(EditorCollection, TheCheckListsEveryLevelAndTheTestPlaysTheFolder)
     EXPECT_NE(QFileInfo(programs.started[0].leftovers).absoluteFilePath(), QFileInfo(path("reise")).absoluteFilePath())
         << "the folder the game removes afterwards is never the collection";
     QDir(programs.started[0].leftovers).removeRecursively();
+}
+
+// Nothing done for a collection leaves its folder, whatever its entries link to.
+TEST_F(EditorCollection, ABinThatIsALinkIsRefusedAndTheLevelStays)
+{
+    write("reise/a.lei", kLevel);
+    write("reise/b.lei", kLevel);
+    QDir(dir.path()).mkpath("anderswo");
+    ASSERT_TRUE(QFile::link(path("anderswo"), path("reise/Papierkorb")));
+    OpenCollection open(*collections::read(path("reise")));
+    const std::optional<QString> refused = open.remove(0);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(*refused, QStringLiteral("„Papierkorb“ im Ordner der Sammlung ist kein Ordner, sondern ein Verweis "
+                                       "oder eine Datei; „a.lei“ bleibt in der Sammlung, damit nichts ihren Ordner "
+                                       "verlässt."));
+    EXPECT_EQ(read("reise/a.lei"), kLevel);
+    EXPECT_EQ(QDir(path("anderswo")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    EXPECT_EQ(open.collection().levels, (QStringList{"a.lei", "b.lei"}));
+}
+
+TEST_F(EditorCollection, ANewLevelIsNeverWrittenThroughALinkThatLeadsOut)
+{
+    write("reise/sammlung.ini", "Name=Reise\nReihenfolge=\n");
+    ASSERT_TRUE(QFile::link(path("draussen.lei"), path("reise/level.lei")));
+    OpenCollection open(*collections::read(path("reise")));
+    EXPECT_EQ(open.addLevel(toolkit::Lines({"111", "1S1", "111"}), QString()), std::nullopt);
+    EXPECT_FALSE(QFileInfo::exists(path("draussen.lei")));
+    EXPECT_EQ(open.collection().levels, QStringList{"level-2.lei"});
+    EXPECT_EQ(orderOnDisk(), QStringList{"level-2.lei"});
+
+    // The level being edited is the folder's own link to a file elsewhere.
+    write("geheim.lei", kLevel);
+    ASSERT_TRUE(QFile::link(path("geheim.lei"), path("reise/geheim.lei")));
+    const std::optional<QString> refused = open.addLevel(toolkit::Lines::fromFileBytes(kLevel), path("reise/geheim.lei"));
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->startsWith(QStringLiteral("„geheim.lei“ verweist auf eine Datei außerhalb"))) << refused->toStdString();
+    EXPECT_EQ(orderOnDisk(), QStringList{"level-2.lei"});
+}
+
+// Two editors on one folder: each change reads the order anew, so neither
+// writes the other's change away.
+TEST_F(EditorCollection, TwoEditorsOnOneFolderKeepEachOthersChanges)
+{
+    for (const char *name : {"a.lei", "b.lei", "c.lei"})
+        write(QStringLiteral("reise/") + name, kLevel);
+    write("reise/sammlung.ini", "Name=Reise\nReihenfolge=a.lei, b.lei, c.lei\n");
+    OpenCollection first(*collections::read(path("reise")));
+    OpenCollection second(*collections::read(path("reise")));
+
+    ASSERT_EQ(first.addLevel(toolkit::Lines::fromFileBytes(kLevel), path("neu.lei")), std::nullopt);
+    ASSERT_EQ(second.move(2, -1), std::nullopt);
+    EXPECT_EQ(orderOnDisk(), (QStringList{"a.lei", "c.lei", "b.lei", "neu.lei"}));
+    EXPECT_EQ(second.collection().levels, orderOnDisk());
+
+    ASSERT_EQ(first.remove(1), std::nullopt) << "the first still sees b.lei in second place and takes b.lei out";
+    EXPECT_EQ(orderOnDisk(), (QStringList{"a.lei", "c.lei", "neu.lei"}));
+    EXPECT_EQ(read("reise/Papierkorb/b.lei"), kLevel);
+    const std::optional<QString> gone = second.remove(2);
+    ASSERT_TRUE(gone);
+    EXPECT_TRUE(gone->startsWith(QStringLiteral("„b.lei“ ist nicht mehr in der Sammlung"))) << gone->toStdString();
+    EXPECT_EQ(second.collection().levels, orderOnDisk()) << "and it shows the order as it is now";
+}
+
+// While another editor holds the index's lock, a change waits, then gives up
+// and writes nothing.
+TEST_F(EditorCollection, AChangeWhileAnotherHoldsTheLockWritesNothing)
+{
+    write("reise/a.lei", kLevel);
+    write("reise/b.lei", kLevel);
+    write("reise/sammlung.ini", "Reihenfolge=a.lei, b.lei\n");
+    OpenCollection open(*collections::read(path("reise")));
+    QLockFile other(path("reise/sammlung.ini.lock"));
+    ASSERT_TRUE(other.tryLock());
+    const std::optional<QString> busy = open.move(0, 1);
+    ASSERT_TRUE(busy);
+    EXPECT_TRUE(busy->contains(QStringLiteral("von einem anderen Programm belegt"))) << busy->toStdString();
+    EXPECT_EQ(read("reise/sammlung.ini"), QByteArray("Reihenfolge=a.lei, b.lei\n"));
 }
 
 } // namespace

@@ -56,11 +56,16 @@ TEST_F(CollectionGame, ItsLevelsArePlayedInOrderToTheEnd)
 
 TEST_F(CollectionGame, ALevelThatCannotBeReadIsNamedAndPassedOver)
 {
-    form->playCollection(collection("Reihenfolge=a.lei, fehlt.lei, b.lei\n"));
+    write("reise/leer.lei", "\r\n\r\n");
+    form->playCollection(collection("Reihenfolge=a.lei, fehlt.lei, leer.lei, b.lei\n"));
+    // The missing file is named once, before the first level.
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("„fehlt.lei“"))) << dialogs.messages[0].toStdString();
     ASSERT_TRUE(winLevel());
-    ASSERT_EQ(dialogs.messages.size(), 2);
-    EXPECT_EQ(dialogs.messages[0], QStringLiteral("Gewonnen!"));
-    EXPECT_TRUE(dialogs.messages[1].contains(QStringLiteral("fehlt.lei"))) << dialogs.messages[1].toStdString();
+    // The one that is there but no level is named when it comes.
+    ASSERT_EQ(dialogs.messages.size(), 3);
+    EXPECT_EQ(dialogs.messages[1], QStringLiteral("Gewonnen!"));
+    EXPECT_TRUE(dialogs.messages[2].contains(QStringLiteral("leer.lei"))) << dialogs.messages[2].toStdString();
     EXPECT_EQ(form->Levelnummer, 3) << "on to the third";
     EXPECT_TRUE(form->Timer1->isActive());
     ASSERT_TRUE(winLevel());
@@ -106,6 +111,21 @@ TEST_F(LongCollection, TheLastOfFiveThousandLevelsPlays)
     ASSERT_EQ(form->Levelnummer, 5000);
     ASSERT_TRUE(winLevel()) << "the last level stands still";
     EXPECT_EQ(dialogs.messages.back(), QStringLiteral("Alle Level geschafft!"));
+}
+
+// A level that links to a file outside the collection's folder is never
+// played, nor shown in the chooser.
+TEST_F(CollectionGame, ALevelLinkingOutOfTheFolderIsNeverPlayed)
+{
+    write("fremd.lei", "1111111\r\n1S000_1\r\n1111111\r\n");
+    ASSERT_TRUE(QFile::link(path("fremd.lei"), path("reise/fremd.lei")));
+    form->playCollection(collection("Reihenfolge=fremd.lei, a.lei\n"));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].endsWith(QStringLiteral("Diese Level verweisen auf Dateien außerhalb des Ordners "
+                                                            "der Sammlung und werden übergangen: „fremd.lei“.")))
+        << dialogs.messages[0].toStdString();
+    EXPECT_EQ(form->Memo1->lines().toBytes(), kWalkRight);
+    EXPECT_EQ(form->session().modes().lastLevel, 1);
 }
 
 // The run enters the collection's own table, not the stock levels'.

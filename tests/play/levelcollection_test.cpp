@@ -4,7 +4,10 @@
 
 #include <QDir>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,8 +53,10 @@ TEST_F(Collections, TheIndexNamesDescribesAndOrdersThem)
     EXPECT_EQ(c->name, QStringLiteral("Zoppels Reise"));
     EXPECT_EQ(c->description, QStringLiteral("Durch den Garten, dann ins Haus")) << "a comma written by hand stays";
     EXPECT_EQ(c->players, 2);
-    // A file named but missing stays in the order: the game names it when it comes.
-    EXPECT_EQ(c->levels, (QStringList{"zwei.lei", "eins.lei", "fehlt.lei"}));
+    // A file named but missing is named once and passed over.
+    EXPECT_EQ(c->levels, (QStringList{"zwei.lei", "eins.lei"}));
+    EXPECT_EQ(c->problems, QStringList{"Die Reihenfolge nennt Dateien, die es im Ordner nicht gibt; sie werden "
+                                       "übergangen: „fehlt.lei“."});
 }
 
 struct BadIndexCase {
@@ -68,7 +73,7 @@ TEST_F(Collections, WhatTheIndexGetsWrongIsNamedAndTheRestStillCounts)
         {"Above", "Reihenfolge=../geheim.lei, a.lei\n", {"a.lei"}, 1, "kein Dateiname"},
         {"Elsewhere", "Reihenfolge=a.lei, /etc/passwd\n", {"a.lei"}, 1, "kein Dateiname"},
         {"Players", "Spieler=drei\n", {"a.lei"}, 1, "Spieler=drei"},
-        {"Binary", QByteArray("Name=x\n\x01\x02\n", 10), {"a.lei"}, 1, "beschädigt"},
+        {"Binary", QByteArray("Name=x\n\x01\x02\n", 10), {"a.lei"}, 1, "keine Textdatei"},
     };
     for (const BadIndexCase &c : cases) {
         const QString sub = QString::fromLatin1(c.name);
@@ -122,6 +127,125 @@ TEST_F(Collections, WritingKeepsTheDesignersOwnLinesAndReadsBackTheSame)
     EXPECT_EQ(back.levels, c.levels);
     EXPECT_TRUE(read("s/sammlung.ini").contains("; meine Sammlung"));
     EXPECT_TRUE(read("s/sammlung.ini").contains("Autor=Ich"));
+}
+
+// Thousands of names whose files are gone make one sentence, not one each.
+TEST_F(Collections, ManyMissingFilesAreNamedInOneSentence)
+{
+    level("viele", "da.lei");
+    QByteArrayList names{"da.lei"};
+    for (int n = 1; n <= 5000; ++n)
+        names << QByteArray("f") + QByteArray::number(n) + ".lei";
+    index("viele", "Reihenfolge=" + names.join(", ") + "\n");
+    const LevelCollection c = *collections::read(path("viele"));
+    EXPECT_EQ(c.levels, QStringList{"da.lei"});
+    EXPECT_EQ(c.problems, QStringList{"Die Reihenfolge nennt Dateien, die es im Ordner nicht gibt; sie werden "
+                                      "übergangen: „f1.lei“, „f2.lei“, „f3.lei“, „f4.lei“, „f5.lei“ und 4995 "
+                                      "weitere."});
+}
+
+// A collection is its folder: a link out of it is never a level, whether the
+// order names it or the folder is listed.
+TEST_F(Collections, LevelsThatLinkOutOfTheFolderArePassedOverByName)
+{
+    level("aussen", "geheim.lei");
+    level("s", "a.lei");
+    level("s/unter", "tief.lei");
+    ASSERT_TRUE(QFile::link(path("aussen/geheim.lei"), path("s/b.lei")));
+    ASSERT_TRUE(QFile::link(path("s/a.lei"), path("s/nah.lei")));
+    ASSERT_TRUE(QFile::link(path("s/unter/tief.lei"), path("s/tief.lei")));
+    const LevelCollection listed = *collections::read(path("s"));
+    EXPECT_EQ(listed.levels, (QStringList{"a.lei", "nah.lei", "tief.lei"}));
+    const QStringList outside{"Diese Level verweisen auf Dateien außerhalb des Ordners der Sammlung und werden "
+                              "übergangen: „b.lei“."};
+    EXPECT_EQ(listed.problems, outside);
+
+    index("s", "Reihenfolge=b.lei, a.lei\n");
+    const LevelCollection ordered = *collections::read(path("s"));
+    EXPECT_EQ(ordered.levels, QStringList{"a.lei"});
+    EXPECT_EQ(ordered.problems, outside);
+}
+
+TEST_F(Collections, AnIndexThatLinksOutOfTheFolderIsNeitherReadNorWritten)
+{
+    write("aussen.ini", "Name=Fremd\n");
+    level("s", "a.lei");
+    ASSERT_TRUE(QFile::link(path("aussen.ini"), path("s/sammlung.ini")));
+    LevelCollection c = *collections::read(path("s"));
+    EXPECT_EQ(c.name, QStringLiteral("s"));
+    ASSERT_EQ(c.problems.size(), 1);
+    EXPECT_TRUE(c.problems.front().contains(QStringLiteral("außerhalb des Ordners"))) << c.problems.front().toStdString();
+    const std::optional<QString> failed = collections::write(c);
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(failed->contains(QStringLiteral("nicht überschrieben"))) << failed->toStdString();
+    EXPECT_EQ(read("aussen.ini"), QByteArray("Name=Fremd\n"));
+}
+
+TEST_F(Collections, AnEmptyOrderIsWrittenEmptyAndReadAsNoLevels)
+{
+    index("leer", "Name=Leer\n");
+    LevelCollection c = *collections::read(path("leer"));
+    EXPECT_TRUE(c.levels.isEmpty());
+    ASSERT_EQ(collections::write(c), std::nullopt);
+    EXPECT_TRUE(read("leer/sammlung.ini").contains("\nReihenfolge=\n")) << read("leer/sammlung.ini").toStdString();
+    const LevelCollection back = *collections::read(path("leer"));
+    EXPECT_TRUE(back.levels.isEmpty());
+    EXPECT_TRUE(back.problems.isEmpty()) << back.problems.join(' ').toStdString();
+}
+
+struct DamagedIndexCase {
+    const char *name;
+    QByteArray text;
+    const char *reason;
+};
+
+// An index that cannot be read cleanly says why, and the first write moves
+// it aside whole before a new one is written.
+TEST_F(Collections, ADamagedIndexIsNamedWithItsReasonAndSetAsideBeforeAWrite)
+{
+    const DamagedIndexCase cases[] = {
+        {"Large", "Name=Meine Reise\n; " + QByteArray(70 * 1024, 'x') + "\n", "größer als 64 KB"},
+        {"Binary", QByteArray("Name=Meine Reise\n\x7f" "ELF\x02\x01\n", 23), "keine Textdatei"},
+    };
+    for (const DamagedIndexCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString sub = QString::fromLatin1(c.name);
+        level(sub, "a.lei");
+        index(sub, c.text);
+        LevelCollection read = *collections::read(path(sub));
+        EXPECT_EQ(read.levels, QStringList{"a.lei"});
+        ASSERT_EQ(read.problems.size(), 1);
+        EXPECT_TRUE(read.problems.front().contains(QString::fromUtf8(c.reason))) << read.problems.front().toStdString();
+
+        read.levels.clear();
+        QString note;
+        ASSERT_EQ(collections::write(read, &note), std::nullopt);
+        EXPECT_EQ(TempFolder::read(sub + "/sammlung.ini.beschaedigt"), c.text);
+        EXPECT_TRUE(note.contains(QStringLiteral("sammlung.ini.beschaedigt"))) << note.toStdString();
+        EXPECT_TRUE(note.contains(QString::fromUtf8(c.reason))) << note.toStdString();
+        EXPECT_TRUE(collections::read(path(sub))->problems.isEmpty());
+    }
+}
+
+// Qt neither opens nor lists a name that is no UTF-8: such files and folders
+// are named, all in one sentence.
+TEST_F(Collections, NamesThatAreNoUtf8AreNamedInOneSentence)
+{
+    level("s", "gut.lei");
+    const QByteArray folder = QFile::encodeName(path("s"));
+    for (const char *name : {"/b\xe4r.lei", "/m\xfc" "de.lei", "/notiz\xe4.txt"})
+        ::close(::creat((folder + name).constData(), 0644));
+    const LevelCollection c = *collections::read(path("s"));
+    EXPECT_EQ(c.levels, QStringList{"gut.lei"});
+    EXPECT_EQ(c.problems, QStringList{QStringLiteral("Die Namen dieser Level-Dateien sind kein UTF-8; sie lassen sich "
+                                                     "nicht öffnen und werden übergangen, bis sie umbenannt sind: "
+                                                     "„b\uFFFDr.lei“, „m\uFFFDde.lei“.")});
+
+    ASSERT_EQ(::mkdir((QFile::encodeName(dir.path()) + "/Samm\xf6lung").constData(), 0755), 0);
+    QStringList problems;
+    EXPECT_EQ(collections::readAll(dir.path(), &problems).size(), 1u);
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems.front().contains(QStringLiteral("„Samm\uFFFDlung“"))) << problems.front().toStdString();
 }
 
 } // namespace
