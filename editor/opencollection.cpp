@@ -11,6 +11,11 @@
 
 namespace {
 
+// The context of this file's texts in the translations.
+struct OpenCollectionTexts {
+    Q_DECLARE_TR_FUNCTIONS(OpenCollectionTexts)
+};
+
 QString indexPath(const QString &folder)
 {
     return QDir(folder).filePath(collections::kIndexFile);
@@ -25,8 +30,8 @@ bool renameEntry(const QString &from, const QString &to)
 // Another editor took the level out since this one read the collection.
 QString notThereAnyMore(const QString &name)
 {
-    return QCoreApplication::translate("OpenCollection", "„%1“ ist nicht mehr in der Sammlung; sie wurde inzwischen "
-                                                         "anderswo geändert.")
+    return OpenCollectionTexts::tr("„%1“ ist nicht mehr in der Sammlung; sie wurde inzwischen "
+                                   "anderswo geändert.")
         .arg(name);
 }
 
@@ -96,9 +101,8 @@ std::optional<QString> OpenCollection::addLevel(const toolkit::Lines &text, cons
         if (!currentFile.isEmpty() && file.absoluteDir() == dir) {
             name = file.fileName();
             if ((file.exists() || file.isSymLink()) && !collections::staysInside(now.folder, currentFile))
-                return QCoreApplication::translate("OpenCollection",
-                                                   "„%1“ verweist auf eine Datei außerhalb des Ordners der "
-                                                   "Sammlung und wird nicht aufgenommen.")
+                return OpenCollectionTexts::tr("„%1“ verweist auf eine Datei außerhalb des Ordners der "
+                                               "Sammlung und wird nicht aufgenommen.")
                     .arg(name);
             if (now.levels.contains(name))
                 return QStringLiteral("„%1“ ist schon in der Sammlung.").arg(name);
@@ -124,10 +128,9 @@ std::optional<QString> OpenCollection::binFile(const LevelCollection &now, const
     // A bin that is a link would carry the level out of the folder.
     const QFileInfo bin(dir.filePath(kBinFolder));
     if (bin.isSymLink() || (bin.exists() && !bin.isDir()))
-        return QCoreApplication::translate("OpenCollection",
-                                           "„%1“ im Ordner der Sammlung ist kein Ordner, sondern ein Verweis oder "
-                                           "eine Datei; „%2“ bleibt in der Sammlung, damit nichts ihren Ordner "
-                                           "verlässt.")
+        return OpenCollectionTexts::tr("„%1“ im Ordner der Sammlung ist kein Ordner, sondern ein Verweis oder "
+                                       "eine Datei; „%2“ bleibt in der Sammlung, damit nichts ihren Ordner "
+                                       "verlässt.")
             .arg(kBinFolder, name);
     if (!dir.mkpath(kBinFolder))
         return QStringLiteral("Der Ordner „%1“ kann nicht angelegt werden.").arg(kBinFolder);

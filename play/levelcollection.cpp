@@ -20,6 +20,11 @@
 
 namespace {
 
+// The context of this file's texts in the translations.
+struct CollectionTexts {
+    Q_DECLARE_TR_FUNCTIONS(CollectionTexts)
+};
+
 const QString kName = QStringLiteral("Name");
 const QString kDescription = QStringLiteral("Beschreibung");
 const QString kOrder = QStringLiteral("Reihenfolge");
@@ -44,8 +49,7 @@ QString someNames(const QStringList &names)
     const QString listed = quoted.join(QStringLiteral(", "));
     if (names.size() <= kNamesListed)
         return listed;
-    return QCoreApplication::translate("LevelCollection", "%1 und %n weitere", nullptr, int(names.size() - kNamesListed))
-        .arg(listed);
+    return CollectionTexts::tr("%1 und %n weitere", nullptr, int(names.size() - kNamesListed)).arg(listed);
 }
 
 // The names in `folder` that are no UTF-8: Qt can neither open them nor
@@ -148,14 +152,12 @@ QStringList presentLevels(LevelCollection &collection, const QStringList &names)
             present << name;
     }
     if (!outside.isEmpty())
-        collection.problems << QCoreApplication::translate("LevelCollection",
-                                                           "Diese Level verweisen auf Dateien außerhalb des Ordners "
-                                                           "der Sammlung und werden übergangen: %1.")
+        collection.problems << CollectionTexts::tr("Diese Level verweisen auf Dateien außerhalb des Ordners "
+                                                   "der Sammlung und werden übergangen: %1.")
                                    .arg(someNames(outside));
     if (!missing.isEmpty())
-        collection.problems << QCoreApplication::translate("LevelCollection",
-                                                           "Die Reihenfolge nennt Dateien, die es im Ordner nicht "
-                                                           "gibt; sie werden übergangen: %1.")
+        collection.problems << CollectionTexts::tr("Die Reihenfolge nennt Dateien, die es im Ordner nicht "
+                                                   "gibt; sie werden übergangen: %1.")
                                    .arg(someNames(missing));
     return present;
 }
@@ -174,8 +176,7 @@ IndexRead readIndex(const QString &folder)
     IndexRead index;
     if (QFileInfo(path).isSymLink() && !collections::staysInside(folder, path)) {
         index.keep = true;
-        index.why = QCoreApplication::translate("LevelCollection",
-                                                "Sie verweist auf eine Datei außerhalb des Ordners der Sammlung.");
+        index.why = CollectionTexts::tr("Sie verweist auf eine Datei außerhalb des Ordners der Sammlung.");
         return index;
     }
     const toolkit::FileRead read = toolkit::readRegularFile(path, kMaxIndexSize);
@@ -188,17 +189,16 @@ IndexRead readIndex(const QString &folder)
         break;
     case toolkit::FileRead::Status::Folder:
         index.keep = true;
-        index.why = QCoreApplication::translate("LevelCollection", "Unter diesem Namen steht ein Ordner.");
+        index.why = CollectionTexts::tr("Unter diesem Namen steht ein Ordner.");
         break;
     case toolkit::FileRead::Status::NotRegular:
-        index.why = QCoreApplication::translate("LevelCollection", "Sie ist keine gewöhnliche Datei.");
+        index.why = CollectionTexts::tr("Sie ist keine gewöhnliche Datei.");
         break;
     case toolkit::FileRead::Status::TooLarge:
-        index.why = QCoreApplication::translate("LevelCollection",
-                                                "Sie ist größer als 64 KB; so groß ist keine Sammlungsdatei.");
+        index.why = CollectionTexts::tr("Sie ist größer als 64 KB; so groß ist keine Sammlungsdatei.");
         break;
     case toolkit::FileRead::Status::Unreadable:
-        index.why = QCoreApplication::translate("LevelCollection", "Sie lässt sich nicht lesen.");
+        index.why = CollectionTexts::tr("Sie lässt sich nicht lesen.");
         break;
     }
     return index;
@@ -249,16 +249,14 @@ std::optional<LevelCollection> read(const QString &folder, QString *error)
     if (index.text)
         order = takeIndex(collection, *index.text);
     else if (!index.missing)
-        collection.problems << QCoreApplication::translate("LevelCollection",
-                                                           "„%1“ ist unbrauchbar: %2 Die Level gelten nach "
-                                                           "Dateinamen.")
+        collection.problems << CollectionTexts::tr("„%1“ ist unbrauchbar: %2 Die Level gelten nach "
+                                                   "Dateinamen.")
                                    .arg(kIndexFile, index.why);
     collection.levels = presentLevels(collection, order ? *order : levelFiles(dir));
     if (const QStringList unnamed = undecodableNames(collection.folder, false); !unnamed.isEmpty())
-        collection.problems << QCoreApplication::translate("LevelCollection",
-                                                           "Die Namen dieser Level-Dateien sind kein UTF-8; sie "
-                                                           "lassen sich nicht öffnen und werden übergangen, bis sie "
-                                                           "umbenannt sind: %1.")
+        collection.problems << CollectionTexts::tr("Die Namen dieser Level-Dateien sind kein UTF-8; sie "
+                                                   "lassen sich nicht öffnen und werden übergangen, bis sie "
+                                                   "umbenannt sind: %1.")
                                    .arg(someNames(unnamed));
     if (collection.levels.isEmpty() && index.missing) {
         if (error)
@@ -284,10 +282,9 @@ std::vector<LevelCollection> readAll(const QString &parent, QStringList *problem
     });
     const QStringList unnamed = undecodableNames(parent, true);
     if (problems && !unnamed.isEmpty())
-        *problems << QCoreApplication::translate("LevelCollection",
-                                                 "In „%1“ stehen Ordner, deren Namen kein UTF-8 sind; sie lassen "
-                                                 "sich nicht öffnen und fehlen in der Liste, bis sie umbenannt "
-                                                 "sind: %2.")
+        *problems << CollectionTexts::tr("In „%1“ stehen Ordner, deren Namen kein UTF-8 sind; sie lassen "
+                                         "sich nicht öffnen und fehlen in der Liste, bis sie umbenannt "
+                                         "sind: %2.")
                          .arg(shown(parent), someNames(unnamed));
     return found;
 }
@@ -306,8 +303,7 @@ std::optional<QString> write(const LevelCollection &collection, QString *note)
         if (!old.keep)
             aside = toolkit::setDamagedFileAside(path);
         if (!aside)
-            return failed(old.why + QLatin1Char(' ')
-                          + QCoreApplication::translate("LevelCollection", "Sie wird nicht überschrieben."));
+            return failed(old.why + QLatin1Char(' ') + CollectionTexts::tr("Sie wird nicht überschrieben."));
     }
     toolkit::IniText text = old.text.value_or(toolkit::IniText());
     text.setValue(kName, collection.name);
@@ -325,9 +321,8 @@ std::optional<QString> write(const LevelCollection &collection, QString *note)
         return failed(reason + QLatin1Char(' ') + toolkit::oldFileKeptNote(reason));
     }
     if (aside && note)
-        *note = QCoreApplication::translate("LevelCollection",
-                                            "„%1“ war unbrauchbar und ist als „%2“ beiseitegelegt. %3 Eine neue ist "
-                                            "geschrieben; Name, Beschreibung und Kommentare stehen noch in der alten.")
+        *note = CollectionTexts::tr("„%1“ war unbrauchbar und ist als „%2“ beiseitegelegt. %3 Eine neue ist "
+                                    "geschrieben; Name, Beschreibung und Kommentare stehen noch in der alten.")
                     .arg(shown(path), shown(*aside), old.why);
     return std::nullopt;
 }

@@ -415,15 +415,15 @@ std::optional<QString> recordingTargetProblem(const QString &path, const QString
     if (::stat(QFile::encodeName(path).constData(), &target) != 0)
         return std::nullopt;
     if (!S_ISREG(target.st_mode) && !S_ISDIR(target.st_mode))
-        return QCoreApplication::translate("replay", "„%1“ ist keine gewöhnliche Datei und kann keine Aufzeichnung "
-                                                     "aufnehmen; sie wird nicht ersetzt.")
+        return RecordingTexts::tr("„%1“ ist keine gewöhnliche Datei und kann keine Aufzeichnung "
+                                  "aufnehmen; sie wird nicht ersetzt.")
             .arg(shownName(path));
     struct stat level {};
     // The same device and node: the same file, whatever the names.
     if (!levelPath.isEmpty() && ::stat(QFile::encodeName(levelPath).constData(), &level) == 0
         && level.st_dev == target.st_dev && level.st_ino == target.st_ino)
-        return QCoreApplication::translate("replay", "„%1“ ist die Level-Datei, die gespielt wird; die Aufzeichnung "
-                                                     "würde sie überschreiben. Bitte einen anderen Namen wählen.")
+        return RecordingTexts::tr("„%1“ ist die Level-Datei, die gespielt wird; die Aufzeichnung "
+                                  "würde sie überschreiben. Bitte einen anderen Namen wählen.")
             .arg(shownName(path));
     return std::nullopt;
 }

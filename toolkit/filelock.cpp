@@ -13,6 +13,11 @@ namespace toolkit {
 
 namespace {
 
+// The context of this file's texts in the translations.
+struct FileLockTexts {
+    Q_DECLARE_TR_FUNCTIONS(FileLockTexts)
+};
+
 // Reading and writing a small file takes milliseconds; a program that holds
 // the lock for longer is stuck or asking a question it should not hold it for.
 constexpr int kWaitMs = 5000;
@@ -40,17 +45,16 @@ int errorOfWritingBeside(const QString &lockPath)
 QString lockFailure(const QString &path, const QLockFile &lock)
 {
     if (lock.error() == QLockFile::LockFailedError)
-        return QCoreApplication::translate("toolkit", "Die Datei „%1“ ist gerade von einem anderen Programm belegt; "
-                                                      "sie wurde nicht geändert.")
+        return FileLockTexts::tr("Die Datei „%1“ ist gerade von einem anderen Programm belegt; "
+                                 "sie wurde nicht geändert.")
             .arg(shown(path));
     const QString lockPath = path + QStringLiteral(".lock");
     QString reason = writeFailureReason(lockPath, errorOfWritingBeside(lockPath));
     if (reason.isEmpty())
-        reason = lock.error() == QLockFile::PermissionError
-            ? QCoreApplication::translate("toolkit", "Das Schreiben dort ist nicht erlaubt.")
-            : QCoreApplication::translate("toolkit", "Das System nennt keinen Grund.");
-    return QCoreApplication::translate("toolkit", "Die Datei „%1“ wurde nicht geändert: die Sperrdatei „%2“ lässt "
-                                                  "sich nicht anlegen. %3")
+        reason = lock.error() == QLockFile::PermissionError ? FileLockTexts::tr("Das Schreiben dort ist nicht erlaubt.")
+                                                            : FileLockTexts::tr("Das System nennt keinen Grund.");
+    return FileLockTexts::tr("Die Datei „%1“ wurde nicht geändert: die Sperrdatei „%2“ lässt "
+                             "sich nicht anlegen. %3")
         .arg(shown(path), shown(lockPath), reason);
 }
 

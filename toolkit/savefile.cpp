@@ -19,6 +19,11 @@ namespace toolkit {
 
 namespace {
 
+// The context of this file's texts in the translations.
+struct SaveFileTexts {
+    Q_DECLARE_TR_FUNCTIONS(SaveFileTexts)
+};
+
 // The longest name one folder entry may have, in bytes.
 constexpr qsizetype kLongestName = 255;
 // QSaveFile names its temporary file after the target, with ".XXXXXX" added.
@@ -136,7 +141,7 @@ bool saveFile(const QString &path, const QByteArray &bytes, QString *reason)
 
 QString notRegularFileReason()
 {
-    return QCoreApplication::translate("toolkit", "Sie ist keine gewöhnliche Datei und wird nicht ersetzt.");
+    return SaveFileTexts::tr("Sie ist keine gewöhnliche Datei und wird nicht ersetzt.");
 }
 
 QString oldFileKeptNote(const QString &reason)

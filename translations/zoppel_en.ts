@@ -113,10 +113,87 @@
     </message>
 </context>
 <context>
+    <name>CollectionTexts</name>
+    <message numerus="yes">
+        <source>%1 und %n weitere</source>
+        <translation>
+            <numerusform>%1 and %n more</numerusform>
+            <numerusform>%1 and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Diese Level verweisen auf Dateien außerhalb des Ordners der Sammlung und werden übergangen: %1.</source>
+        <translation>These levels link to files outside the collection&apos;s folder and are passed over: %1.</translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge nennt Dateien, die es im Ordner nicht gibt; sie werden übergangen: %1.</source>
+        <translation>The order names files that are not in the folder; they are passed over: %1.</translation>
+    </message>
+    <message>
+        <source>Sie verweist auf eine Datei außerhalb des Ordners der Sammlung.</source>
+        <translation>It links to a file outside the collection&apos;s folder.</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen steht ein Ordner.</source>
+        <translation>A folder has this name.</translation>
+    </message>
+    <message>
+        <source>Sie ist keine gewöhnliche Datei.</source>
+        <translation>It is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Sie ist größer als 64 KB; so groß ist keine Sammlungsdatei.</source>
+        <translation>It is larger than 64 KB; no collection file is that large.</translation>
+    </message>
+    <message>
+        <source>Sie lässt sich nicht lesen.</source>
+        <translation>It cannot be read.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist unbrauchbar: %2 Die Level gelten nach Dateinamen.</source>
+        <translation>“%1” cannot be used: %2 The levels are taken in file-name order.</translation>
+    </message>
+    <message>
+        <source>Die Namen dieser Level-Dateien sind kein UTF-8; sie lassen sich nicht öffnen und werden übergangen, bis sie umbenannt sind: %1.</source>
+        <translation>The names of these level files are not UTF-8; they cannot be opened and are passed over until they are renamed: %1.</translation>
+    </message>
+    <message>
+        <source>In „%1“ stehen Ordner, deren Namen kein UTF-8 sind; sie lassen sich nicht öffnen und fehlen in der Liste, bis sie umbenannt sind: %2.</source>
+        <translation>“%1” holds folders whose names are not UTF-8; they cannot be opened and are missing from the list until they are renamed: %2.</translation>
+    </message>
+    <message>
+        <source>Sie wird nicht überschrieben.</source>
+        <translation>It is not written over.</translation>
+    </message>
+    <message>
+        <source>„%1“ war unbrauchbar und ist als „%2“ beiseitegelegt. %3 Eine neue ist geschrieben; Name, Beschreibung und Kommentare stehen noch in der alten.</source>
+        <translation>“%1” could not be used and was set aside as “%2”. %3 A new one was written; the name, description and comments are still in the old one.</translation>
+    </message>
+</context>
+<context>
     <name>CoverPage</name>
     <message>
         <source>Zurück</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>FileLockTexts</name>
+    <message>
+        <source>Die Datei „%1“ ist gerade von einem anderen Programm belegt; sie wurde nicht geändert.</source>
+        <translation>The file “%1” is in use by another program right now; it was not changed.</translation>
+    </message>
+    <message>
+        <source>Das Schreiben dort ist nicht erlaubt.</source>
+        <translation>Writing there is not allowed.</translation>
+    </message>
+    <message>
+        <source>Das System nennt keinen Grund.</source>
+        <translation>The system gives no reason.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ wurde nicht geändert: die Sperrdatei „%2“ lässt sich nicht anlegen. %3</source>
+        <translation>The file “%1” was not changed: its lock file “%2” cannot be made. %3</translation>
     </message>
 </context>
 <context>
@@ -361,64 +438,6 @@ Your name:</translation>
     </message>
 </context>
 <context>
-    <name>LevelCollection</name>
-    <message numerus="yes">
-        <source>%1 und %n weitere</source>
-        <translation>
-            <numerusform>%1 and %n more</numerusform>
-            <numerusform>%1 and %n more</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Diese Level verweisen auf Dateien außerhalb des Ordners der Sammlung und werden übergangen: %1.</source>
-        <translation>These levels link to files outside the collection&apos;s folder and are passed over: %1.</translation>
-    </message>
-    <message>
-        <source>Die Reihenfolge nennt Dateien, die es im Ordner nicht gibt; sie werden übergangen: %1.</source>
-        <translation>The order names files that are not in the folder; they are passed over: %1.</translation>
-    </message>
-    <message>
-        <source>Sie verweist auf eine Datei außerhalb des Ordners der Sammlung.</source>
-        <translation>It links to a file outside the collection&apos;s folder.</translation>
-    </message>
-    <message>
-        <source>Unter diesem Namen steht ein Ordner.</source>
-        <translation>A folder has this name.</translation>
-    </message>
-    <message>
-        <source>Sie ist keine gewöhnliche Datei.</source>
-        <translation>It is not a regular file.</translation>
-    </message>
-    <message>
-        <source>Sie ist größer als 64 KB; so groß ist keine Sammlungsdatei.</source>
-        <translation>It is larger than 64 KB; no collection file is that large.</translation>
-    </message>
-    <message>
-        <source>Sie lässt sich nicht lesen.</source>
-        <translation>It cannot be read.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist unbrauchbar: %2 Die Level gelten nach Dateinamen.</source>
-        <translation>“%1” cannot be used: %2 The levels are taken in file-name order.</translation>
-    </message>
-    <message>
-        <source>Die Namen dieser Level-Dateien sind kein UTF-8; sie lassen sich nicht öffnen und werden übergangen, bis sie umbenannt sind: %1.</source>
-        <translation>The names of these level files are not UTF-8; they cannot be opened and are passed over until they are renamed: %1.</translation>
-    </message>
-    <message>
-        <source>In „%1“ stehen Ordner, deren Namen kein UTF-8 sind; sie lassen sich nicht öffnen und fehlen in der Liste, bis sie umbenannt sind: %2.</source>
-        <translation>“%1” holds folders whose names are not UTF-8; they cannot be opened and are missing from the list until they are renamed: %2.</translation>
-    </message>
-    <message>
-        <source>Sie wird nicht überschrieben.</source>
-        <translation>It is not written over.</translation>
-    </message>
-    <message>
-        <source>„%1“ war unbrauchbar und ist als „%2“ beiseitegelegt. %3 Eine neue ist geschrieben; Name, Beschreibung und Kommentare stehen noch in der alten.</source>
-        <translation>“%1” could not be used and was set aside as “%2”. %3 A new one was written; the name, description and comments are still in the old one.</translation>
-    </message>
-</context>
-<context>
     <name>NoSoundNote</name>
     <message>
         <source>Es kann kein Ton abgespielt werden: kein Tonausgabegerät gefunden.</source>
@@ -426,7 +445,7 @@ Your name:</translation>
     </message>
 </context>
 <context>
-    <name>OpenCollection</name>
+    <name>OpenCollectionTexts</name>
     <message>
         <source>„%1“ ist nicht mehr in der Sammlung; sie wurde inzwischen anderswo geändert.</source>
         <translation>“%1” is no longer in the collection; it was changed elsewhere in the meantime.</translation>
@@ -588,6 +607,21 @@ Your name:</translation>
         <source>Die Aufzeichnung passt nicht zum Level „%1“: er wurde seit der Aufnahme geändert (Prüfsumme %2 statt %3).</source>
         <translation>The recording does not match the level “%1”: it has been changed since it was recorded (checksum %2 instead of %3).</translation>
     </message>
+    <message>
+        <source>„%1“ ist keine gewöhnliche Datei und kann keine Aufzeichnung aufnehmen; sie wird nicht ersetzt.</source>
+        <translation>“%1” is not a regular file and cannot take a recording; it is not replaced.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist die Level-Datei, die gespielt wird; die Aufzeichnung würde sie überschreiben. Bitte einen anderen Namen wählen.</source>
+        <translation>“%1” is the level file being played; the recording would write over it. Please choose another name.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileTexts</name>
+    <message>
+        <source>Sie ist keine gewöhnliche Datei und wird nicht ersetzt.</source>
+        <translation>It is not a regular file and is not replaced.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -643,40 +677,6 @@ Your name:</translation>
     <message>
         <source>Lade...</source>
         <translation>Loading...</translation>
-    </message>
-</context>
-<context>
-    <name>replay</name>
-    <message>
-        <source>„%1“ ist keine gewöhnliche Datei und kann keine Aufzeichnung aufnehmen; sie wird nicht ersetzt.</source>
-        <translation>“%1” is not a regular file and cannot take a recording; it is not replaced.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist die Level-Datei, die gespielt wird; die Aufzeichnung würde sie überschreiben. Bitte einen anderen Namen wählen.</source>
-        <translation>“%1” is the level file being played; the recording would write over it. Please choose another name.</translation>
-    </message>
-</context>
-<context>
-    <name>toolkit</name>
-    <message>
-        <source>Die Datei „%1“ ist gerade von einem anderen Programm belegt; sie wurde nicht geändert.</source>
-        <translation>The file “%1” is in use by another program right now; it was not changed.</translation>
-    </message>
-    <message>
-        <source>Das Schreiben dort ist nicht erlaubt.</source>
-        <translation>Writing there is not allowed.</translation>
-    </message>
-    <message>
-        <source>Das System nennt keinen Grund.</source>
-        <translation>The system gives no reason.</translation>
-    </message>
-    <message>
-        <source>Die Datei „%1“ wurde nicht geändert: die Sperrdatei „%2“ lässt sich nicht anlegen. %3</source>
-        <translation>The file “%1” was not changed: its lock file “%2” cannot be made. %3</translation>
-    </message>
-    <message>
-        <source>Sie ist keine gewöhnliche Datei und wird nicht ersetzt.</source>
-        <translation>It is not a regular file and is not replaced.</translation>
     </message>
 </context>
 </TS>
