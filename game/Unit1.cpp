@@ -169,9 +169,6 @@ void TForm1::createComponents()
     m_pauseOverlay = new PauseOverlay(anim1);
 
     Ereignis1 = playfield->Ereignis1;
-    Ereignis1->OnFigurenKollision = [this](TFigur *m, TFigur *o) { Ereignis1FigurenKollision(m, o); };
-    Ereignis1->OnPunkt_gesammelt = [this](TFigur *f, qint32 i) { Ereignis1Punkt_gesammelt(f, i); };
-    Ereignis1->OnAlle_Punkte_gesammelt = [this](TMoveFigur *r) { Ereignis1Alle_Punkte_gesammelt(r); };
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(100);
@@ -325,7 +322,7 @@ bool TForm1::keyPressed(const QKeyEvent &keyEvent)
     }
     const int key = steeringKey(keyEvent);
     // Any key ends the demo; a replay listens to Escape and P only.
-    if (m_demoRunning) {
+    if (isDemoRunning()) {
         stopDemo();
         return true;
     }
@@ -400,7 +397,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::MouseButtonPress) {
         auto *w = qobject_cast<QWidget *>(watched);
-        if (w && w->window() == this && m_demoRunning) {
+        if (w && w->window() == this && isDemoRunning()) {
             stopDemo();
             return true;
         }

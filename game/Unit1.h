@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamecommandline.h"
+#include "gameflow.h"
 #include "gamerules.h"
 #include "gamesession.h"
 #include "gamesettings.h"
@@ -47,11 +48,12 @@ struct PadEvent;
 // the game: the title and menu panels, the 100 ms tick with the player keys,
 // the rules of the encounters and the level sequence. The handlers keep the
 // names under which the game's flow is told, and tests call them directly.
-class TForm1 : public QWidget
+class TForm1 : public QWidget, private FlowView
 {
     Q_OBJECT
-    // First of all members: Levelnummer, Punkte1, Punkte2 and the modes are its own.
-    GameSession m_session;
+    // First of all members: Levelnummer, Punkte1, Punkte2 and the modes are its session's.
+    GameFlow m_flow;
+    GameSession &m_session = m_flow.session();
 
 public:
     // `arguments` is the command line without the program's own name.
@@ -133,7 +135,7 @@ public:
     static constexpr int kDemoAfterMs = 20000;
     void startDemo();
     void stopDemo();
-    bool isDemoRunning() const { return m_demoRunning; }
+    bool isDemoRunning() const { return m_flow.isDemoRunning(); }
     QTimer *demoTimer() const { return m_demoTimer; }
 
     // The gamepads: read every few milliseconds. In a running level a pad
@@ -237,6 +239,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // What the flow reports within a tick.
+    void callMade(const GameSession::Call &call) override { showCall(call); }
+    void fieldLeft() override;
+    void levelWon() override { Ereignis1Alle_Punkte_gesammelt(nullptr); }
+
     void createComponents();
     void createGameView();
     void createMenuPanel();
@@ -334,9 +341,6 @@ private:
     void tapeRunStarted(replay::RunKind kind);
     void tapeLevelStarted(const QString &name, bool stock);
     void tapeRunEnded(replay::Ending ending);
-    // Before each tick: the tape's clock and keys, the demo player's key.
-    // False when the demo has just ended with its time: no tick follows.
-    bool beforeTick();
     // A key during a replay: Escape leaves it, P pauses, the rest is ignored.
     void replayKey(int key, bool autoRepeat);
     // The replay has come to the tick its recording ended at: it says so and
@@ -351,9 +355,7 @@ private:
     QTimer *m_demoTimer = nullptr;
     // "Demo" over the playfield, made when the first demo starts.
     TextOverlay *m_demoOverlay = nullptr;
-    bool m_demoRunning = false;
     int m_demoLevel = 0;
-    int m_demoTicks = 0;
 
     GameCommandLine m_commandLine;
     QWidget *m_stage = nullptr;

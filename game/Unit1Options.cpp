@@ -55,7 +55,7 @@ void TForm1::createOptions()
     m_soundNoticeTimer->setInterval(kSoundNoticeMs);
     connect(m_soundNoticeTimer, &QTimer::timeout, m_soundNotice, &QWidget::hide);
     m_noSoundNote = new NoSoundNote(m_stage);
-    m_session.attach(anim1->model(), *Move1);
+    m_flow.attach(anim1->model(), *Move1, *Ereignis1, *this);
     m_highScores = std::make_unique<HighScoreKeeper>(this, HighScoreFile::standardPath());
     // The help comes up by itself the first time the menu shows.
     Panel1->installEventFilter(this);
@@ -171,7 +171,7 @@ bool TForm1::optionKey(int key)
 
 void TForm1::updateSound()
 {
-    toolkit::setSoundOn(m_settings.sound && !m_demoRunning && !isReplaying());
+    toolkit::setSoundOn(m_settings.sound && !isDemoRunning() && !isReplaying());
     if (m_settings.sound && m_noSoundNote)
         m_noSoundNote->sayOnceIfSilent();
 }
@@ -179,7 +179,7 @@ void TForm1::updateSound()
 void TForm1::menuShown()
 {
     // Never over a test level, the editor's test included, nor after a replay.
-    if (TestModus || m_demoRunning || (m_tape && m_tape->isReplaying()))
+    if (TestModus || isDemoRunning() || (m_tape && m_tape->isReplaying()))
         return;
     if (helpShown())
         return;

@@ -112,7 +112,7 @@ void TForm1::padEvent(const toolkit::PadEvent &event)
         return;
     case toolkit::PadEvent::Kind::Disconnected: {
         // A mouse whose pad went away would run on unsteered.
-        const bool steered = playerOfPad(event.pad) != 0 && Timer1->isActive() && !isReplaying() && !m_demoRunning;
+        const bool steered = playerOfPad(event.pad) != 0 && Timer1->isActive() && !isReplaying() && !isDemoRunning();
         if (steered)
             pauseIfRunning();
         showPadNotice(steered ? QStringLiteral("Gamepad %1 getrennt — Spiel pausiert").arg(event.pad)
@@ -126,7 +126,7 @@ void TForm1::padEvent(const toolkit::PadEvent &event)
     // pause and "Spiel abbrechen"; a question or page over the game, the
     // demo and a replay take its buttons as keys.
     const bool pageShown = !helpPage->isHidden() || !highScorePage->isHidden();
-    if (inGame() && !QApplication::activeModalWidget() && !pageShown && !m_demoRunning && !isReplaying()) {
+    if (inGame() && !QApplication::activeModalWidget() && !pageShown && !isDemoRunning() && !isReplaying()) {
         restartDemoTimer();
         if (event.button == toolkit::PadButton::Start) {
             togglePause();

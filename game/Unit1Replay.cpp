@@ -58,7 +58,7 @@ void report(const QString &text)
 void TForm1::setTape(replay::Tape *tape, const QString &recordPath)
 {
     m_tape = tape;
-    m_session.setTape(tape);
+    m_flow.setTape(tape);
     m_recordPath = recordPath;
     // A taped session shows no demo: its ticks belong to the run.
     if (m_tape)
@@ -72,14 +72,14 @@ bool TForm1::isReplaying() const
 
 void TForm1::tapeRunStarted(replay::RunKind kind)
 {
-    if (m_tape && !m_demoRunning)
+    if (m_tape && !isDemoRunning())
         m_tape->runStarted(kind, ZweiSpieler, FigurMove(1)->AutosetztenBuchstabe == Move::fromLetter('T'),
                            recordedPlaySettings(m_session.playSettings()));
 }
 
 void TForm1::tapeLevelStarted(const QString &name, bool stock)
 {
-    if (m_tape && !m_demoRunning)
+    if (m_tape && !isDemoRunning())
         m_tape->levelStarted(Memo1->lines(), name, stock);
 }
 
@@ -108,25 +108,6 @@ void TForm1::tapeRunEnded(replay::Ending ending)
         toolkit::dialogs().showMessage(this, error);
     else
         report(QStringLiteral("Aufzeichnung zu Ende bei Tick %1.").arg(end.tick));
-}
-
-bool TForm1::beforeTick()
-{
-    if (m_tape && m_tape->atRecordedEnd()) {
-        endReplay();
-        return false;
-    }
-    m_session.takeTapeKeys();
-    if (!m_demoRunning)
-        return true;
-    if (++m_demoTicks > kDemoTicks) {
-        stopDemo();
-        return false;
-    }
-    // A new player each tick: the title's demo has always played so.
-    demo::DemoPlayer player;
-    m_session.takeDemoKey(player);
-    return true;
 }
 
 void TForm1::endReplay()
@@ -220,7 +201,7 @@ void TForm1::restartDemoTimer()
 void TForm1::startDemo()
 {
     // Nor while the help or the high-score table lies over the title.
-    if (m_tape || TestModus || !Panel2->isVisible() || m_demoRunning || !helpPage->isHidden()
+    if (m_tape || TestModus || !Panel2->isVisible() || isDemoRunning() || !helpPage->isHidden()
         || !highScorePage->isHidden())
         return;
     const QString file = QStringLiteral("ein%1.lev").arg(m_demoLevel % 5 + 1);
@@ -228,10 +209,9 @@ void TForm1::startDemo()
     if (!level)
         return;
     m_demoLevel += 1;
-    m_demoRunning = true;
+    m_flow.startDemo(kDemoTicks);
     // The demo's score is no player's: it never enters the high-score table.
     m_stockRun = false;
-    m_demoTicks = 0;
     updateSound();
     // The demo player plays the classic game.
     m_session.setPlaySettings(PlaySettings());
@@ -250,10 +230,10 @@ void TForm1::startDemo()
 
 void TForm1::stopDemo()
 {
-    if (!m_demoRunning)
+    if (!isDemoRunning())
         return;
     Timer1->stop();
-    m_demoRunning = false;
+    m_flow.stopDemo();
     m_demoOverlay->hide();
     resetLevel();
     // The demo leaves nothing behind for the next game: the figures and the

@@ -58,7 +58,7 @@ void TForm1::clearScores()
 void TForm1::Ereignis1Alle_Punkte_gesammelt(TMoveFigur *)
 {
     // The demo's level is over: back to the title, without a word.
-    if (m_demoRunning) {
+    if (isDemoRunning()) {
         stopDemo();
         return;
     }

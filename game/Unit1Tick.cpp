@@ -13,19 +13,26 @@
 
 void TForm1::Timer1Timer()
 {
-    if (!beforeTick())
-        return;
-    // Only player 1 can leave the field, through a gap in the outer wall.
-    if (m_session.fieldLeft()) {
-        Timer1->stop();
-        EinzelLevel = true;
-        QCoreApplication::processEvents();
-        toolkit::dialogs().showMessage(this, QStringLiteral("Willkommen in Amerika, damit ist das Spiel zu ende."));
-        tapeRunEnded(replay::Ending::LeftField);
-        Ereignis1Alle_Punkte_gesammelt(nullptr);
+    switch (m_flow.tick()) {
+    case GameFlow::Halt::ReplayAtEnd:
+        endReplay();
+        break;
+    case GameFlow::Halt::DemoOver:
+        stopDemo();
+        break;
+    case GameFlow::Halt::None:
+        break;
     }
+}
 
-    m_session.moveOn();
+void TForm1::fieldLeft()
+{
+    Timer1->stop();
+    EinzelLevel = true;
+    QCoreApplication::processEvents();
+    toolkit::dialogs().showMessage(this, QStringLiteral("Willkommen in Amerika, damit ist das Spiel zu ende."));
+    tapeRunEnded(replay::Ending::LeftField);
+    Ereignis1Alle_Punkte_gesammelt(nullptr);
 }
 
 void TForm1::FormKeyDown(int key)

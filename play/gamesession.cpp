@@ -96,9 +96,13 @@ bool GameSession::fieldLeft() const
     return m_steering->leftField();
 }
 
-void GameSession::moveOn()
+void GameSession::steerChasers()
 {
     m_steering->moveChasers(m_modes.twoPlayers);
+}
+
+void GameSession::stepEngine()
+{
     // Every level of a sequence steps, however long the sequence is.
     if (m_model->start)
         m_steering->engineStep();

@@ -73,7 +73,8 @@ public:
     bool fieldLeft() const;
     // The rest of a tick, after the keys and the look at the field's gap: the
     // chasers steer, then the engine steps while the level runs.
-    void moveOn();
+    void steerChasers();
+    void stepEngine();
 
     // Whose score a meeting or a taken point changed, and the sound that
     // goes with the call.

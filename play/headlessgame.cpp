@@ -1,8 +1,6 @@
 #include "headlessgame.h"
 
-#include "Ereignis.h"
 #include "Move.h"
-#include "demoplayer.h"
 #include "levelgeometry.h"
 #include "levelsequence.h"
 #include "memo.h"
@@ -26,24 +24,24 @@ HeadlessGame::HeadlessGame(const Level &level, std::optional<replay::Recording> 
     m_tape = replayOf ? std::make_unique<replay::Tape>(std::move(*replayOf)) : std::make_unique<replay::Tape>();
     m_play = std::make_unique<PlayCore>();
     m_play->setUp(SetupFor::Game);
-    m_session.attach(*m_play->model, *m_play->Move1);
-    m_session.setPlaySettings(m_tape->isReplaying()
-                                  ? playSettingsOfRecording(m_tape->recording().settings).value_or(PlaySettings())
-                                  : play);
-    m_session.setTape(m_tape.get());
+    m_flow.attach(*m_play->model, *m_play->Move1, *m_play->Ereignis1, m_referee);
+    GameSession &session = m_flow.session();
+    session.setPlaySettings(m_tape->isReplaying()
+                                ? playSettingsOfRecording(m_tape->recording().settings).value_or(PlaySettings())
+                                : play);
+    m_flow.setTape(m_tape.get());
+    // The demo player plays unless a recording does.
+    if (!m_tape->isReplaying())
+        m_flow.startDemo();
     // A stock level is played as the first of the sequence, any other as the
     // command line's test level.
-    levelsequence::Modes &modes = m_session.modes();
+    levelsequence::Modes &modes = session.modes();
     modes.twoPlayers = level.twoPlayers;
     modes.levelNumber = level.stock ? 1 : 0;
     modes.testLevel = !level.stock;
-    TEreignis &hub = *m_play->Ereignis1;
-    hub.OnFigurenKollision = [this](TFigur *mover, TFigur *met) { m_session.meeting(mover, met); };
-    hub.OnPunkt_gesammelt = [this](TFigur *collector, qint32) { m_session.pointTaken(collector); };
-    hub.OnAlle_Punkte_gesammelt = [this](TMoveFigur *) { m_won = true; };
 
     m_tape->runStarted(level.stock ? replay::RunKind::Sequence : replay::RunKind::TestLevel, level.twoPlayers, false,
-                       recordedPlaySettings(m_session.playSettings()));
+                       recordedPlaySettings(session.playSettings()));
     m_play->Memo1->setLines(level.text);
     m_tape->levelStarted(level.text, level.name, level.stock);
     m_play->startLevel();
@@ -53,22 +51,19 @@ HeadlessGame::~HeadlessGame() = default;
 
 replay::RunEnd HeadlessGame::run(qint64 maxTicks)
 {
-    demo::DemoPlayer player;
-    for (qint64 tick = 0; tick < maxTicks && !m_won; ++tick) {
-        // The demo player presses between two ticks, as a person does.
-        if (!m_tape->isReplaying())
-            m_session.takeDemoKey(player);
-        m_session.takeTapeKeys();
-        if (m_session.fieldLeft())
-            return runEnded(replay::Ending::LeftField);
-        m_session.moveOn();
-    }
-    return runEnded(m_won ? replay::Ending::Won : replay::Ending::Aborted);
+    // A replay that has not ended by its recording's end tick went its own
+    // way: it stops there, broken off, as it does in the window.
+    for (qint64 tick = 0; tick < maxTicks && !m_end && !m_won; ++tick)
+        if (m_flow.tick() == GameFlow::Halt::ReplayAtEnd)
+            break;
+    runEnded(m_won ? replay::Ending::Won : replay::Ending::Aborted);
+    return *m_end;
 }
 
-replay::RunEnd HeadlessGame::runEnded(replay::Ending ending)
+void HeadlessGame::runEnded(replay::Ending ending)
 {
-    return m_tape->runEnded(ending, m_session.score(1), m_session.score(2));
+    if (!m_end)
+        m_end = m_tape->runEnded(ending, m_flow.session().score(1), m_flow.session().score(2));
 }
 
 const replay::Recording &HeadlessGame::recording() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamesession.h"
+#include "gameflow.h"
 #include "gamesettings.h"
 #include "recording.h"
 
@@ -54,12 +54,29 @@ public:
 
 private:
     HeadlessGame(const Level &level, std::optional<replay::Recording> replayOf, const PlaySettings &play);
-    replay::RunEnd runEnded(replay::Ending ending);
+
+    // Keeps score and notes the end; no one watches.
+    class Referee : public FlowView
+    {
+    public:
+        explicit Referee(HeadlessGame &game) : m_game(game) {}
+        void callMade(const GameSession::Call &) override {}
+        void fieldLeft() override { m_game.runEnded(replay::Ending::LeftField); }
+        void levelWon() override { m_game.m_won = true; }
+
+    private:
+        HeadlessGame &m_game;
+    };
+    // Leaving the field ends the run at once; a won level at the end of its
+    // tick, whose rest still counts.
+    void runEnded(replay::Ending ending);
 
     std::unique_ptr<replay::Tape> m_tape;
     std::unique_ptr<PlayCore> m_play;
-    GameSession m_session;
+    GameFlow m_flow;
+    Referee m_referee{*this};
     bool m_won = false;
+    std::optional<replay::RunEnd> m_end;
 };
 
 // The longest demo run "Level prüfen" and the level checks allow: ten minutes of play.

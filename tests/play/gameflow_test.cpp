@@ -1,0 +1,117 @@
+// A run's course tick by tick, without a window: a fake view hears what the
+// flow reports, the tape's clock is the game's.
+#include "gameflow.h"
+
+#include "Move.h"
+#include "demoplayer.h"
+#include "figurendat.h"
+#include "gamerules.h"
+#include "memo.h"
+#include "playcore.h"
+#include "playmodel.h"
+#include "runtape.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// What the view heard, one entry a report, in order.
+class FakeView : public FlowView
+{
+public:
+    void callMade(const GameSession::Call &call) override
+    {
+        heard.push_back("call " + std::to_string(call.player) + " " + call.sound.toStdString());
+    }
+    void fieldLeft() override { heard.push_back("left"); }
+    void levelWon() override { heard.push_back("won"); }
+
+    std::vector<std::string> heard;
+};
+
+class FlowTest : public ::testing::Test
+{
+protected:
+    // The tape first: the engine starts on its clock.
+    void play(std::vector<QByteArray> rows, std::unique_ptr<replay::Tape> tape = std::make_unique<replay::Tape>())
+    {
+        m_tape = std::move(tape);
+        core = std::make_unique<PlayCore>();
+        core->setUp(SetupFor::Game);
+        flow.attach(*core->model, *core->Move1, *core->Ereignis1, view);
+        flow.setTape(m_tape.get());
+        flow.session().modes().testLevel = true;
+        const toolkit::Lines level(std::move(rows));
+        m_tape->runStarted(replay::RunKind::TestLevel, false, false);
+        core->Memo1->setLines(level);
+        m_tape->levelStarted(level, QStringLiteral("eigen.lei"), false);
+        core->startLevel();
+    }
+    TFigur &mouse() { return *core->model->figur(1); }
+    void press(KeyMap::Action action) { flow.session().press({1, action}); }
+
+    std::unique_ptr<replay::Tape> m_tape;
+    std::unique_ptr<PlayCore> core;
+    FakeView view;
+    GameFlow flow;
+};
+
+TEST_F(FlowTest, APointTakenIsReportedThenTheLevelsEnd)
+{
+    play({"11111", "1S0_1", "11111"});
+    press(KeyMap::Action::Right);
+    for (int i = 0; i < 10 && view.heard.size() < 2; ++i)
+        EXPECT_EQ(flow.tick(), GameFlow::Halt::None);
+    EXPECT_EQ(view.heard, (std::vector<std::string>{"call 1 " + gamerules::kPointSound.toStdString(), "won"}));
+    EXPECT_EQ(flow.session().score(1), gamerules::kPointValue);
+}
+
+// Player 1 out through the gap: the rest of the tick runs, the engine does
+// not step again.
+TEST_F(FlowTest, LeavingTheFieldIsReportedAndEndsTheEngineSteps)
+{
+    play({"11111", "1S000", "11111"});
+    press(KeyMap::Action::Right);
+    for (int i = 0; i < 20 && view.heard.empty(); ++i)
+        flow.tick();
+    ASSERT_EQ(view.heard, std::vector<std::string>{"left"});
+    EXPECT_EQ(mouse().x(), 110);
+}
+
+TEST_F(FlowTest, AReplayHaltsAtItsRecordedEndTick)
+{
+    replay::Recording recording;
+    recording.kind = replay::RunKind::TestLevel;
+    recording.keys = {{2, Qt::Key_Right}};
+    recording.end = {4, replay::Ending::Aborted};
+    play({"1111111111", "1S0000000_", "1111111111"}, std::make_unique<replay::Tape>(recording));
+    std::vector<qint32> xs;
+    for (int i = 0; i < 6; ++i)
+        if (flow.tick() == GameFlow::Halt::None)
+            xs.push_back(mouse().x());
+    // The key took effect before tick 2; nothing moves past tick 4.
+    EXPECT_EQ(xs, (std::vector<qint32>{20, 30, 40, 50}));
+    EXPECT_EQ(flow.tick(), GameFlow::Halt::ReplayAtEnd);
+}
+
+// The demo player's key is taped at the tick before the tape's clock moves
+// on, as a person's key pressed between two ticks is.
+TEST_F(FlowTest, TheDemoPlayersKeysAreTapedAsAPlayersAndItsTimeRunsOut)
+{
+    play({"1111111", "1S000_1", "1111111"});
+    flow.startDemo(3);
+    EXPECT_EQ(flow.tick(), GameFlow::Halt::None);
+    EXPECT_EQ(flow.tick(), GameFlow::Halt::None);
+    EXPECT_EQ(flow.tick(), GameFlow::Halt::None);
+    EXPECT_EQ(flow.tick(), GameFlow::Halt::DemoOver);
+    ASSERT_FALSE(m_tape->recording().keys.empty());
+    EXPECT_EQ(m_tape->recording().keys.front(), (replay::RecordedKey{1, Qt::Key_Right}));
+    EXPECT_GT(mouse().x(), 20);
+    EXPECT_TRUE(flow.isDemoRunning()) << "the view stops it";
+    flow.stopDemo();
+    EXPECT_EQ(flow.tick(), GameFlow::Halt::None);
+}
+
+} // namespace
