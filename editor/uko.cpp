@@ -11,6 +11,16 @@
 #include "translations.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+
+namespace {
+
+// The context of this file's texts in the translations.
+struct EditorProgram {
+    Q_DECLARE_TR_FUNCTIONS(EditorProgram)
+};
+
+} // namespace
 
 namespace uko {
 
@@ -24,33 +34,32 @@ constexpr QSize kWindowSize(816, 600 + StatusLine::kHeight);
 
 QString help()
 {
-    return QStringLiteral(
-        "Aufruf: uko [Optionen]\n"
-        "\n"
-        "UKO, der Level-Editor für Zoppel: Level mit der Maus malen, laden und\n"
-        "als .lei-Datei speichern.\n"
-        "\n"
-        "Optionen:\n"
-        "%1"
-        "\n"
-        "Maus auf dem Level:\n"
-        "  links           malt mit dem gewählten Werkzeug\n"
-        "  rechts          malt Boden\n"
-        "  Mitte           malt Mauer\n"
-        "  Rad             rollt das Level, mit Umschalt seitwärts\n"
-        "  Strg+Rad        vergrößert oder verkleinert um den Mauszeiger\n"
-        "\n"
-        "Ansicht:\n"
-        "  Strg++, Strg+-  vergrößert, verkleinert (0,5- bis 4-fach)\n"
-        "  Strg+0          Originalgröße\n"
-        "  F11             Vollbild ein und aus\n"
-        "\n"
-        "Werkzeuge:\n"
-        "  B               Stift\n"
-        "  R               Rechteck (mit Umschalt gefüllt)\n"
-        "  L               Linie\n"
-        "  F               Füllen\n"
-        "  Esc             bricht Rechteck oder Linie ab\n")
+    return EditorProgram::tr("Aufruf: uko [Optionen]\n"
+                             "\n"
+                             "UKO, der Level-Editor für Zoppel: Level mit der Maus malen, laden und\n"
+                             "als .lei-Datei speichern.\n"
+                             "\n"
+                             "Optionen:\n"
+                             "%1"
+                             "\n"
+                             "Maus auf dem Level:\n"
+                             "  links           malt mit dem gewählten Werkzeug\n"
+                             "  rechts          malt Boden\n"
+                             "  Mitte           malt Mauer\n"
+                             "  Rad             rollt das Level, mit Umschalt seitwärts\n"
+                             "  Strg+Rad        vergrößert oder verkleinert um den Mauszeiger\n"
+                             "\n"
+                             "Ansicht:\n"
+                             "  Strg++, Strg+-  vergrößert, verkleinert (0,5- bis 4-fach)\n"
+                             "  Strg+0          Originalgröße\n"
+                             "  F11             Vollbild ein und aus\n"
+                             "\n"
+                             "Werkzeuge:\n"
+                             "  B               Stift\n"
+                             "  R               Rechteck (mit Umschalt gefüllt)\n"
+                             "  L               Linie\n"
+                             "  F               Füllen\n"
+                             "  Esc             bricht Rechteck oder Linie ab\n")
         .arg(toolkit::sharedOptionsHelp());
 }
 
@@ -60,7 +69,9 @@ QString argumentProblem(const QStringList &arguments)
     return own.isEmpty() ? QString() : toolkit::unknownArgumentProblem(own.front());
 }
 
-int programMain(int argc, char **argv)
+namespace {
+
+toolkit::StartOptions readStartOptions(int argc, char **argv)
 {
     toolkit::StartOptions options = toolkit::parseStartOptions(toolkit::commandLineArguments(argc, argv));
     if (options.request == toolkit::StartOptions::Request::Run) {
@@ -68,8 +79,21 @@ int programMain(int argc, char **argv)
         if (!options.problem.isEmpty())
             options.request = toolkit::StartOptions::Request::Invalid;
     }
-    if (options.request != toolkit::StartOptions::Request::Run)
-        return toolkit::answerWithoutWindow(options, QStringLiteral("UKO"), QStringLiteral(ZOPPEL_VERSION), help());
+    return options;
+}
+
+} // namespace
+
+int programMain(int argc, char **argv)
+{
+    const toolkit::StartOptions options = readStartOptions(argc, argv);
+    if (options.request != toolkit::StartOptions::Request::Run) {
+        // Help and problems in the designer's language: read once more under it.
+        QCoreApplication answering(argc, argv);
+        toolkit::useLanguage(answering, SettingsFile().languageChoice());
+        return toolkit::answerWithoutWindow(
+            readStartOptions(argc, argv), QStringLiteral("UKO"), QStringLiteral(ZOPPEL_VERSION), help());
+    }
     toolkit::reuseLargeBlocks();
     const auto app = toolkit::createScaledApplication(argc, argv, options.scale, kWindowSize);
     return run(*app);
@@ -82,7 +106,7 @@ int run(QApplication &app)
     QApplication::setApplicationVersion(QStringLiteral(ZOPPEL_VERSION));
     // The desktop entry, and on Wayland the app id, by which the desktop knows the windows.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZOPPEL_APP_ID));
-    toolkit::useLanguage(app, toolkit::chooseLanguage(SettingsFile().languageChoice(), toolkit::wantedLanguages()));
+    toolkit::useLanguage(app, SettingsFile().languageChoice());
     toolkit::keepDialogsOnScreen(app);
     TUKOS window;
     window.show();

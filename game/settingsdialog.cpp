@@ -24,15 +24,13 @@ int slot(int player, KeyMap::Action action)
     return (player - 1) * KeyMap::kActions + int(action);
 }
 
-const QString kPressAKey = QStringLiteral("Taste drücken …");
-
 } // namespace
 
 SettingsDialog::SettingsDialog(const GameSettings &settings, QWidget *parent)
     : QDialog(parent)
     , m_keys(settings.keys)
 {
-    setWindowTitle(QStringLiteral("Einstellungen"));
+    setWindowTitle(tr("Einstellungen"));
     // The groups scroll where the screen is too low for all of them: OK and
     // Abbrechen stay in sight below.
     auto *groups = new QWidget(this);
@@ -47,7 +45,7 @@ SettingsDialog::SettingsDialog(const GameSettings &settings, QWidget *parent)
     layout->addWidget(new toolkit::ScrollingBody(groups, this));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Abbrechen"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -63,14 +61,16 @@ SettingsDialog::SettingsDialog(const GameSettings &settings, QWidget *parent)
 
 QWidget *SettingsDialog::createOptions()
 {
-    auto *box = new QGroupBox(QStringLiteral("Spiel"), this);
+    auto *box = new QGroupBox(tr("Spiel"), this);
     auto *layout = new QVBoxLayout(box);
-    m_bufferedTurns = new QCheckBox(QStringLiteral("Richtung vormerken: früh gedrückt, an der nächsten Abzweigung "
-                                                   "abbiegen"), box);
-    m_smartChasers = new QCheckBox(QStringLiteral("Kluge Verfolger: Katzen, Schlange und Gespenst finden den Weg "
-                                                  "um Wände und Türen"), box);
-    m_blinkingMenu = new QCheckBox(QStringLiteral("Menüknöpfe blinken (und gehen nur, solange sie leuchten)"), box);
-    m_sound = new QCheckBox(QStringLiteral("Ton (im Spiel auch mit M)"), box);
+    m_bufferedTurns = new QCheckBox(tr("Richtung vormerken: früh gedrückt, an der nächsten Abzweigung "
+                                       "abbiegen"),
+        box);
+    m_smartChasers = new QCheckBox(tr("Kluge Verfolger: Katzen, Schlange und Gespenst finden den Weg "
+                                      "um Wände und Türen"),
+        box);
+    m_blinkingMenu = new QCheckBox(tr("Menüknöpfe blinken (und gehen nur, solange sie leuchten)"), box);
+    m_sound = new QCheckBox(tr("Ton (im Spiel auch mit M)"), box);
     for (QCheckBox *check : {m_bufferedTurns, m_smartChasers, m_blinkingMenu, m_sound})
         layout->addWidget(check);
     if (!toolkit::soundAvailable()) {
@@ -83,11 +83,12 @@ QWidget *SettingsDialog::createOptions()
 
 QWidget *SettingsDialog::createWindowOptions()
 {
-    auto *box = new QGroupBox(QStringLiteral("Fenster"), this);
+    auto *box = new QGroupBox(tr("Fenster"), this);
     auto *layout = new QVBoxLayout(box);
-    m_fullScreen = new QCheckBox(QStringLiteral("Vollbild (auch mit F11 oder Alt+Eingabe)"), box);
-    m_normalWindow = new QCheckBox(QStringLiteral("Normales Fenster: mit Rahmen, verschiebbar und in der Größe "
-                                                  "veränderbar"), box);
+    m_fullScreen = new QCheckBox(tr("Vollbild (auch mit F11 oder Alt+Eingabe)"), box);
+    m_normalWindow = new QCheckBox(tr("Normales Fenster: mit Rahmen, verschiebbar und in der Größe "
+                                      "veränderbar"),
+        box);
     layout->addWidget(m_fullScreen);
     layout->addWidget(m_normalWindow);
     return box;
@@ -95,10 +96,10 @@ QWidget *SettingsDialog::createWindowOptions()
 
 QWidget *SettingsDialog::createKeys()
 {
-    auto *box = new QGroupBox(QStringLiteral("Tasten"), this);
+    auto *box = new QGroupBox(tr("Tasten"), this);
     auto *grid = new QGridLayout(box);
-    grid->addWidget(new QLabel(QStringLiteral("Spieler 1 (schwarz)"), box), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Spieler 2 (grau)"), box), 0, 2);
+    grid->addWidget(new QLabel(tr("Spieler 1 (schwarz)"), box), 0, 1);
+    grid->addWidget(new QLabel(tr("Spieler 2 (grau)"), box), 0, 2);
     for (KeyMap::Action action : KeyMap::kAllActions) {
         const int row = 1 + int(action);
         grid->addWidget(new QLabel(actionName(action), box), row, 0);
@@ -111,7 +112,7 @@ QWidget *SettingsDialog::createKeys()
             grid->addWidget(button, row, player);
         }
     }
-    m_classicKeys = new QPushButton(QStringLiteral("Ursprüngliche Tasten"), box);
+    m_classicKeys = new QPushButton(tr("Ursprüngliche Tasten"), box);
     m_classicKeys->setFocusPolicy(Qt::NoFocus);
     connect(m_classicKeys, &QPushButton::clicked, this, [this] {
         m_keys = KeyMap::classic();
@@ -119,34 +120,33 @@ QWidget *SettingsDialog::createKeys()
         showKeys();
     });
     grid->addWidget(m_classicKeys, 1 + KeyMap::kActions, 1, 1, 2);
-    m_hint = new QLabel(QStringLiteral("Zum Ändern auf eine Taste klicken und die neue Taste drücken."), box);
+    m_hint = new QLabel(tr("Zum Ändern auf eine Taste klicken und die neue Taste drücken."), box);
     grid->addWidget(m_hint, 2 + KeyMap::kActions, 0, 1, 3);
     return box;
 }
 
 QWidget *SettingsDialog::createPads(const GameSettings &settings)
 {
-    auto *box = new QGroupBox(QStringLiteral("Gamepads"), this);
+    auto *box = new QGroupBox(tr("Gamepads"), this);
     auto *grid = new QGridLayout(box);
     for (int player : {1, 2}) {
         auto *choice = new QComboBox(box);
-        choice->addItem(QStringLiteral("Kein Gamepad"));
+        choice->addItem(tr("Kein Gamepad"));
         for (int pad = 1; pad <= kMaxPads; ++pad) {
             const QString name = toolkit::gamepads().name(pad);
-            choice->addItem(name.isEmpty() ? QStringLiteral("Gamepad %1 (nicht verbunden)").arg(pad)
-                                           : QStringLiteral("Gamepad %1: %2").arg(pad).arg(name));
+            choice->addItem(
+                name.isEmpty() ? tr("Gamepad %1 (nicht verbunden)").arg(pad) : tr("Gamepad %1: %2").arg(pad).arg(name));
         }
         choice->setCurrentIndex(settings.padOfPlayer[size_t(player - 1)]);
         m_padBoxes[size_t(player - 1)] = choice;
-        grid->addWidget(new QLabel(player == 1 ? QStringLiteral("Spieler 1 (schwarz)") : QStringLiteral("Spieler 2 (grau)"),
-                                   box),
-                        player - 1, 0);
+        grid->addWidget(
+            new QLabel(player == 1 ? tr("Spieler 1 (schwarz)") : tr("Spieler 2 (grau)"), box), player - 1, 0);
         grid->addWidget(choice, player - 1, 1);
     }
-    grid->addWidget(new QLabel(QStringLiteral("Steuerkreuz oder linker Stick: laufen, A: anhalten, Start: Pause, "
-                                              "Zurück: Spiel abbrechen"),
-                               box),
-                    2, 0, 1, 2);
+    grid->addWidget(new QLabel(tr("Steuerkreuz oder linker Stick: laufen, A: anhalten, Start: Pause, "
+                                  "Zurück: Spiel abbrechen"),
+                        box),
+        2, 0, 1, 2);
     return box;
 }
 
@@ -234,7 +234,7 @@ void SettingsDialog::showKeys()
     for (int player : {1, 2}) {
         for (KeyMap::Action action : KeyMap::kAllActions) {
             const bool waiting = m_waiting && m_waiting->player == player && m_waiting->action == action;
-            keyButton(player, action)->setText(waiting ? kPressAKey : keyName(m_keys.key(player, action)));
+            keyButton(player, action)->setText(waiting ? tr("Taste drücken …") : keyName(m_keys.key(player, action)));
         }
     }
 }

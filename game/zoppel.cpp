@@ -17,10 +17,16 @@
 #include "translations.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <memory>
 
 namespace {
+
+// The context of this file's texts in the translations.
+struct GameProgram {
+    Q_DECLARE_TR_FUNCTIONS(GameProgram)
+};
 
 // Form1's size; it has no frame, and the backdrop fills whatever screen it gets.
 constexpr QSize kWindowSize(797, 574);
@@ -31,31 +37,30 @@ namespace zoppel {
 
 QString help()
 {
-    return QStringLiteral(
-               "Aufruf: zoppel [Optionen]\n"
-               "\n"
-               "Zoppel, das Labyrinthspiel „Valdorien“ für einen oder zwei Spieler.\n"
-               "\n"
-               "Optionen:\n"
-               "  /ns             als erstes Argument: ohne die Knöpfe „Eigenen Level machen“\n"
-               "                  und „Eigenen Level laden“\n"
-               "  %1 DATEI\n"
-               "                  spielt die Level-Datei DATEI sofort; ist ihr letzter Punkt\n"
-               "                  gesammelt, endet das Programm, ebenso mit „Spiel abbrechen“\n"
-               "                  oder Esc\n"
-               "  --record DATEI  zeichnet den nächsten Lauf in DATEI auf\n"
-               "  --replay DATEI  spielt den Lauf aus DATEI ab, bis zum Tick, an dem er endete;\n"
-               "                  Esc: zurück ins Menü, P: Pause\n"
-               "%2"
-               "\n"
-               "Tasten:\n"
-               "  Spieler 1       Pfeiltasten, Entf hält an\n"
-               "  Spieler 2       W A S D, Q hält an\n"
-               "  P               Pause, noch einmal P: weiter\n"
-               "  M               Ton aus und wieder an\n"
-               "  F1              Steuerung und Regeln\n"
-               "  F11, Alt+Eingabe  Vollbild und zurück\n"
-               "  Die Tasten der Spieler lassen sich unter „Einstellungen“ ändern.\n")
+    return GameProgram::tr("Aufruf: zoppel [Optionen]\n"
+                           "\n"
+                           "Zoppel, das Labyrinthspiel „Valdorien“ für einen oder zwei Spieler.\n"
+                           "\n"
+                           "Optionen:\n"
+                           "  /ns             als erstes Argument: ohne die Knöpfe „Eigenen Level machen“\n"
+                           "                  und „Eigenen Level laden“\n"
+                           "  %1 DATEI\n"
+                           "                  spielt die Level-Datei DATEI sofort; ist ihr letzter Punkt\n"
+                           "                  gesammelt, endet das Programm, ebenso mit „Spiel abbrechen“\n"
+                           "                  oder Esc\n"
+                           "  --record DATEI  zeichnet den nächsten Lauf in DATEI auf\n"
+                           "  --replay DATEI  spielt den Lauf aus DATEI ab, bis zum Tick, an dem er endete;\n"
+                           "                  Esc: zurück ins Menü, P: Pause\n"
+                           "%2"
+                           "\n"
+                           "Tasten:\n"
+                           "  Spieler 1       Pfeiltasten, Entf hält an\n"
+                           "  Spieler 2       W A S D, Q hält an\n"
+                           "  P               Pause, noch einmal P: weiter\n"
+                           "  M               Ton aus und wieder an\n"
+                           "  F1              Steuerung und Regeln\n"
+                           "  F11, Alt+Eingabe  Vollbild und zurück\n"
+                           "  Die Tasten der Spieler lassen sich unter „Einstellungen“ ändern.\n")
         .arg(level::kTestSwitch, toolkit::sharedOptionsHelp());
 }
 
@@ -74,11 +79,11 @@ std::optional<TapeSwitch> takeTapeSwitch(QStringList &arguments, QString *proble
         if (at < 0)
             continue;
         if (found.mode != TapeSwitch::Mode::None) {
-            *problem = QStringLiteral("--record und --replay gehen nicht zusammen.");
+            *problem = GameProgram::tr("--record und --replay gehen nicht zusammen.");
             return std::nullopt;
         }
         if (at + 1 >= arguments.size()) {
-            *problem = QStringLiteral("Nach %1 fehlt der Name der Datei.").arg(name);
+            *problem = GameProgram::tr("Nach %1 fehlt der Name der Datei.").arg(name);
             return std::nullopt;
         }
         found = {mode, arguments.at(at + 1)};
@@ -131,20 +136,32 @@ bool makeTape(const TapeSwitch &request, const QStringList &arguments, std::uniq
     return true;
 }
 
-} // namespace
-
-int programMain(int argc, char **argv)
+// The options of the command line; the tape's switch apart.
+toolkit::StartOptions readStartOptions(int argc, char **argv, std::optional<TapeSwitch> &tapeSwitch)
 {
     toolkit::StartOptions options =
         toolkit::parseStartOptions(toolkit::commandLineArguments(argc, argv), level::kTestSwitch);
-    const std::optional<TapeSwitch> tapeSwitch = takeTapeSwitch(options.arguments, &options.problem);
+    tapeSwitch = takeTapeSwitch(options.arguments, &options.problem);
     if (tapeSwitch && options.request == toolkit::StartOptions::Request::Run)
         options.problem = argumentProblem(options.arguments);
     if (!options.problem.isEmpty() && options.request == toolkit::StartOptions::Request::Run)
         options.request = toolkit::StartOptions::Request::Invalid;
-    if (options.request != toolkit::StartOptions::Request::Run)
-        return toolkit::answerWithoutWindow(options, QStringLiteral("Zoppel"), QStringLiteral(ZOPPEL_VERSION),
-                                            help());
+    return options;
+}
+
+} // namespace
+
+int programMain(int argc, char **argv)
+{
+    std::optional<TapeSwitch> tapeSwitch;
+    const toolkit::StartOptions options = readStartOptions(argc, argv, tapeSwitch);
+    if (options.request != toolkit::StartOptions::Request::Run) {
+        // Help and problems in the player's language: read once more under it.
+        QCoreApplication answering(argc, argv);
+        toolkit::useLanguage(answering, SettingsFile().languageChoice());
+        return toolkit::answerWithoutWindow(
+            readStartOptions(argc, argv, tapeSwitch), QStringLiteral("Zoppel"), QStringLiteral(ZOPPEL_VERSION), help());
+    }
 
     toolkit::reuseLargeBlocks();
     const auto app = toolkit::createScaledApplication(argc, argv, options.scale, kWindowSize);
@@ -152,7 +169,7 @@ int programMain(int argc, char **argv)
     QApplication::setApplicationVersion(QStringLiteral(ZOPPEL_VERSION));
     // The desktop entry, and on Wayland the app id, by which the desktop knows the windows.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZOPPEL_APP_ID));
-    toolkit::useLanguage(*app, toolkit::chooseLanguage(SettingsFile().languageChoice(), toolkit::wantedLanguages()));
+    toolkit::useLanguage(*app, SettingsFile().languageChoice());
     toolkit::keepDialogsOnScreen(*app);
 
     // Qt has taken its own options out of the arguments by now.

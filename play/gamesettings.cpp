@@ -37,7 +37,7 @@ QString inGroup(const QString &name)
 
 QString tooLong(const QString &name, const QString &value)
 {
-    return QStringLiteral("„%1“ ist zu lang (%2 Zeichen).").arg(name).arg(value.size());
+    return QCoreApplication::translate("GameSettings", "„%1“ ist zu lang (%2 Zeichen).").arg(name).arg(value.size());
 }
 
 void readSwitch(const toolkit::IniText &text, const QString &name, bool &target, QStringList &problems)
@@ -46,13 +46,15 @@ void readSwitch(const toolkit::IniText &text, const QString &name, bool &target,
     if (!value)
         return;
     if (value->size() > kMaxSettingLength) {
-        problems << tooLong(name, *value) + QStringLiteral(" Es gilt %1.").arg(switchText(target));
+        problems << tooLong(name, *value)
+                + QCoreApplication::translate("GameSettings", " Es gilt %1.").arg(switchText(target));
         return;
     }
     if (const std::optional<bool> on = parseSwitch(*value))
         target = *on;
     else
-        problems << QStringLiteral("„%1“ ist weder true noch false; es gilt %2.").arg(name, switchText(target));
+        problems << QCoreApplication::translate("GameSettings", "„%1“ ist weder true noch false; es gilt %2.")
+                        .arg(name, switchText(target));
 }
 
 void readLanguage(const toolkit::IniText &text, toolkit::LanguageChoice &target, QStringList &problems)
@@ -89,7 +91,7 @@ KeyMap readKeys(const toolkit::IniText &text, QStringList &problems)
     KeyMap keys = KeyMap::unassigned();
     const KeyMap classic = KeyMap::classic();
     auto refuse = [&problems](const Written &w, const QString &why) {
-        problems << QStringLiteral("„%1 = %2“: %3 Es gelten die ursprünglichen Tasten.")
+        problems << QCoreApplication::translate("GameSettings", "„%1 = %2“: %3 Es gelten die ursprünglichen Tasten.")
                         .arg(w.name, toolkit::cutForMessage(w.value), why);
         return KeyMap::classic();
     };
@@ -103,12 +105,13 @@ KeyMap readKeys(const toolkit::IniText &text, QStringList &problems)
             }
             Written w{player, action, name, *value};
             if (value->size() > kMaxSettingLength) {
-                problems << tooLong(name, *value) + QStringLiteral(" Es gelten die ursprünglichen Tasten.");
+                problems << tooLong(name, *value)
+                        + QCoreApplication::translate("GameSettings", " Es gelten die ursprünglichen Tasten.");
                 return KeyMap::classic();
             }
             const std::optional<int> key = toolkit::keyFromPortableName(*value);
             if (!key || *key == 0)
-                return refuse(w, QStringLiteral("Das ist keine einzelne Taste."));
+                return refuse(w, QCoreApplication::translate("GameSettings", "Das ist keine einzelne Taste."));
             w.key = *key;
             written.push_back(w);
         }
@@ -133,7 +136,8 @@ void readPad(const toolkit::IniText &text, int player, int &target, QStringList 
     if (!value)
         return;
     if (value->size() > kMaxSettingLength) {
-        problems << tooLong(name, *value) + QStringLiteral(" Es gilt %1.").arg(padText(target));
+        problems << tooLong(name, *value)
+                + QCoreApplication::translate("GameSettings", " Es gilt %1.").arg(padText(target));
         return;
     }
     const QString written = value->trimmed().toLower();
@@ -146,7 +150,8 @@ void readPad(const toolkit::IniText &text, int player, int &target, QStringList 
     else if (isNumber && number >= 1 && number <= kMaxPads)
         target = number;
     else
-        problems << QStringLiteral("„%1“ ist weder eine Gamepad-Nummer (1 bis %2) noch „%3“; es gilt %4.")
+        problems << QCoreApplication::translate(
+            "GameSettings", "„%1“ ist weder eine Gamepad-Nummer (1 bis %2) noch „%3“; es gilt %4.")
                         .arg(name)
                         .arg(kMaxPads)
                         .arg(settingsKeys::kNoPad, padText(target));
@@ -242,9 +247,11 @@ std::optional<PlaySettings> playSettingsOfRecording(const std::vector<std::pair<
         if (!on) {
             if (error)
                 *error = known == playSwitches().end()
-                    ? QStringLiteral("Die Aufzeichnung braucht die Einstellung „%1“, die dieses Spiel nicht kennt.")
+                    ? QCoreApplication::translate(
+                        "GameSettings", "Die Aufzeichnung braucht die Einstellung „%1“, die dieses Spiel nicht kennt.")
                           .arg(name)
-                    : QStringLiteral("In der Aufzeichnung ist „%1=%2“ weder true noch false.")
+                    : QCoreApplication::translate(
+                        "GameSettings", "In der Aufzeichnung ist „%1=%2“ weder true noch false.")
                           .arg(toolkit::cutForMessage(name), toolkit::cutForMessage(value));
             return std::nullopt;
         }

@@ -26,10 +26,10 @@ public:
 
     bool confirm(QWidget *parent, const QString &text) override
     {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigung"), text,
-                        QMessageBox::NoButton, parent);
-        QPushButton *yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-        QPushButton *no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+        QMessageBox box(QMessageBox::Question, QCoreApplication::translate("Dialogs", "Bestätigung"), text,
+            QMessageBox::NoButton, parent);
+        QPushButton *yes = box.addButton(QCoreApplication::translate("Dialogs", "&Ja"), QMessageBox::YesRole);
+        QPushButton *no = box.addButton(QCoreApplication::translate("Dialogs", "&Nein"), QMessageBox::NoRole);
         box.setDefaultButton(yes);
         box.setEscapeButton(no);
         box.exec();
@@ -40,9 +40,10 @@ public:
     {
         QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
                         QMessageBox::NoButton, parent);
-        QPushButton *yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-        QPushButton *no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
-        QPushButton *cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+        QPushButton *yes = box.addButton(QCoreApplication::translate("Dialogs", "&Ja"), QMessageBox::YesRole);
+        QPushButton *no = box.addButton(QCoreApplication::translate("Dialogs", "&Nein"), QMessageBox::NoRole);
+        QPushButton *cancel
+            = box.addButton(QCoreApplication::translate("Dialogs", "Abbrechen"), QMessageBox::RejectRole);
         box.setDefaultButton(yes);
         box.setEscapeButton(cancel);
         box.exec();

@@ -2,6 +2,8 @@
 
 #include "messagetext.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace toolkit {
@@ -226,17 +228,21 @@ std::optional<IniText> IniText::parse(const QByteArray &bytes, QString *why)
         Line line;
         line.text = raw[n];
         if (std::any_of(line.text.begin(), line.text.end(), isControl))
-            return fail(QStringLiteral("Zeile %1 enthält Steuerzeichen; es ist wohl keine Textdatei.").arg(n + 1));
+            return fail(
+                QCoreApplication::translate("IniFile", "Zeile %1 enthält Steuerzeichen; es ist wohl keine Textdatei.")
+                    .arg(n + 1));
         if (line.text.endsWith('\r')) {
             line.carriageReturn = true;
             line.text.chop(1);
         }
         if (line.text.contains('\r'))
-            return fail(QStringLiteral("Zeile %1 enthält Steuerzeichen; es ist wohl keine Textdatei.").arg(n + 1));
+            return fail(
+                QCoreApplication::translate("IniFile", "Zeile %1 enthält Steuerzeichen; es ist wohl keine Textdatei.")
+                    .arg(n + 1));
         const QByteArray trimmed = line.text.trimmed();
         if (trimmed.startsWith('[')) {
             if (!trimmed.endsWith(']') || trimmed.size() < 3)
-                return fail(QStringLiteral("Zeile %1 ist keine vollständige Gruppe: „%2“.")
+                return fail(QCoreApplication::translate("IniFile", "Zeile %1 ist keine vollständige Gruppe: „%2“.")
                                 .arg(n + 1)
                                 .arg(cutForMessage(QString::fromUtf8(trimmed))));
             group = keyOfFile(trimmed.mid(1, trimmed.size() - 2));
@@ -247,7 +253,8 @@ std::optional<IniText> IniText::parse(const QByteArray &bytes, QString *why)
             line.equals = line.text.indexOf('=');
             const QString key = line.equals > 0 ? keyOfFile(line.text.left(line.equals)) : QString();
             if (key.isEmpty())
-                return fail(QStringLiteral("Zeile %1 ist weder eine Gruppe noch eine Einstellung: „%2“.")
+                return fail(QCoreApplication::translate(
+                    "IniFile", "Zeile %1 ist weder eine Gruppe noch eine Einstellung: „%2“.")
                                 .arg(n + 1)
                                 .arg(cutForMessage(QString::fromUtf8(trimmed))));
             line.key = fullKey(group, key);

@@ -105,7 +105,8 @@ StartOptions parseStartOptions(const QStringList &arguments, const QString &take
         QString value;
         if (argument == kScale) {
             if (i + 1 >= arguments.size())
-                return refused(QStringLiteral("Nach --scale fehlt der Faktor (1 bis 4 in Vierteln, etwa 1.5)."));
+                return refused(QCoreApplication::translate(
+                    "StartOptions", "Nach --scale fehlt der Faktor (1 bis 4 in Vierteln, etwa 1.5)."));
             value = arguments.at(++i);
         } else if (argument.startsWith(kScale + QLatin1Char('='))) {
             value = argument.mid(kScale.size() + 1);
@@ -115,8 +116,10 @@ StartOptions parseStartOptions(const QStringList &arguments, const QString &take
         }
         options.scale = scaleFrom(value);
         if (options.scale == 0)
-            return refused(QStringLiteral("Der Faktor für --scale muss zwischen 1 und 4 liegen, in Vierteln (etwa 1.5 "
-                                          "oder 1.75), nicht „%1“.").arg(value));
+            return refused(QCoreApplication::translate("StartOptions",
+                "Der Faktor für --scale muss zwischen 1 und 4 liegen, in Vierteln (etwa 1.5 "
+                "oder 1.75), nicht „%1“.")
+                               .arg(value));
     }
     return options;
 }
@@ -146,11 +149,12 @@ QString unknownArgumentProblem(const QString &argument)
 
 QString sharedOptionsHelp()
 {
-    return QStringLiteral("  --scale N       vergrößert alles um den Faktor N (1 bis 4 in Vierteln, etwa 1.5);\n"
-                          "                  ohne diese Option der größte Faktor, mit dem das Fenster\n"
-                          "                  auf den Bildschirm passt\n"
-                          "  -h, --help      zeigt diese Hilfe\n"
-                          "  --version       zeigt die Version\n");
+    return QCoreApplication::translate("StartOptions",
+        "  --scale N       vergrößert alles um den Faktor N (1 bis 4 in Vierteln, etwa 1.5);\n"
+        "                  ohne diese Option der größte Faktor, mit dem das Fenster\n"
+        "                  auf den Bildschirm passt\n"
+        "  -h, --help      zeigt diese Hilfe\n"
+        "  --version       zeigt die Version\n");
 }
 
 QStringList commandLineArguments(int argc, char **argv)
@@ -172,7 +176,9 @@ int answerWithoutWindow(const StartOptions &options, const QString &name, const 
         print(stdout, name + QLatin1Char(' ') + version + QLatin1Char('\n'));
         return 0;
     case StartOptions::Request::Invalid:
-        print(stderr, QStringLiteral("%1: %2\nMehr dazu: %3 --help\n").arg(name, options.problem, name.toLower()));
+        print(stderr,
+            QCoreApplication::translate("StartOptions", "%1: %2\nMehr dazu: %3 --help\n")
+                .arg(name, options.problem, name.toLower()));
         return 2;
     case StartOptions::Request::Run:
         break;

@@ -41,4 +41,10 @@ void useLanguage(QCoreApplication &app, Language language, const QStringList &wa
         installTranslator(app, locale, QStringLiteral("zoppel"), QStringLiteral(":/i18n"));
 }
 
+void useLanguage(QCoreApplication &app, LanguageChoice choice)
+{
+    const QStringList wanted = wantedLanguages();
+    useLanguage(app, chooseLanguage(choice, wanted), wanted);
+}
+
 } // namespace toolkit

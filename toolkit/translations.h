@@ -14,5 +14,7 @@ namespace toolkit {
 // dates. The locale the desktop wants is taken where it is of that language
 // ("en_GB" keeps British dates), else the language's usual one.
 void useLanguage(QCoreApplication &app, Language language, const QStringList &wanted = wantedLanguages());
+// The same for what the player chose: the desktop's language or one by hand.
+void useLanguage(QCoreApplication &app, LanguageChoice choice);
 
 } // namespace toolkit

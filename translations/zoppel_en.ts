@@ -178,6 +178,82 @@
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Bestätigung</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>EditorProgram</name>
+    <message>
+        <source>Aufruf: uko [Optionen]
+
+UKO, der Level-Editor für Zoppel: Level mit der Maus malen, laden und
+als .lei-Datei speichern.
+
+Optionen:
+%1
+Maus auf dem Level:
+  links           malt mit dem gewählten Werkzeug
+  rechts          malt Boden
+  Mitte           malt Mauer
+  Rad             rollt das Level, mit Umschalt seitwärts
+  Strg+Rad        vergrößert oder verkleinert um den Mauszeiger
+
+Ansicht:
+  Strg++, Strg+-  vergrößert, verkleinert (0,5- bis 4-fach)
+  Strg+0          Originalgröße
+  F11             Vollbild ein und aus
+
+Werkzeuge:
+  B               Stift
+  R               Rechteck (mit Umschalt gefüllt)
+  L               Linie
+  F               Füllen
+  Esc             bricht Rechteck oder Linie ab
+</source>
+        <translation>Usage: uko [options]
+
+UKO, the level editor for Zoppel: paint levels with the mouse, load them and
+save them as .lei files.
+
+Options:
+%1
+Mouse on the level:
+  left            paints with the chosen tool
+  right           paints floor
+  middle          paints wall
+  wheel           scrolls the level, with Shift sideways
+  Ctrl+wheel      zooms in or out around the mouse pointer
+
+View:
+  Ctrl++, Ctrl+-  zooms in, zooms out (0.5 to 4 times)
+  Ctrl+0          original size
+  F11             full screen on and off
+
+Tools:
+  B               pen
+  R               rectangle (filled with Shift)
+  L               line
+  F               fill
+  Esc             cancels a rectangle or a line
+</translation>
+    </message>
+</context>
+<context>
     <name>FileLockTexts</name>
     <message>
         <source>Die Datei „%1“ ist gerade von einem anderen Programm belegt; sie wurde nicht geändert.</source>
@@ -204,10 +280,107 @@
     </message>
 </context>
 <context>
+    <name>GameProgram</name>
+    <message>
+        <source>Aufruf: zoppel [Optionen]
+
+Zoppel, das Labyrinthspiel „Valdorien“ für einen oder zwei Spieler.
+
+Optionen:
+  /ns             als erstes Argument: ohne die Knöpfe „Eigenen Level machen“
+                  und „Eigenen Level laden“
+  %1 DATEI
+                  spielt die Level-Datei DATEI sofort; ist ihr letzter Punkt
+                  gesammelt, endet das Programm, ebenso mit „Spiel abbrechen“
+                  oder Esc
+  --record DATEI  zeichnet den nächsten Lauf in DATEI auf
+  --replay DATEI  spielt den Lauf aus DATEI ab, bis zum Tick, an dem er endete;
+                  Esc: zurück ins Menü, P: Pause
+%2
+Tasten:
+  Spieler 1       Pfeiltasten, Entf hält an
+  Spieler 2       W A S D, Q hält an
+  P               Pause, noch einmal P: weiter
+  M               Ton aus und wieder an
+  F1              Steuerung und Regeln
+  F11, Alt+Eingabe  Vollbild und zurück
+  Die Tasten der Spieler lassen sich unter „Einstellungen“ ändern.
+</source>
+        <translation>Usage: zoppel [options]
+
+Zoppel, the maze game “Valdorien” for one or two players.
+
+Options:
+  /ns             as the first argument: without the buttons “Make your own level”
+                  and “Load your own level”
+  %1 FILE
+                  plays the level file FILE at once; when its last cheese is
+                  eaten the program ends, and so it does with “Abort game”
+                  or Esc
+  --record FILE   records the next run in FILE
+  --replay FILE   plays the run from FILE back, up to the tick where it ended;
+                  Esc: back to the menu, P: pause
+%2
+Keys:
+  Player 1        arrow keys, Del stops
+  Player 2        W A S D, Q stops
+  P               pause, P again: go on
+  M               sound off and on again
+  F1              controls and rules
+  F11, Alt+Return  full screen and back
+  The players&apos; keys can be changed under “Settings”.
+</translation>
+    </message>
+    <message>
+        <source>--record und --replay gehen nicht zusammen.</source>
+        <translation>--record and --replay do not go together.</translation>
+    </message>
+    <message>
+        <source>Nach %1 fehlt der Name der Datei.</source>
+        <translation>The file name is missing after %1.</translation>
+    </message>
+</context>
+<context>
     <name>GameSettings</name>
     <message>
         <source>„%1“ ist weder „%2“ noch „%3“ noch „%4“; es gilt „%5“.</source>
         <translation>“%1” is neither “%2” nor “%3” nor “%4”; “%5” is used.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist zu lang (%2 Zeichen).</source>
+        <translation>“%1” is too long (%2 characters).</translation>
+    </message>
+    <message>
+        <source> Es gilt %1.</source>
+        <translation> %1 is used.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist weder true noch false; es gilt %2.</source>
+        <translation>“%1” is neither true nor false; %2 is used.</translation>
+    </message>
+    <message>
+        <source>„%1 = %2“: %3 Es gelten die ursprünglichen Tasten.</source>
+        <translation>“%1 = %2”: %3 The original keys are used.</translation>
+    </message>
+    <message>
+        <source> Es gelten die ursprünglichen Tasten.</source>
+        <translation> The original keys are used.</translation>
+    </message>
+    <message>
+        <source>Das ist keine einzelne Taste.</source>
+        <translation>That is not a single key.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist weder eine Gamepad-Nummer (1 bis %2) noch „%3“; es gilt %4.</source>
+        <translation>“%1” is neither a gamepad number (1 to %2) nor “%3”; %4 is used.</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung braucht die Einstellung „%1“, die dieses Spiel nicht kennt.</source>
+        <translation>The recording needs the setting “%1”, which this game does not know.</translation>
+    </message>
+    <message>
+        <source>In der Aufzeichnung ist „%1=%2“ weder true noch false.</source>
+        <translation>In the recording, “%1=%2” is neither true nor false.</translation>
     </message>
 </context>
 <context>
@@ -353,6 +526,21 @@ Your name:</translation>
     <message>
         <source>Ein Eintrag der Liste „%1“ ist beschädigt.</source>
         <translation>An entry of the list “%1” is damaged.</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Zeile %1 enthält Steuerzeichen; es ist wohl keine Textdatei.</source>
+        <translation>Line %1 contains control characters; it is probably not a text file.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 ist keine vollständige Gruppe: „%2“.</source>
+        <translation>Line %1 is not a complete group: “%2”.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 ist weder eine Gruppe noch eine Einstellung: „%2“.</source>
+        <translation>Line %1 is neither a group nor a setting: “%2”.</translation>
     </message>
 </context>
 <context>
@@ -637,6 +825,90 @@ Your name:</translation>
         <source>gilt ab dem nächsten Start</source>
         <translation>takes effect at the next start</translation>
     </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Spiel</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Richtung vormerken: früh gedrückt, an der nächsten Abzweigung abbiegen</source>
+        <translation>Remember turns: pressed early, taken at the next junction</translation>
+    </message>
+    <message>
+        <source>Kluge Verfolger: Katzen, Schlange und Gespenst finden den Weg um Wände und Türen</source>
+        <translation>Clever chasers: cats, snake and ghost find their way around walls and doors</translation>
+    </message>
+    <message>
+        <source>Menüknöpfe blinken (und gehen nur, solange sie leuchten)</source>
+        <translation>Menu buttons blink (and work only while they are lit)</translation>
+    </message>
+    <message>
+        <source>Ton (im Spiel auch mit M)</source>
+        <translation>Sound (also with M while playing)</translation>
+    </message>
+    <message>
+        <source>Fenster</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>Vollbild (auch mit F11 oder Alt+Eingabe)</source>
+        <translation>Full screen (also with F11 or Alt+Return)</translation>
+    </message>
+    <message>
+        <source>Normales Fenster: mit Rahmen, verschiebbar und in der Größe veränderbar</source>
+        <translation>Normal window: framed, movable and resizable</translation>
+    </message>
+    <message>
+        <source>Tasten</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Spieler 1 (schwarz)</source>
+        <translation>Player 1 (black)</translation>
+    </message>
+    <message>
+        <source>Spieler 2 (grau)</source>
+        <translation>Player 2 (grey)</translation>
+    </message>
+    <message>
+        <source>Ursprüngliche Tasten</source>
+        <translation>Original keys</translation>
+    </message>
+    <message>
+        <source>Zum Ändern auf eine Taste klicken und die neue Taste drücken.</source>
+        <translation>To change a key, click it and press the new key.</translation>
+    </message>
+    <message>
+        <source>Gamepads</source>
+        <translation>Gamepads</translation>
+    </message>
+    <message>
+        <source>Kein Gamepad</source>
+        <translation>No gamepad</translation>
+    </message>
+    <message>
+        <source>Gamepad %1 (nicht verbunden)</source>
+        <translation>Gamepad %1 (not connected)</translation>
+    </message>
+    <message>
+        <source>Gamepad %1: %2</source>
+        <translation>Gamepad %1: %2</translation>
+    </message>
+    <message>
+        <source>Steuerkreuz oder linker Stick: laufen, A: anhalten, Start: Pause, Zurück: Spiel abbrechen</source>
+        <translation>D-pad or left stick: run, A: stop, Start: pause, Back: abort the game</translation>
+    </message>
+    <message>
+        <source>Taste drücken …</source>
+        <translation>Press a key …</translation>
+    </message>
 </context>
 <context>
     <name>StartOptions</name>
@@ -647,6 +919,36 @@ Your name:</translation>
     <message>
         <source>Mit „%1“ ohne eine Option davor weiß das Programm nichts anzufangen.</source>
         <translation>The program does not know what to do with “%1” without an option before it.</translation>
+    </message>
+    <message>
+        <source>Nach --scale fehlt der Faktor (1 bis 4 in Vierteln, etwa 1.5).</source>
+        <translation>The factor is missing after --scale (1 to 4 in quarters, such as 1.5).</translation>
+    </message>
+    <message>
+        <source>Der Faktor für --scale muss zwischen 1 und 4 liegen, in Vierteln (etwa 1.5 oder 1.75), nicht „%1“.</source>
+        <translation>The factor for --scale must lie between 1 and 4, in quarters (such as 1.5 or 1.75), not “%1”.</translation>
+    </message>
+    <message>
+        <source>  --scale N       vergrößert alles um den Faktor N (1 bis 4 in Vierteln, etwa 1.5);
+                  ohne diese Option der größte Faktor, mit dem das Fenster
+                  auf den Bildschirm passt
+  -h, --help      zeigt diese Hilfe
+  --version       zeigt die Version
+</source>
+        <translation>  --scale N       enlarges everything by the factor N (1 to 4 in quarters, such as 1.5);
+                  without this option, the largest factor at which the window
+                  fits the screen
+  -h, --help      shows this help
+  --version       shows the version
+</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Mehr dazu: %3 --help
+</source>
+        <translation>%1: %2
+More: %3 --help
+</translation>
     </message>
 </context>
 <context>
