@@ -216,9 +216,11 @@ void TUKOS::buildMenu()
     redoAction->setEnabled(false);
     connect(undoStack, &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
     connect(undoStack, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
+    buildEditEntries(editMenu);
 
     QMenu *toolMenu = menuBar()->addMenu(QStringLiteral("Werkzeug"));
     toolMenu->addActions(drawingTools->actions());
+    buildMirrorMenu(toolMenu);
 
     QMenu *level = menuBar()->addMenu(QStringLiteral("Level"));
     entry(level, checkAction, "checkLevel", QStringLiteral("Level prüfen"), &TUKOS::checkLevel);
@@ -226,6 +228,7 @@ void TUKOS::buildMenu()
     playAction->setShortcut(QKeySequence(Qt::Key_F5));
     buildCollectionMenu();
     buildViewKeys();
+    buildViewMenu();
 }
 
 void TUKOS::buildViewKeys()
@@ -309,6 +312,11 @@ void TUKOS::buildPalettes(QWidget *client)
     Image9->setPicture(imagesets::tilePalettePicture(1));
     Image9->Tag = 1;
     Image9->setToolTip(cellnames::tooltip(Image9->tileByte()));
+    // What the selected tool lays, by name: the picture alone is small.
+    chosenName = new QLabel(cellnames::tooltip(Image9->tileByte()), client);
+    chosenName->setObjectName(QStringLiteral("chosenName"));
+    chosenName->setGeometry(704, 96, 110, 28);
+    chosenName->setWordWrap(true);
 }
 
 void TUKOS::centreOnScreen()
@@ -372,6 +380,7 @@ void TUKOS::Timer1Timer()
     Timer1->stop();
     QCoreApplication::processEvents();
     Aktualisieren();
+    levelArea->showOpened();
 }
 
 void TUKOS::Image1Click(ToolImage *clicked)
@@ -380,6 +389,7 @@ void TUKOS::Image1Click(ToolImage *clicked)
     Image9->Tag = clicked->Tag;
     FigurWerkzeug = false;
     Image9->setToolTip(clicked->toolTip());
+    chosenName->setText(clicked->toolTip());
     toolChosen();
 }
 
@@ -390,6 +400,7 @@ void TUKOS::Image11Click(ToolImage *clicked)
     Image9->Tag = clicked->Tag;
     FigurWerkzeug = true;
     Image9->setToolTip(clicked->toolTip());
+    chosenName->setText(clicked->toolTip());
     toolChosen();
 }
 
@@ -435,7 +446,9 @@ void TUKOS::FeldMalen(int X, int Y, bool isFigure, ToolImage *tool)
         return;
     // A figure keeps its place in the slot of the selected tool.
     LevelCanvas &canvas = m_document.canvas();
-    CanvasChange change = isFigure ? canvas.placeFigure(cell, Image9->Tag, written) : canvas.paintTile(cell, written);
+    // A figure has one place: it is not mirrored.
+    CanvasChange change = isFigure ? canvas.placeFigure(cell, Image9->Tag, written)
+                                   : canvas.paintTiles(mirror::cells({cell}, m_mirror, canvas.bounds().size()), written);
     showChange(change, tool, written);
     m_document.recordChange(std::move(change));
 }
@@ -470,6 +483,12 @@ void TUKOS::paintCell(QPoint pixel)
 void TUKOS::showCells(const CanvasChange &change, char written)
 {
     showChange(change, Image9, written);
+    // A part may hold bytes no palette entry writes: only a new frame shows them.
+    for (const CellEdit &edit : change.cells)
+        if (edit.after != written && !palette->entryWriting(edit.after)) {
+            redraw();
+            break;
+        }
 }
 
 void TUKOS::showPreview(const std::vector<QPoint> &cells)
@@ -513,6 +532,12 @@ bool TUKOS::eventFilter(QObject *watched, QEvent *event)
             if (mouse->buttons() == mouse->button())
                 m_document.beginStroke();
             const QPoint at = levelPixelUnder(watched, *mouse);
+            // Alt and the left button take the tile from the level, with any tool.
+            if (mouse->button() == Qt::LeftButton && (mouse->modifiers() & Qt::AltModifier) && !currentTool().isBusy()) {
+                if (at.x() >= 0 && at.y() >= 0 && at.x() < paintbox1->width() && at.y() < paintbox1->height())
+                    pick(LevelCanvas::cellAt(at));
+                return true;
+            }
             // While a shape is dragged, other buttons wait for its end.
             if (!currentTool().isBusy())
                 PaintBox1MouseUp(mouse->buttons(), at.x(), at.y(), mouse->modifiers());
@@ -565,6 +590,10 @@ void TUKOS::keyPressEvent(QKeyEvent *event)
 {
     if (currentTool().keyPressed(event->key()))
         return;
+    if (event->key() == Qt::Key_Escape && !m_document.selection().isEmpty()) {
+        dropSelection();
+        return;
+    }
     QMainWindow::keyPressEvent(event);
 }
 
@@ -589,7 +618,8 @@ void TUKOS::updateStatus()
     // Called while the window is still being built, before the level is shown.
     if (!statusLine || !Form2)
         return;
-    statusLine->tool->setText(statustext::tool(drawingTools->current(), chosenByte()));
+    statusLine->tool->setText(m_tools.stamp().hasPart() ? statustext::brush(m_tools.stamp().part().size())
+                                                        : statustext::tool(drawingTools->current(), chosenByte()));
     statusLine->points->setText(statustext::points(int(levelcheck::pointCells(levelText()).size())));
     statusLine->modified->setText(statustext::modified(isModified()));
     showPointerCell(m_pointer);

@@ -3,7 +3,9 @@
 #include "drawingtool.h"
 #include "leveldocument.h"
 #include "lines.h"
+#include "mirror.h"
 #include "opencollection.h"
+#include "partedits.h"
 #include "tool.h"
 #include "toolset.h"
 
@@ -17,6 +19,7 @@ class LevelScrollArea;
 class LevelView;
 class DrawingToolActions;
 class QAction;
+class QMenu;
 class QLabel;
 class QPushButton;
 class QSinglePointEvent;
@@ -84,6 +87,24 @@ public:
     // "Werkzeug": how the left button lays the chosen tile or point.
     void setDrawingTool(DrawingTool tool);
     DrawingTool drawingTool() const;
+    // "Werkzeug → Spiegeln": what every tool lays is laid mirrored as well.
+    void setMirror(Mirror mirror);
+    Mirror mirror() const override { return m_mirror; }
+    // "Bearbeiten": the selection and the parts of the level. Copy and cut
+    // put the selected part on the clipboard as level text; paste makes the
+    // clipboard's part the brush, or tells why its text is no part.
+    void selectAll();
+    void dropSelection();
+    void copySelection();
+    void cutSelection();
+    void deleteSelection();
+    void paste();
+    // Flips or turns the brush, or else the selected cells where they stand.
+    void turn(partedits::Turn how);
+    // The part the left button lays now, if any.
+    const LevelPart &brush();
+    // "Ansicht → Ganzer Level": the zoom that shows the whole level.
+    void fitLevelInView();
     // "Sammlung": a collection of levels made, opened, filled, ordered,
     // checked level by level and played in the game; its levels are listed
     // in the side panel.
@@ -147,6 +168,11 @@ public:
     QAction *undoAction, *redoAction, *checkAction, *playAction;
     // Keys without a menu entry: the zoom (Ctrl+Plus, Ctrl+Minus, Ctrl+0) and F11.
     QAction *zoomInAction, *zoomOutAction, *zoomResetAction, *fullScreenAction;
+    QAction *selectAllAction, *copyAction, *cutAction, *pasteAction, *deleteAction;
+    QAction *flipLeftRightAction, *flipTopBottomAction, *turnClockwiseAction, *turnBackAction;
+    QAction *fitLevelAction;
+    QList<QAction *> mirrorActions; // in the order of kMirrors
+    QLabel *chosenName = nullptr;   // beside the selected tool: what it lays
     DrawingToolActions *drawingTools;
     ToolRow *toolRow;
     StatusLine *statusLine = nullptr;
@@ -196,9 +222,19 @@ private:
     void paintCell(QPoint pixel) override;
     void showCells(const CanvasChange &change, char written) override;
     void showPreview(const std::vector<QPoint> &cells) override;
+    void showPart(QPoint origin, const LevelPart &part) override;
+    void pick(QPoint cell) override;
+
+    // Parts of the editor's window built in UKO_UEdit.cpp.
+    void buildEditEntries(QMenu *editMenu);
+    void buildMirrorMenu(QMenu *toolMenu);
+    void buildViewMenu();
+    // A part operation's change shown; an empty one tells nothing was selected.
+    void showPartChange(const CanvasChange &change);
 
     Playfield *m_playfield = nullptr; // wires the components above
     ToolSet m_tools;
+    Mirror m_mirror = Mirror::Off;
     bool m_redrawing = false;
     qint64 m_checkPlayLimit;
     std::optional<QPoint> m_pointer; // pixel under the pointer on the level

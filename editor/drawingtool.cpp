@@ -1,5 +1,6 @@
 #include "drawingtool.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 
 const DrawingToolInfo &drawingToolInfo(DrawingTool tool)
@@ -12,7 +13,7 @@ const DrawingToolInfo &drawingToolInfo(DrawingTool tool)
 
 QString drawingToolName(DrawingTool tool)
 {
-    return QString::fromUtf8(drawingToolInfo(tool).name);
+    return QCoreApplication::translate("DrawingTool", drawingToolInfo(tool).name);
 }
 
 QString drawingToolTip(DrawingTool tool)
@@ -20,5 +21,10 @@ QString drawingToolTip(DrawingTool tool)
     const QString key = QKeySequence(drawingToolInfo(tool).key).toString();
     if (tool == DrawingTool::Rectangle)
         return QStringLiteral("%1 (%2, mit Umschalt gefüllt)").arg(drawingToolName(tool), key);
+    if (tool == DrawingTool::Select)
+        return QCoreApplication::translate("DrawingTool", "%1 (%2, Umschalt fügt hinzu, Strg nimmt weg)")
+            .arg(drawingToolName(tool), key);
+    if (tool == DrawingTool::Pick)
+        return QCoreApplication::translate("DrawingTool", "%1 (%2, auch Alt und Klick)").arg(drawingToolName(tool), key);
     return QStringLiteral("%1 (%2)").arg(drawingToolName(tool), key);
 }

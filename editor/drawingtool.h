@@ -5,8 +5,9 @@
 #include <Qt>
 
 // How the left button lays the chosen tile: cell by cell as the pointer
-// goes, or as a shape between press and release, or as a fill.
-enum class DrawingTool { Pen, Rectangle, Line, Fill };
+// goes, or as a shape between press and release, or as a fill; or what
+// else it does: select cells, or pick the chosen tile from the level.
+enum class DrawingTool { Pen, Rectangle, Line, Fill, Select, Pick };
 
 struct DrawingToolInfo {
     DrawingTool tool;
@@ -21,6 +22,8 @@ inline constexpr DrawingToolInfo kDrawingTools[] = {
     {DrawingTool::Rectangle, "rectangleTool", "Rechteck", Qt::Key_R},
     {DrawingTool::Line, "lineTool", "Linie", Qt::Key_L},
     {DrawingTool::Fill, "fillTool", "Füllen", Qt::Key_F},
+    {DrawingTool::Select, "selectTool", "Auswahl", Qt::Key_S},
+    {DrawingTool::Pick, "pickTool", "Pipette", Qt::Key_I},
 };
 
 const DrawingToolInfo &drawingToolInfo(DrawingTool tool);

@@ -5,11 +5,26 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+
+#include <cmath>
 
 namespace {
 constexpr int kCell = level::kCellSize;
 const QRect kCellArea(0, 0, kCell, kCell);
+// The ants move on by one pixel this often, in milliseconds.
+constexpr int kMarchInterval = 120;
+constexpr int kDash = 4;
 } // namespace
+
+EditorAnim::EditorAnim(QWidget *parent)
+    : Tanim(parent)
+    , m_march(new QTimer(this))
+{
+    m_march->setInterval(kMarchInterval);
+    connect(m_march, &QTimer::timeout, this, &EditorAnim::marchOn);
+}
 
 void EditorAnim::drawCell(QPoint corner, const QImage &picture)
 {
@@ -35,9 +50,109 @@ void EditorAnim::clearCells()
 void EditorAnim::setPreview(const std::vector<QPoint> &cells, const QImage &picture)
 {
     m_preview = cells;
-    m_previewPicture = picture;
+    m_previewPictures = {picture};
     update();
     emit overlayChanged(rect());
+}
+
+void EditorAnim::setPreview(const std::vector<std::pair<QPoint, QImage>> &cells)
+{
+    m_preview.clear();
+    m_previewPictures.clear();
+    for (const auto &[cell, picture] : cells) {
+        m_preview.push_back(cell);
+        m_previewPictures.push_back(picture);
+    }
+    update();
+    emit overlayChanged(rect());
+}
+
+void EditorAnim::setSelection(const QRegion &cells)
+{
+    if (cells == m_selection)
+        return;
+    // Where the marks were is drawn anew as well as where they are now.
+    update(marksArea(1));
+    emit marksChanged();
+    m_selection = cells;
+    update(marksArea(1));
+    if (m_selection.isEmpty())
+        m_march->stop();
+    else if (!m_march->isActive())
+        m_march->start();
+    emit marksChanged();
+}
+
+void EditorAnim::setMirrorAxes(bool leftRight, bool topBottom)
+{
+    update(marksArea(1));
+    emit marksChanged();
+    m_axisLeftRight = leftRight;
+    m_axisTopBottom = topBottom;
+    update(marksArea(1));
+    emit marksChanged();
+}
+
+void EditorAnim::marchOn()
+{
+    m_marchPhase = (m_marchPhase + 1) % (2 * kDash);
+    update(marksArea(1));
+    emit marksChanged();
+}
+
+QList<QPolygonF> EditorAnim::outline(qreal zoom) const
+{
+    if (m_selection.isEmpty())
+        return {};
+    QPainterPath path;
+    path.addRegion(m_selection);
+    const qreal scale = kCell * zoom;
+    return path.simplified().toSubpathPolygons(QTransform::fromScale(scale, scale));
+}
+
+QRegion EditorAnim::marksArea(qreal zoom) const
+{
+    QRegion area;
+    for (const QPolygonF &ring : outline(zoom))
+        for (int i = 0; i + 1 < ring.size(); ++i)
+            area += QRectF(ring[i], ring[i + 1]).normalized().toAlignedRect().adjusted(-2, -2, 2, 2);
+    const QSize shown(int(std::ceil(width() * zoom)), int(std::ceil(height() * zoom)));
+    if (m_axisLeftRight)
+        area += QRect(int(width() * zoom / 2) - 2, 0, 5, shown.height());
+    if (m_axisTopBottom)
+        area += QRect(0, int(height() * zoom / 2) - 2, shown.width(), 5);
+    return area;
+}
+
+void EditorAnim::paintMarks(QPainter &painter, qreal zoom) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QSizeF shown(width() * zoom, height() * zoom);
+    // Faint: the axis helps the eye and is no part of the level.
+    QPen axis(QColor(255, 255, 255, 110), 0, Qt::DashLine);
+    painter.setPen(axis);
+    if (m_axisLeftRight)
+        painter.drawLine(QPointF(shown.width() / 2, 0), QPointF(shown.width() / 2, shown.height()));
+    if (m_axisTopBottom)
+        painter.drawLine(QPointF(0, shown.height() / 2), QPointF(shown.width(), shown.height() / 2));
+    const QList<QPolygonF> rings = outline(zoom);
+    if (!rings.isEmpty()) {
+        // Black dashes marching over white: seen on every tile.
+        QPen under(Qt::white, 0);
+        QPen ants(Qt::black, 0, Qt::CustomDashLine);
+        ants.setDashPattern({qreal(kDash), qreal(kDash)});
+        ants.setDashOffset(-m_marchPhase);
+        for (const QPolygonF &ring : rings) {
+            // Inside the cells, so that the outline at the level's edge shows.
+            const QPolygonF inside = ring.translated(-0.5, -0.5);
+            painter.setPen(under);
+            painter.drawPolyline(inside);
+            painter.setPen(ants);
+            painter.drawPolyline(inside);
+        }
+    }
+    painter.restore();
 }
 
 QImage EditorAnim::composed(const QRect &area) const
@@ -62,9 +177,12 @@ void EditorAnim::paintOverlay(QPainter &painter, const QRect &area) const
         return;
     // Faint, so that the preview is told apart from what is laid already.
     painter.setOpacity(0.6);
-    for (const QPoint cell : m_preview)
+    for (size_t i = 0; i < m_preview.size(); ++i) {
+        const QPoint cell = m_preview[i];
+        const QImage &picture = m_previewPictures.size() == 1 ? m_previewPictures.front() : m_previewPictures[i];
         if (area.intersects(QRect(cell * kCell, QSize(kCell, kCell))))
-            toolkit::drawSharp(painter, cell * kCell, m_previewPicture, kCellArea);
+            toolkit::drawSharp(painter, cell * kCell, picture, kCellArea);
+    }
     painter.setOpacity(1);
 }
 
@@ -73,4 +191,5 @@ void EditorAnim::paintEvent(QPaintEvent *event)
     Tanim::paintEvent(event);
     QPainter painter(this);
     paintOverlay(painter, event->rect());
+    paintMarks(painter, 1);
 }

@@ -1,8 +1,10 @@
 #include "levelcanvas.h"
 
+#include "cast.h"
 #include "memo.h"
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -127,4 +129,54 @@ void LevelCanvas::undo(const CanvasChange &change)
         if (contains(edit->cell))
             setCell(edit->cell, edit->before);
     m_places = change.placesBefore;
+}
+
+CanvasChange LevelCanvas::replaceCells(const QRegion &cleared, const std::vector<PartAt> &parts)
+{
+    const auto together = batch();
+    CanvasChange change = begin();
+    std::set<QPoint, CellOrder> laid;
+    // Where each figure of the parts goes: column by column, the last wins.
+    std::map<int, QPoint> moved;
+    for (const PartAt &p : parts) {
+        for (int column = 0; column < p.part.width(); ++column)
+            for (int line = 0; line < p.part.height(); ++line) {
+                const QPoint cell = p.origin + QPoint(column, line);
+                const char c = p.part.at({column, line});
+                if (c == LevelPart::kHole || !contains(cell))
+                    continue;
+                laid.insert(cell);
+                if (const cast::Figure *figure = cast::byLetter(c); figure && hasSlot(figure->paletteSlot))
+                    moved[figure->paletteSlot] = cell;
+            }
+    }
+    for (const QRect &r : cleared)
+        for (int line = r.top(); line <= r.bottom(); ++line)
+            for (int column = r.left(); column <= r.right(); ++column)
+                if (!laid.count({column, line}))
+                    write(change, {column, line}, kFloor);
+    for (const auto &[slot, cell] : moved) {
+        const FigurePlace previous = m_places[slot];
+        const QPoint was = cellAt({previous.x, previous.y});
+        if (previous.gesetzt && !laid.count(was))
+            write(change, was, kFloor);
+    }
+    for (const PartAt &p : parts)
+        for (int line = 0; line < p.part.height(); ++line)
+            for (int column = 0; column < p.part.width(); ++column) {
+                const char c = p.part.at({column, line});
+                if (c != LevelPart::kHole)
+                    write(change, p.origin + QPoint(column, line), c);
+            }
+    for (const auto &[slot, cell] : moved)
+        m_places[slot] = {cell.x() * kCellSize, cell.y() * kCellSize, true};
+    for (const cast::Figure &figure : cast::kFigures) {
+        FigurePlace &place = m_places[figure.paletteSlot];
+        const QPoint cell = cellAt({place.x, place.y});
+        const bool written = laid.count(cell) || cleared.contains(cell);
+        if (place.gesetzt && written && text().cell(cell.y(), cell.x()) != figure.letter)
+            place.gesetzt = false;
+    }
+    change.placesAfter = m_places;
+    return change;
 }

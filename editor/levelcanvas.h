@@ -1,11 +1,13 @@
 #pragma once
 
 #include "levelgeometry.h"
+#include "levelpart.h"
 #include "lines.h"
 #include "memo.h"
 
 #include <QPoint>
 #include <QPointer>
+#include <QRegion>
 
 #include <array>
 #include <optional>
@@ -46,6 +48,12 @@ struct CanvasChange {
     void extend(const CanvasChange &later);
 };
 
+// A part to lay with its top-left corner on `origin` (column, line).
+struct PartAt {
+    QPoint origin;
+    LevelPart part;
+};
+
 // The level being edited: the level text, held in the memo that every
 // playfield component reads, and the place each figure was last put. Every
 // paint goes through here and reports the cells it wrote; the window only
@@ -79,6 +87,15 @@ public:
     // slot takes the new cell. The point (`slot` 0) has no place and no limit.
     // A cell that does not exist changes nothing at all.
     CanvasChange placeFigure(QPoint cell, int slot, char letter);
+    // Turns the cells of `cleared` into floor, then lays `parts` in order:
+    // their holes and their cells past the level's edge change nothing. A
+    // figure's letter in a part moves the figure there, as placing it does
+    // (the last one column by column, as the game places it); its previous
+    // cell becomes floor unless a part covers it. A figure whose cell ends
+    // up holding another byte loses its place: nothing marks it any more.
+    CanvasChange replaceCells(const QRegion &cleared, const std::vector<PartAt> &parts);
+    // The cells of the level: (0, 0) to the first line's width and the line count.
+    QRect bounds() const { return {0, 0, text().width(), text().count()}; }
 
     // Puts the cells of `change` to their bytes after it, in order, or back to
     // those before it, in reverse order; the places follow.

@@ -98,6 +98,17 @@ void LevelDocument::applyState(const LevelState &state, bool withFile)
     if (withFile)
         setFileName(state.file);
     m_canvas.setPlaces(state.places);
+    // The level may have another size now.
+    setSelection(m_selection);
+}
+
+void LevelDocument::setSelection(const QRegion &cells)
+{
+    const QRegion within = cells & m_canvas.bounds();
+    if (within == m_selection)
+        return;
+    m_selection = within;
+    emit selectionChanged();
 }
 
 void LevelDocument::recordChange(CanvasChange change)
@@ -135,9 +146,11 @@ void LevelDocument::newLevel()
         const Step step(*this);
         m_text->setLines(levelfiles::newLevel());
         setFileName(QString());
+        setSelection({});
         emit replaced();
     }
     markSaved();
+    emit opened();
 }
 
 bool LevelDocument::load(const QString &path, const FileQuestions &questions)
@@ -155,11 +168,13 @@ bool LevelDocument::load(const QString &path, const FileQuestions &questions)
     {
         const Step step(*this);
         m_text->setLines(*lines);
+        setSelection({});
         emit replaced();
         setFileName(path);
     }
     markSaved();
     emit loaded(path);
+    emit opened();
     return true;
 }
 
@@ -172,6 +187,7 @@ bool LevelDocument::takeTypedText(const std::optional<toolkit::Lines> &typed, co
     const Step step(*this);
     if (typed)
         m_text->setLines(*typed);
+    setSelection(m_selection);
     emit replaced();
     return true;
 }

@@ -6,6 +6,7 @@
 #include "lines.h"
 
 #include <QObject>
+#include <QRegion>
 #include <QString>
 
 #include <functional>
@@ -84,6 +85,11 @@ public:
     // leaves every byte as it was is no step.
     void recordChange(CanvasChange change);
 
+    // The selected cells (columns and lines), always within the level. The
+    // selection is no step of the history: it changes no byte.
+    const QRegion &selection() const { return m_selection; }
+    void setSelection(const QRegion &cells);
+
     // One step back or forward; false when there is none or a step of the
     // whole level is still being recorded.
     bool undo();
@@ -97,6 +103,9 @@ signals:
     // The file name or the modified flag may have changed.
     void fileStateChanged();
     void loaded(const QString &path);
+    // A level was loaded or made new: a view shows it whole where it can.
+    void opened();
+    void selectionChanged();
     void savedAs(const QString &path);
 
 private:
@@ -115,6 +124,7 @@ private:
     QString m_fileName;
     QString m_savedFile;    // the file of the last load, "Neu" or save
     QString m_saveProposal; // the save dialog offers its last name again
+    QRegion m_selection;
     int m_stepDepth = 0;    // Steps open; only the outermost records
     int m_stroke = 0;       // the mouse stroke under way, 0 between strokes
     int m_strokeCount = 0;

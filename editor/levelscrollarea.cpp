@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 namespace {
 
 // One notch of a common wheel.
@@ -33,7 +35,7 @@ qreal LevelScrollArea::zoom() const
 void LevelScrollArea::zoomTo(qreal zoom, QPointF anchor)
 {
     const qreal before = m_view->zoom();
-    zoom = std::clamp(zoom, levelzoom::kMin, levelzoom::kMax);
+    zoom = std::clamp(zoom, lowestZoom(), levelzoom::kMax);
     if (zoom == before)
         return;
     const bool again = m_lastAnchor && m_lastAnchor->at == anchor && m_lastAnchor->scroll == scroll();
@@ -69,7 +71,30 @@ void LevelScrollArea::resetZoom()
 
 void LevelScrollArea::zoomBySteps(int steps, QPointF anchor)
 {
-    zoomTo(levelzoom::stepped(zoom(), steps), anchor);
+    zoomTo(levelzoom::stepped(zoom(), steps, lowestZoom()), anchor);
+}
+
+qreal LevelScrollArea::fittingZoom() const
+{
+    // The room without scroll bars: the whole level needs none.
+    return levelzoom::fitting(m_view->levelSize(), maximumViewportSize());
+}
+
+qreal LevelScrollArea::lowestZoom() const
+{
+    return std::min(levelzoom::kMin, fittingZoom());
+}
+
+void LevelScrollArea::zoomToFit()
+{
+    zoomTo(fittingZoom(), viewportCentre());
+}
+
+void LevelScrollArea::showOpened()
+{
+    zoomTo(std::max<qreal>(1, fittingZoom()), viewportCentre());
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
 }
 
 QPointF LevelScrollArea::viewportCentre() const

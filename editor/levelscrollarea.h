@@ -24,6 +24,14 @@ public:
     void zoomIn();
     void zoomOut();
     void resetZoom();
+    // The largest step that shows the whole level in the room, and a zoom
+    // to it ("Ganzer Level").
+    qreal fittingZoom() const;
+    void zoomToFit();
+    // A level just opened: shown whole if it fits at 1 × or larger, else at 1 ×, from its top-left corner.
+    void showOpened();
+    // The smallest zoom: kMin, or less where that still leaves the level larger than the room.
+    qreal lowestZoom() const;
 
 signals:
     void zoomChanged(qreal zoom);

@@ -17,6 +17,7 @@ namespace {
 // each part costs a composition with its margin.
 constexpr int kMaxParts = 8;
 constexpr int kTilePixels = 512;
+constexpr int kMaxTileLevelPixels = 1024;
 
 } // namespace
 
@@ -34,6 +35,10 @@ LevelView::LevelView(EditorAnim *level, QWidget *parent)
         if (m_zoom != 1)
             update(levelzoom::viewArea(area, m_zoom));
     });
+    connect(level, &EditorAnim::marksChanged, this, [this] {
+        if (m_zoom != 1)
+            update(m_level->marksArea(m_zoom));
+    });
     fitLevel();
 }
 
@@ -44,6 +49,11 @@ void LevelView::setZoom(qreal zoom)
     m_zoom = zoom;
     fitLevel();
     update();
+}
+
+QSize LevelView::levelSize() const
+{
+    return m_level ? m_level->size() : QSize();
 }
 
 QPoint LevelView::levelPixel(QPointF viewPosition) const
@@ -81,8 +91,10 @@ void LevelView::paintEvent(QPaintEvent *event)
     const QRect level(QPoint(0, 0), m_level->size());
     // Tiles of about kTilePixels device pixels: the pictures made on the way
     // stay small at any zoom, and so does the memory they leave behind.
-    const int grid = levelzoom::kPatchGrid;
-    const int tile = std::max(grid, int(kTilePixels / factor) / grid * grid);
+    const int grid = levelzoom::patchGrid(m_zoom);
+    // Held to a bound in level pixels too: a small zoom would else compose
+    // a whole large level as one picture.
+    const int tile = std::max(grid, std::min(int(kTilePixels / factor), kMaxTileLevelPixels) / grid * grid);
     QList<QRect> parts(event->region().begin(), event->region().end());
     if (parts.size() > kMaxParts)
         parts = {event->region().boundingRect()};
@@ -106,4 +118,5 @@ void LevelView::paintEvent(QPaintEvent *event)
                 painter.restore();
             }
     }
+    m_level->paintMarks(painter, m_zoom);
 }

@@ -20,6 +20,8 @@ public:
     // The view takes the level's size times `zoom`.
     void setZoom(qreal zoom);
 
+    // The level's size in its own pixels.
+    QSize levelSize() const;
     // The level pixel under a position on the view.
     QPoint levelPixel(QPointF viewPosition) const;
     // Takes the level's size anew: a hidden playfield that changes its size

@@ -9,11 +9,11 @@ namespace levelzoom {
 
 namespace {
 
-int nearestStep(qreal zoom)
+int nearestStep(const std::vector<qreal> &all, qreal zoom)
 {
     int nearest = 0;
-    for (int i = 1; i < int(kSteps.size()); ++i)
-        if (std::abs(kSteps[size_t(i)] - zoom) < std::abs(kSteps[size_t(nearest)] - zoom))
+    for (int i = 1; i < int(all.size()); ++i)
+        if (std::abs(all[size_t(i)] - zoom) < std::abs(all[size_t(nearest)] - zoom))
             nearest = i;
     return nearest;
 }
@@ -30,10 +30,41 @@ int ceilTo(int value, int grid)
 
 } // namespace
 
-qreal stepped(qreal zoom, int steps)
+std::vector<qreal> steps(qreal lowest)
 {
-    const int index = std::clamp(nearestStep(zoom) + steps, 0, int(kSteps.size()) - 1);
-    return kSteps[size_t(index)];
+    std::vector<qreal> below;
+    for (qreal half = kMin; half / 2 >= lowest - 1e-9; half /= 2) {
+        if (half * 3 / 4 >= lowest - 1e-9)
+            below.push_back(half * 3 / 4);
+        below.push_back(half / 2);
+    }
+    std::vector<qreal> all(below.rbegin(), below.rend());
+    all.insert(all.end(), kSteps.begin(), kSteps.end());
+    return all;
+}
+
+qreal stepped(qreal zoom, int steps, qreal lowest)
+{
+    const std::vector<qreal> all = levelzoom::steps(lowest);
+    const int index = std::clamp(nearestStep(all, zoom) + steps, 0, int(all.size()) - 1);
+    return all[size_t(index)];
+}
+
+qreal fitting(QSize level, QSize room)
+{
+    const std::vector<qreal> all = steps(kLowest);
+    for (auto zoom = all.rbegin(); zoom != all.rend(); ++zoom)
+        if (std::ceil(level.width() * *zoom) <= room.width() && std::ceil(level.height() * *zoom) <= room.height())
+            return *zoom;
+    return kLowest;
+}
+
+int patchGrid(qreal zoom)
+{
+    int grid = 4;
+    for (qreal scaled = zoom; scaled != std::floor(scaled) && grid < (1 << 16); scaled *= 2)
+        grid *= 2;
+    return std::max(kPatchGrid, grid);
 }
 
 QPoint levelPixel(QPointF viewPosition, qreal zoom)
@@ -45,10 +76,11 @@ QRect levelArea(QRect viewArea, qreal zoom, QSize levelSize)
 {
     if (viewArea.isEmpty())
         return {};
-    const int left = floorTo(int(std::floor(viewArea.left() / zoom)), kPatchGrid) - kPatchGrid;
-    const int top = floorTo(int(std::floor(viewArea.top() / zoom)), kPatchGrid) - kPatchGrid;
-    const int right = ceilTo(int(std::ceil((viewArea.right() + 1) / zoom)), kPatchGrid) + kPatchGrid;
-    const int bottom = ceilTo(int(std::ceil((viewArea.bottom() + 1) / zoom)), kPatchGrid) + kPatchGrid;
+    const int grid = patchGrid(zoom);
+    const int left = floorTo(int(std::floor(viewArea.left() / zoom)), grid) - grid;
+    const int top = floorTo(int(std::floor(viewArea.top() / zoom)), grid) - grid;
+    const int right = ceilTo(int(std::ceil((viewArea.right() + 1) / zoom)), grid) + grid;
+    const int bottom = ceilTo(int(std::ceil((viewArea.bottom() + 1) / zoom)), grid) + grid;
     // Clipped to the level: its corner (0, 0) lies on the grid already.
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & QRect(QPoint(0, 0), levelSize);
 }

@@ -32,6 +32,13 @@ QString tool(DrawingTool tool, char writes)
     return QStringLiteral("%1: %2").arg(drawingToolName(tool), cellnames::tooltip(writes));
 }
 
+QString brush(QSize size)
+{
+    return StatusTexts::tr("Einfügen: Teil %1 × %2 (X, Y kippen, Z dreht, Esc hört auf)")
+        .arg(size.width())
+        .arg(size.height());
+}
+
 QString points(int count)
 {
     if (count <= Tanim::kMaxPunkte)

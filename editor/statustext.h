@@ -4,6 +4,7 @@
 #include "lines.h"
 
 #include <QPoint>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -19,6 +20,9 @@ QString cell(const toolkit::Lines &level, std::optional<QPoint> cell);
 
 // The chosen tool and what it lays: "Rechteck: Wand (1)".
 QString tool(DrawingTool tool, char writes);
+
+// A part as the brush: "Einfügen: Teil 12 × 8 (X, Y kippen, Z dreht, Esc hört auf)".
+QString brush(QSize size);
 
 // "Käse: 84"; beyond what the game's point table holds, both figures:
 // "Käse: 1200, davon zählen 1000".

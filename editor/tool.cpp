@@ -23,7 +23,8 @@ void Tool::layCells(const std::vector<QPoint> &cells)
 {
     LevelDocument &document = m_host.document();
     const char written = m_host.chosenByte();
-    CanvasChange change = document.canvas().paintTiles(cells, written);
+    const QSize level = document.canvas().bounds().size();
+    CanvasChange change = document.canvas().paintTiles(mirror::cells(cells, m_host.mirror(), level), written);
     m_host.showCells(change, written);
     document.recordChange(std::move(change));
 }

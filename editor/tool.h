@@ -1,6 +1,8 @@
 #pragma once
 
 #include "levelcanvas.h"
+#include "levelpart.h"
+#include "mirror.h"
 
 #include <QPoint>
 #include <QSize>
@@ -31,6 +33,13 @@ public:
     virtual void showCells(const CanvasChange &change, char written) = 0;
     // Shows the chosen picture faintly over `cells`; none clears it.
     virtual void showPreview(const std::vector<QPoint> &cells) = 0;
+    // Shows `part` faintly with its top-left corner on the cell `origin`; an
+    // empty part clears it.
+    virtual void showPart(QPoint origin, const LevelPart &part) = 0;
+    // Makes the tile, the point or the figure in `cell` the chosen one.
+    virtual void pick(QPoint cell) = 0;
+    // How the cells a tool lays are laid again mirrored.
+    virtual Mirror mirror() const = 0;
 };
 
 // A way the left button lays the chosen tile or figure on the level. The

@@ -21,11 +21,17 @@ public:
     void paintCell(QPoint pixel) override { painted.push_back(pixel); }
     void showCells(const CanvasChange &change, char) override { shown += int(change.cells.size()); }
     void showPreview(const std::vector<QPoint> &cells) override { preview = cells; }
+    void showPart(QPoint origin, const LevelPart &part) override { partShown = {origin, part}; }
+    void pick(QPoint cell) override { picked.push_back(cell); }
+    Mirror mirror() const override { return mirrored; }
 
     LevelDocument doc;
     char chosen = '2';
     std::vector<QPoint> painted;
     std::vector<QPoint> preview;
+    PartAt partShown;
+    std::vector<QPoint> picked;
+    Mirror mirrored = Mirror::Off;
     int shown = 0;
 };
 
