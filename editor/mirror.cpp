@@ -48,10 +48,14 @@ LevelPart withoutFigures(LevelPart part)
 std::vector<QPoint> cells(const std::vector<QPoint> &cells, Mirror m, QSize levelCells)
 {
     std::vector<QPoint> all = cells;
-    for (const QPoint cell : cells)
+    for (const QPoint cell : cells) {
+        std::vector<QPoint> added{cell};
         for (const QPoint image : images(cell, m, levelCells))
-            if (image != cell)
+            if (std::find(added.begin(), added.end(), image) == added.end()) {
+                added.push_back(image);
                 all.push_back(image);
+            }
+    }
     return all;
 }
 

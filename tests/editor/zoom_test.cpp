@@ -10,6 +10,7 @@
 #include "levelzoom.h"
 #include "statusline.h"
 #include "statustext.h"
+#include "tempfolder.h"
 #include "toolpalette.h"
 
 #include <QScrollBar>
@@ -51,7 +52,7 @@ TEST(LevelZoom, PartsCoverTheirViewAreaAndStartOnWholeDevicePixels)
 {
     const QSize level(4000, 4000);
     const QRect viewAreas[] = {{0, 0, 1, 1}, {37, 91, 503, 211}, {7999, 7999, 1, 1}, {1234, 17, 5, 3000}};
-    for (qreal zoom : levelzoom::kSteps)
+    for (qreal zoom : levelzoom::steps(levelzoom::kLowest))
         for (const QRect &view : viewAreas)
             for (qreal screen : {1.0, 1.25, 1.75, 2.0}) {
                 const QRect area = levelzoom::levelArea(view, zoom, level);
@@ -327,6 +328,10 @@ const CornerCase kCornerCases[] = {
     {"LineAtTwo", 2, &TUKOS::Image1, DrawingTool::Line, {190, 198}, {{kCorner, '2'}, {{190, 198}, '2'}, {{189, 198}, '0'}}},
     {"FillAtThree", 3, &TUKOS::Image1, DrawingTool::Fill, kCorner, {{kCorner, '2'}, {{1, 1}, '2'}, {{0, 0}, '1'}}},
     {"PenAtOne", 1, &TUKOS::Image1, DrawingTool::Pen, kCorner, {{kCorner, '2'}, {{199, 199}, '1'}}},
+    // Zoom 0: the one that shows the whole level.
+    {"PenAtTheWholeLevel", 0, &TUKOS::Image1, DrawingTool::Pen, kCorner, {{kCorner, '2'}, {{197, 198}, '0'}}},
+    {"RectangleAtTheWholeLevel", 0, &TUKOS::Image1, DrawingTool::Rectangle, {1, 1},
+     {{kCorner, '2'}, {{1, 198}, '2'}, {{198, 1}, '2'}, {{2, 2}, '0'}}},
 };
 
 class FarCorner : public ZoomedEditor, public ::testing::WithParamInterface<CornerCase>
@@ -336,7 +341,10 @@ class FarCorner : public ZoomedEditor, public ::testing::WithParamInterface<Corn
 TEST_P(FarCorner, EveryToolReachesTheLastInnerCell)
 {
     const CornerCase &c = GetParam();
-    area().zoomTo(c.zoom, {0, 0});
+    if (c.zoom == 0)
+        w.fitLevelInView();
+    else
+        area().zoomTo(c.zoom, {0, 0});
     scrollToEnd();
     choose(w.*c.tool);
     w.setDrawingTool(c.drawing);
@@ -353,6 +361,50 @@ TEST_P(FarCorner, EveryToolReachesTheLastInnerCell)
 
 INSTANTIATE_TEST_SUITE_P(Zoom, FarCorner, ::testing::ValuesIn(kCornerCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ZoomedEditor, TheSmallestZoomAndCtrlNineShowTheWholeLevel)
+{
+    const QSize room = area().maximumViewportSize();
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(&w, Qt::Key_Minus, Qt::ControlModifier);
+    const qreal smallest = area().zoom();
+    EXPECT_LT(smallest, levelzoom::kMin);
+    EXPECT_TRUE(QRect(QPoint(0, 0), room).contains(w.levelView->geometry())) << "no scrolling needed";
+    EXPECT_GT(std::ceil(4000 * levelzoom::stepped(smallest, 1, levelzoom::kLowest)), qreal(std::min(room.width(), room.height())))
+        << "the next step would not fit: it is the largest that does";
+    QTest::keyClick(&w, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(area().zoom(), 1);
+    QTest::keyClick(&w, Qt::Key_9, Qt::ControlModifier);
+    EXPECT_EQ(area().zoom(), smallest);
+}
+
+TEST(LevelZoom, TheFittingStepIsTheLargestThatShowsTheLevelWhole)
+{
+    EXPECT_EQ(levelzoom::fitting({4000, 4000}, {700, 520}), 0.125);
+    EXPECT_EQ(levelzoom::fitting({4000, 4000}, {1500, 1600}), 0.375);
+    EXPECT_EQ(levelzoom::fitting({700, 520}, {700, 520}), 1);
+    EXPECT_EQ(levelzoom::fitting({700, 520}, {1800, 1000}), 1.5);
+    EXPECT_EQ(levelzoom::fitting({700, 520}, {10000, 10000}), levelzoom::kMax);
+    EXPECT_EQ(levelzoom::stepped(0.125, -1, 0.125), 0.125);
+    EXPECT_EQ(levelzoom::stepped(0.5, -2, 0.125), 0.25);
+}
+
+TEST_F(EditorWindow, ALevelOpensWholeWhenItFitsLargerElseAtOne)
+{
+    w.levelArea->zoomTo(2, {0, 0});
+    w.resize(1600, 1200);
+    QCoreApplication::processEvents();
+    w.Neu1Click();
+    EXPECT_GT(w.levelArea->zoom(), 1) << "a new level fills a large window";
+    EXPECT_TRUE(QRect(QPoint(0, 0), w.levelArea->maximumViewportSize()).contains(w.levelView->geometry()));
+
+    const TempFolder folder;
+    const QString file = folder.path(QStringLiteral("gross.lei"));
+    ASSERT_TRUE(toolkit::writeLevelFile(file, toolkit::Lines(largestLevel())));
+    dialogs.openAnswers.push_back(file);
+    w.Laden1Click();
+    EXPECT_EQ(w.levelArea->zoom(), 1);
+}
 
 TEST_F(ZoomedEditor, APaintedCellShowsAtOnceInTheZoomedView)
 {
