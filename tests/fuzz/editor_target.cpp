@@ -1,7 +1,9 @@
 // Fuzz target "editor": the editor's real main window, offscreen, loads the
 // bytes as a level file and is painted on at random with every tile and
-// figure, every drawing tool (pen, rectangle, line, fill) and mouse button,
-// with undo and redo, the refresh, "Level prüfen", saving and loading again.
+// figure, every tool (pen, rectangle, line, fill, selection, picker) and
+// mouse button, mirrored or not, with the selection copied, cut, pasted,
+// deleted, moved, flipped and turned, text of any kind pasted, undo and
+// redo, the refresh, "Level prüfen", saving and loading again.
 // Undoing back to the load must give the loaded text, and every level the
 // editor saves must load again byte for byte.
 #include "fuzzsupport.h"
@@ -13,7 +15,9 @@
 #include "scripteddialogs.h"
 #include "toolimage.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -84,7 +88,7 @@ public:
     // history index of the load.
     void act(fuzz::Choices &choices, int floor)
     {
-        switch (choices.below(11)) {
+        switch (choices.below(16)) {
         case 0: QTest::mouseClick(m_tools[size_t(choices.below(int(m_tools.size())))], Qt::LeftButton); break;
         case 5: w.setDrawingTool(kDrawingTools[size_t(choices.below(int(std::size(kDrawingTools))))].tool); break;
         case 1: if (w.undoStack->index() > floor) w.undo(); break;
@@ -93,6 +97,11 @@ public:
         // One check an input: it reads the whole level and plays it, and
         // the text it sees is what matters, not how often it looks.
         case 4: if (!m_checked) { m_checked = true; w.checkLevel(); } break;
+        case 11: edit(choices); break;
+        case 12: w.turn(partedits::Turn(choices.below(4))); break;
+        case 13: w.setMirror(kMirrors[size_t(choices.below(int(std::size(kMirrors))))].mirror); break;
+        case 14: QGuiApplication::clipboard()->setText(text(choices)); break;
+        case 15: QTest::keyClick(&w, Qt::Key_Escape); break;
         default: mouse(choices); break;
         }
         fuzz::clock().advance(quint32(choices.below(400)));
@@ -101,12 +110,37 @@ public:
     TUKOS w;
 
 private:
+    void edit(fuzz::Choices &choices)
+    {
+        void (TUKOS::*const edits[])() = {&TUKOS::copySelection, &TUKOS::cutSelection, &TUKOS::paste,
+                                           &TUKOS::deleteSelection, &TUKOS::selectAll, &TUKOS::dropSelection};
+        (w.*edits[choices.below(int(std::size(edits)))])();
+    }
+
+    // A few rows of level characters and now and then a byte of any kind.
+    static QString text(fuzz::Choices &choices)
+    {
+        static const char kLevelBytes[] = "0123456789_STUVWXYZABCDab \n";
+        QString text;
+        for (int n = choices.below(24); n > 0; --n)
+            text += choices.chance(5) ? QChar(choices.below(256))
+                                      : QLatin1Char(kLevelBytes[choices.below(int(sizeof kLevelBytes) - 1)]);
+        return text;
+    }
+
     void mouse(fuzz::Choices &choices)
     {
         const QPoint at(choices.below(w.paintbox1->width() + 20) - 10, choices.below(w.paintbox1->height() + 20) - 10);
         const Qt::MouseButton b = kButtons[size_t(choices.below(int(kButtons.size())))];
-        // Shift fills a rectangle as it is drawn.
-        const Qt::KeyboardModifiers modifiers = choices.chance(20) ? Qt::ShiftModifier : Qt::NoModifier;
+        // Shift fills a rectangle as it is drawn and adds to the selection,
+        // Ctrl takes away from it, Alt picks the cell's tile.
+        Qt::KeyboardModifiers modifiers;
+        if (choices.chance(20))
+            modifiers |= Qt::ShiftModifier;
+        if (choices.chance(10))
+            modifiers |= Qt::ControlModifier;
+        if (choices.chance(5))
+            modifiers |= Qt::AltModifier;
         if (choices.chance(40)) {
             QTest::mouseMove(w.paintbox1, at);
         } else if (m_held & b) {
