@@ -39,7 +39,7 @@ TEST_F(Window, MenuEntriesInOrder)
     QStringList titles;
     for (const QAction *m : menus)
         titles << m->text();
-    ASSERT_EQ(titles, QStringList({"Datei", "Bearbeiten", "Werkzeug", "Level", "Sammlung"}));
+    ASSERT_EQ(titles, QStringList({"Datei", "Bearbeiten", "Werkzeug", "Level", "Sammlung", "Ansicht"}));
     auto entries = [](const QAction *menu) {
         QStringList out;
         for (const QAction *a : menu->menu()->actions())
@@ -48,8 +48,14 @@ TEST_F(Window, MenuEntriesInOrder)
     };
     EXPECT_EQ(entries(menus[0]), QStringList({"Neu", "Laden...", "Zuletzt geöffnet", "Speichern",
                                               "Speichern unter....", "-", "Text-Anzeige", "-", "Ende"}));
-    EXPECT_EQ(entries(menus[1]), QStringList({"Rückgängig", "Wiederholen"}));
-    EXPECT_EQ(entries(menus[2]), QStringList({"Stift", "Rechteck", "Linie", "Füllen"}));
+    EXPECT_EQ(entries(menus[1]),
+              QStringList({"Rückgängig", "Wiederholen", "-", "Ausschneiden", "Kopieren", "Einfügen", "Löschen",
+                           "Alles auswählen", "-", "Links–rechts kippen", "Oben–unten kippen", "Rechts drehen",
+                           "Links drehen"}));
+    EXPECT_EQ(entries(menus[2]),
+              QStringList({"Stift", "Rechteck", "Linie", "Füllen", "Auswahl", "Pipette", "-", "Spiegeln"}));
+    EXPECT_EQ(entries(menus[5]), QStringList({"Ganzer Level", "Vergrößern", "Verkleinern", "Originalgröße"}));
+    EXPECT_EQ(w.fitLevelAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+9")));
     EXPECT_EQ(entries(menus[3]), QStringList({"Level prüfen", "Level testen"}));
     EXPECT_EQ(entries(menus[4]),
               QStringList({"Neue Sammlung …", "Sammlung öffnen …", "-", "Aktuellen Level hinzufügen",

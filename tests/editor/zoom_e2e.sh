@@ -84,7 +84,7 @@ room_top=$((client_bottom - $(px 562)))
 mid_x=$(((client_x + room_right) / 2))
 mid_y=$(((room_top + room_bottom) / 2))
 
-# Zoom with Ctrl and the wheel over the level; the large level keeps the zoom.
+# Zoom with Ctrl and the wheel over the level; the large level opens at 1 ×.
 xdotool mousemove --sync "$mid_x" "$mid_y"
 if [ "$notches" -ne 0 ]; then
   button=4
