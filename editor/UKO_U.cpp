@@ -228,7 +228,7 @@ void TUKOS::buildMenu()
     playAction->setShortcut(QKeySequence(Qt::Key_F5));
     buildCollectionMenu();
     buildViewKeys();
-    buildViewMenu();
+    buildViewMenu(toolMenu->menuAction());
 }
 
 void TUKOS::buildViewKeys()

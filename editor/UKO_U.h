@@ -228,7 +228,8 @@ private:
     // Parts of the editor's window built in UKO_UEdit.cpp.
     void buildEditEntries(QMenu *editMenu);
     void buildMirrorMenu(QMenu *toolMenu);
-    void buildViewMenu();
+    // "Ansicht", before the menu entry `before`.
+    void buildViewMenu(QAction *before);
     // A part operation's change shown; an empty one tells nothing was selected.
     void showPartChange(const CanvasChange &change);
 

@@ -64,9 +64,10 @@ void TUKOS::buildMirrorMenu(QMenu *toolMenu)
     }
 }
 
-void TUKOS::buildViewMenu()
+void TUKOS::buildViewMenu(QAction *before)
 {
-    QMenu *view = menuBar()->addMenu(tr("Ansicht"));
+    auto *view = new QMenu(tr("Ansicht"), this);
+    menuBar()->insertMenu(before, view);
     fitLevelAction = view->addAction(tr("Ganzer Level"));
     fitLevelAction->setObjectName(QStringLiteral("fitLevel"));
     fitLevelAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_9));

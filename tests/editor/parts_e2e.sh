@@ -40,7 +40,6 @@ eval "$(xdotool getwindowgeometry --shell "$wid")"
 # of 22 pixels; the level starts at its top-left corner.
 field_x=$X
 field_y=$((Y + HEIGHT - 22 - 562))
-menu_y=$((field_y - 10))
 cell_x() { echo $((field_x + $1 * 20 + 10)); }
 cell_y() { echo $((field_y + $1 * 20 + 10)); }
 shoot() { import -window root "$work/shot.png"; }
@@ -98,12 +97,10 @@ xdotool mousemove --sync "$(cell_x 5)" "$(cell_y 5)"
 xdotool click 1
 xdotool key Escape Escape
 
-# "Werkzeug → Spiegeln → Links–rechts": the third menu of the bar (156
-# pixels in, in the editor's font), its last entry, its submenu's second.
-xdotool mousemove --sync $((X + 156)) "$menu_y" click 1
-wait_for bash -c "xdotool search --onlyvisible --class UKO 2>/dev/null | grep -vq '^$wid\$'" ||
-  fail "the menu Werkzeug did not open"
-xdotool key Up Right Down Return
+# "Werkzeug → Spiegeln → Links–rechts" with the keys: Alt, round to the
+# fourth menu, open it, its last entry, its submenu's second.
+xdotool key alt
+xdotool key Right Right Right Down Up Right Down Return
 # A wall with the pen and the middle button on line 24, column 5: the
 # mirror image lands on column 29.
 xdotool key b

@@ -39,7 +39,7 @@ TEST_F(Window, MenuEntriesInOrder)
     QStringList titles;
     for (const QAction *m : menus)
         titles << m->text();
-    ASSERT_EQ(titles, QStringList({"Datei", "Bearbeiten", "Werkzeug", "Level", "Sammlung", "Ansicht"}));
+    ASSERT_EQ(titles, QStringList({"Datei", "Bearbeiten", "Ansicht", "Werkzeug", "Level", "Sammlung"}));
     auto entries = [](const QAction *menu) {
         QStringList out;
         for (const QAction *a : menu->menu()->actions())
@@ -52,12 +52,12 @@ TEST_F(Window, MenuEntriesInOrder)
               QStringList({"Rückgängig", "Wiederholen", "-", "Ausschneiden", "Kopieren", "Einfügen", "Löschen",
                            "Alles auswählen", "-", "Links–rechts kippen", "Oben–unten kippen", "Rechts drehen",
                            "Links drehen"}));
-    EXPECT_EQ(entries(menus[2]),
-              QStringList({"Stift", "Rechteck", "Linie", "Füllen", "Auswahl", "Pipette", "-", "Spiegeln"}));
-    EXPECT_EQ(entries(menus[5]), QStringList({"Ganzer Level", "Vergrößern", "Verkleinern", "Originalgröße"}));
+    EXPECT_EQ(entries(menus[2]), QStringList({"Ganzer Level", "Vergrößern", "Verkleinern", "Originalgröße"}));
     EXPECT_EQ(w.fitLevelAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+9")));
-    EXPECT_EQ(entries(menus[3]), QStringList({"Level prüfen", "Level testen"}));
-    EXPECT_EQ(entries(menus[4]),
+    EXPECT_EQ(entries(menus[3]),
+              QStringList({"Stift", "Rechteck", "Linie", "Füllen", "Auswahl", "Pipette", "-", "Spiegeln"}));
+    EXPECT_EQ(entries(menus[4]), QStringList({"Level prüfen", "Level testen"}));
+    EXPECT_EQ(entries(menus[5]),
               QStringList({"Neue Sammlung …", "Sammlung öffnen …", "-", "Aktuellen Level hinzufügen",
                            "Level nach oben", "Level nach unten", "-", "Sammlung prüfen", "Sammlung testen"}));
     EXPECT_EQ(w.Schnellspeichern1->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
