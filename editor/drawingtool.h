@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <Qt>
@@ -18,12 +19,12 @@ struct DrawingToolInfo {
 
 // Every tool in the order of the tool row and the menu "Werkzeug".
 inline constexpr DrawingToolInfo kDrawingTools[] = {
-    {DrawingTool::Pen, "penTool", "Stift", Qt::Key_B},
-    {DrawingTool::Rectangle, "rectangleTool", "Rechteck", Qt::Key_R},
-    {DrawingTool::Line, "lineTool", "Linie", Qt::Key_L},
-    {DrawingTool::Fill, "fillTool", "Füllen", Qt::Key_F},
-    {DrawingTool::Select, "selectTool", "Auswahl", Qt::Key_S},
-    {DrawingTool::Pick, "pickTool", "Pipette", Qt::Key_I},
+    {DrawingTool::Pen, "penTool", QT_TRANSLATE_NOOP("DrawingTool", "Stift"), Qt::Key_B},
+    {DrawingTool::Rectangle, "rectangleTool", QT_TRANSLATE_NOOP("DrawingTool", "Rechteck"), Qt::Key_R},
+    {DrawingTool::Line, "lineTool", QT_TRANSLATE_NOOP("DrawingTool", "Linie"), Qt::Key_L},
+    {DrawingTool::Fill, "fillTool", QT_TRANSLATE_NOOP("DrawingTool", "Füllen"), Qt::Key_F},
+    {DrawingTool::Select, "selectTool", QT_TRANSLATE_NOOP("DrawingTool", "Auswahl"), Qt::Key_S},
+    {DrawingTool::Pick, "pickTool", QT_TRANSLATE_NOOP("DrawingTool", "Pipette"), Qt::Key_I},
 };
 
 const DrawingToolInfo &drawingToolInfo(DrawingTool tool);

@@ -10,10 +10,10 @@
 
 namespace {
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("LevelPart", text);
-}
+// The context of this file's texts in the translations.
+struct PartTexts {
+    Q_DECLARE_TR_FUNCTIONS(PartTexts)
+};
 
 } // namespace
 
@@ -57,7 +57,7 @@ std::optional<LevelPart> LevelPart::fromText(const QString &text, QString *error
         for (int k = 0; k < line.size(); ++k) {
             const QChar c = line[k];
             if (c != QLatin1Char(kHole) && (c.unicode() > 0x7f || !level::inAlphabet(char(c.unicode()))))
-                return refuse(translated("Der Text ist kein Levelteil: „%1“ in Zeile %2, Spalte %3 gehört nicht zu "
+                return refuse(PartTexts::tr("Der Text ist kein Levelteil: „%1“ in Zeile %2, Spalte %3 gehört nicht zu "
                                          "einem Level.")
                                   .arg(c == QLatin1Char('\t') ? QStringLiteral("Tab") : QString(c))
                                   .arg(i + 1)
@@ -73,9 +73,9 @@ std::optional<LevelPart> LevelPart::fromText(const QString &text, QString *error
         rows.pop_back();
     LevelPart part(std::move(rows));
     if (part.region().isEmpty())
-        return refuse(translated("Der Text ist kein Levelteil: er enthält kein Zeichen eines Levels."));
+        return refuse(PartTexts::tr("Der Text ist kein Levelteil: er enthält kein Zeichen eines Levels."));
     if (const std::optional<QString> why = toolkit::beyondLevelBounds(toolkit::Lines(part.m_rows)))
-        return refuse(toolkit::tooLargeMessage(translated("Der Levelteil"), *why));
+        return refuse(toolkit::tooLargeMessage(PartTexts::tr("Der Levelteil"), *why));
     return part;
 }
 

@@ -2,6 +2,7 @@
 
 #include "levelcanvas.h"
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QSize>
 
@@ -20,10 +21,10 @@ struct MirrorInfo {
 };
 
 inline constexpr MirrorInfo kMirrors[] = {
-    {Mirror::Off, "mirrorOff", "Aus"},
-    {Mirror::LeftRight, "mirrorLeftRight", "Links–rechts"},
-    {Mirror::TopBottom, "mirrorTopBottom", "Oben–unten"},
-    {Mirror::Both, "mirrorBoth", "Beides"},
+    {Mirror::Off, "mirrorOff", QT_TRANSLATE_NOOP("Mirror", "Aus")},
+    {Mirror::LeftRight, "mirrorLeftRight", QT_TRANSLATE_NOOP("Mirror", "Links–rechts")},
+    {Mirror::TopBottom, "mirrorTopBottom", QT_TRANSLATE_NOOP("Mirror", "Oben–unten")},
+    {Mirror::Both, "mirrorBoth", QT_TRANSLATE_NOOP("Mirror", "Beides")},
 };
 
 namespace mirror {

@@ -197,6 +197,41 @@
     </message>
 </context>
 <context>
+    <name>DrawingTool</name>
+    <message>
+        <source>%1 (%2, Umschalt fügt hinzu, Strg nimmt weg)</source>
+        <translation>%1 (%2, Shift adds, Ctrl takes away)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, auch Alt und Klick)</source>
+        <translation>%1 (%2, also Alt and a click)</translation>
+    </message>
+    <message>
+        <source>Stift</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Linie</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Füllen</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Picker</translation>
+    </message>
+</context>
+<context>
     <name>EditorProgram</name>
     <message>
         <source>Aufruf: uko [Optionen]
@@ -626,6 +661,25 @@ Your name:</translation>
     </message>
 </context>
 <context>
+    <name>Mirror</name>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Links–rechts</source>
+        <translation>Left–right</translation>
+    </message>
+    <message>
+        <source>Oben–unten</source>
+        <translation>Top–bottom</translation>
+    </message>
+    <message>
+        <source>Beides</source>
+        <translation>Both</translation>
+    </message>
+</context>
+<context>
     <name>NoSoundNote</name>
     <message>
         <source>Es kann kein Ton abgespielt werden: kein Tonausgabegerät gefunden.</source>
@@ -645,6 +699,21 @@ Your name:</translation>
     <message>
         <source>„%1“ im Ordner der Sammlung ist kein Ordner, sondern ein Verweis oder eine Datei; „%2“ bleibt in der Sammlung, damit nichts ihren Ordner verlässt.</source>
         <translation>“%1” in the collection&apos;s folder is not a folder but a link or a file; “%2” stays in the collection, so that nothing leaves its folder.</translation>
+    </message>
+</context>
+<context>
+    <name>PartTexts</name>
+    <message>
+        <source>Der Text ist kein Levelteil: „%1“ in Zeile %2, Spalte %3 gehört nicht zu einem Level.</source>
+        <translation>The text is no part of a level: “%1” in line %2, column %3 does not belong in a level.</translation>
+    </message>
+    <message>
+        <source>Der Text ist kein Levelteil: er enthält kein Zeichen eines Levels.</source>
+        <translation>The text is no part of a level: it holds no character of a level.</translation>
+    </message>
+    <message>
+        <source>Der Levelteil</source>
+        <translation>The part of the level</translation>
     </message>
 </context>
 <context>
@@ -972,6 +1041,61 @@ More: %3 --help
     <message>
         <source>geändert</source>
         <translation>modified</translation>
+    </message>
+    <message>
+        <source>Einfügen: Teil %1 × %2 (X, Y kippen, Z dreht, Esc hört auf)</source>
+        <translation>Paste: part %1 × %2 (X, Y flip, Z turns, Esc stops)</translation>
+    </message>
+</context>
+<context>
+    <name>TUKOS</name>
+    <message>
+        <source>Ausschneiden</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Alles auswählen</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Links–rechts kippen</source>
+        <translation>Flip left–right</translation>
+    </message>
+    <message>
+        <source>Oben–unten kippen</source>
+        <translation>Flip top–bottom</translation>
+    </message>
+    <message>
+        <source>Rechts drehen</source>
+        <translation>Turn clockwise</translation>
+    </message>
+    <message>
+        <source>Links drehen</source>
+        <translation>Turn anticlockwise</translation>
+    </message>
+    <message>
+        <source>Spiegeln</source>
+        <translation>Mirror</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Ganzer Level</source>
+        <translation>Whole level</translation>
     </message>
 </context>
 <context>
