@@ -446,8 +446,9 @@ void TUKOS::FeldMalen(int X, int Y, bool isFigure, ToolImage *tool)
         return;
     // A figure keeps its place in the slot of the selected tool.
     LevelCanvas &canvas = m_document.canvas();
-    // A figure has one place: it is not mirrored.
-    CanvasChange change = isFigure ? canvas.placeFigure(cell, Image9->Tag, written)
+    // A figure has one place: it is not mirrored. The point has none.
+    const bool onePlace = isFigure && Image9->Tag != 0;
+    CanvasChange change = onePlace ? canvas.placeFigure(cell, Image9->Tag, written)
                                    : canvas.paintTiles(mirror::cells({cell}, m_mirror, canvas.bounds().size()), written);
     showChange(change, tool, written);
     m_document.recordChange(std::move(change));

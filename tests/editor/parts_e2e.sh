@@ -52,20 +52,10 @@ wait_for level_drawn || fail "the new level was never drawn"
 xdotool windowfocus --sync "$wid" 2>/dev/null
 wait_for has_focus "$wid" || fail "the editor has no focus"
 
-# Ctrl+O and the file dialog.
-xdotool key ctrl+o
-wait_for visible_window 'Öffnen|Open|Laden' >/dev/null || fail "no open dialog"
-dialog=$(visible_window 'Öffnen|Open|Laden')
-wait_for has_focus "$dialog" || fail "the open dialog has no focus"
-xdotool type --delay 20 "$work/raum.lei"
-xdotool key Return
-wait_for bash -c "xdotool getwindowname $wid | grep -q raum.lei" || fail "raum.lei was not loaded"
+load_through_dialog "$work/raum.lei" "$wid"
 # Column 17, line 1: the cat "U" on floor, not the floor of the new level.
 loaded() { shoot && ! cell_is 17 1 "$floor" && cell_is 4 1 "$floor"; }
 wait_for loaded || fail "raum.lei is not shown"
-# The closed dialog took the keyboard along.
-xdotool windowfocus --sync "$wid" 2>/dev/null
-wait_for has_focus "$wid" || fail "the editor has no focus after the dialog"
 
 # The room of paths in the middle: columns 13 to 21, lines 9 to 15.
 xdotool key s
@@ -130,15 +120,7 @@ PY
 
 # The largest level: it opens at 1 ×, Ctrl+9 shows it whole (4000 pixels
 # in 520: an eighth), and a click paints its last inner cell.
-xdotool key ctrl+o
-wait_for visible_window 'Öffnen|Open|Laden' >/dev/null || fail "no open dialog"
-dialog=$(visible_window 'Öffnen|Open|Laden')
-wait_for has_focus "$dialog" || fail "the open dialog has no focus"
-xdotool type --delay 20 "$work/big.lei"
-xdotool key Return
-wait_for bash -c "xdotool getwindowname $wid | grep -q big.lei" || fail "big.lei was not loaded"
-xdotool windowfocus --sync "$wid" 2>/dev/null
-wait_for has_focus "$wid" || fail "the editor has no focus after the dialog"
+load_through_dialog "$work/big.lei" "$wid"
 xdotool key ctrl+9
 corner=$((198 * 20 + 10))
 eighth() { echo $(($1 + corner / 8)); }

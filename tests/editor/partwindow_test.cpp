@@ -108,6 +108,13 @@ TEST_F(PartWindow, MirroredPaintingLaysEveryToolsCellsTwiceInOneStep)
     click(Qt::RightButton, 3, 3);
     EXPECT_EQ(cellAt(31, 3), '0') << "the right button's floor is mirrored too";
     EXPECT_EQ(w.undoStack->count(), before + 2);
+    choose(w.imagex);
+    w.setDrawingTool(DrawingTool::Pen);
+    click(Qt::LeftButton, 2, 5);
+    EXPECT_EQ(cellAt(32, 5), '_') << "the cheese has no one place: it is mirrored";
+    choose(w.Image17);
+    click(Qt::LeftButton, 2, 6);
+    EXPECT_EQ(occurrences('S'), 1) << "a figure is not";
     w.setMirror(Mirror::Off);
     click(Qt::RightButton, 2, 3);
     EXPECT_EQ(cellAt(32, 3), '2');

@@ -23,3 +23,21 @@ save_through_dialog() {
   xdotool type --delay 20 "$1"
   xdotool key Return
 }
+
+# Presses Ctrl+O in the editor window WINDOW, types FILE into the open
+# dialog, waits until the window's title names the file and gives the
+# window the keyboard back (the closed dialog takes it along when no window
+# manager hands it on).
+load_through_dialog() {
+  local file=$1 window=$2 dialog
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  xdotool key ctrl+o
+  wait_for visible_window 'Öffnen|Open|Laden' >/dev/null || fail "no open dialog"
+  dialog=$(visible_window 'Öffnen|Open|Laden')
+  wait_for has_focus "$dialog" || fail "the open dialog has no focus"
+  xdotool type --delay 20 "$file"
+  xdotool key Return
+  wait_for bash -c "xdotool getwindowname $window | grep -qF '$(basename "$file")'" || fail "$file was not loaded"
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  wait_for has_focus "$window" || fail "the editor has no focus after the dialog"
+}
