@@ -3,6 +3,7 @@
 #include "readfile.h"
 #include "savefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace toolkit {
@@ -90,12 +91,13 @@ void setError(QString *error, const QString &message)
 
 QString fileTooLarge(const QString &path, const QString &why)
 {
-    return tooLargeMessage(QStringLiteral("Die Datei „%1“").arg(shownName(path)), why);
+    return tooLargeMessage(QCoreApplication::translate("toolkit", "Die Datei „%1“").arg(shownName(path)), why);
 }
 
 QString beyondTheByteGuard(const QString &path)
 {
-    return fileTooLarge(path, QStringLiteral("die Datei ist größer als %1 KB").arg(kMaxLevelFileSize / 1024));
+    return fileTooLarge(
+        path, QCoreApplication::translate("toolkit", "die Datei ist größer als %1 KB").arg(kMaxLevelFileSize / 1024));
 }
 
 } // namespace
@@ -107,26 +109,32 @@ std::optional<Lines> readLevelFile(const QString &path, QString *error)
     case FileRead::Status::Read:
         break;
     case FileRead::Status::Missing:
-        setError(error, QStringLiteral("Die Datei „%1“ wurde nicht gefunden.").arg(shownName(path)));
+        setError(
+            error, QCoreApplication::translate("toolkit", "Die Datei „%1“ wurde nicht gefunden.").arg(shownName(path)));
         return std::nullopt;
     case FileRead::Status::Folder:
-        setError(error, QStringLiteral("„%1“ ist ein Ordner, keine Level-Datei.").arg(shownName(path)));
+        setError(error,
+            QCoreApplication::translate("toolkit", "„%1“ ist ein Ordner, keine Level-Datei.").arg(shownName(path)));
         return std::nullopt;
     case FileRead::Status::NotRegular:
-        setError(error, QStringLiteral("„%1“ ist keine gewöhnliche Datei und kann kein Level sein.").arg(shownName(path)));
+        setError(error,
+            QCoreApplication::translate("toolkit", "„%1“ ist keine gewöhnliche Datei und kann kein Level sein.")
+                .arg(shownName(path)));
         return std::nullopt;
     case FileRead::Status::TooLarge:
         setError(error, beyondTheByteGuard(path));
         return std::nullopt;
     case FileRead::Status::Unreadable:
-        setError(error, QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(shownName(path)));
+        setError(error,
+            QCoreApplication::translate("toolkit", "Die Datei „%1“ kann nicht gelesen werden.").arg(shownName(path)));
         return std::nullopt;
     }
     Lines lines = Lines::fromFileBytes(read.bytes);
     if (std::optional<QString> why = beyondLevelBounds(lines)) {
         // CR CR LF is two line ends, each line followed by an empty one.
         if (read.bytes.contains("\r\r\n"))
-            *why += QStringLiteral(", denn die Zeilen enden mit CR CR LF, und das sind zwei Zeilenenden");
+            *why += QCoreApplication::translate(
+                "toolkit", ", denn die Zeilen enden mit CR CR LF, und das sind zwei Zeilenenden");
         setError(error, fileTooLarge(path, *why));
         return std::nullopt;
     }
@@ -138,9 +146,10 @@ bool writeLevelFile(const QString &path, const Lines &lines, QString *error)
     QString reason;
     if (saveFile(path, lines.toBytes(), &reason))
         return true;
-    setError(error, QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden. %2")
-                        .arg(shownName(path), reason)
-                        .trimmed());
+    setError(error,
+        QCoreApplication::translate("toolkit", "Die Datei „%1“ kann nicht geschrieben werden. %2")
+            .arg(shownName(path), reason)
+            .trimmed());
     return false;
 }
 

@@ -30,8 +30,15 @@ constexpr qsizetype kLongestName = 255;
 constexpr qsizetype kSaveFileSuffix = 7;
 
 // What became of a file written in place when the save failed.
-const QString kRestored = QStringLiteral("Die Datei ist wie vorher.");
-const QString kBroken = QStringLiteral("Die Datei ist dabei unvollständig geworden.");
+QString restoredNote()
+{
+    return QCoreApplication::translate("toolkit", "Die Datei ist wie vorher.");
+}
+
+QString brokenNote()
+{
+    return QCoreApplication::translate("toolkit", "Die Datei ist dabei unvollständig geworden.");
+}
 
 QByteArray systemPath(const QString &path)
 {
@@ -90,7 +97,7 @@ bool saveThroughSaveFile(const QString &path, const QByteArray &bytes, QString *
     QFile back(path);
     const bool restored = back.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)
         && back.write(*old) == old->size();
-    return failure(reason, path, error, restored ? kRestored : kBroken);
+    return failure(reason, path, error, restored ? restoredNote() : brokenNote());
 }
 
 // For a name so long that QSaveFile's temporary name would pass the limit:
@@ -146,39 +153,39 @@ QString notRegularFileReason()
 
 QString oldFileKeptNote(const QString &reason)
 {
-    if (reason.contains(kRestored) || reason.contains(kBroken) || reason == notRegularFileReason())
+    if (reason.contains(restoredNote()) || reason.contains(brokenNote()) || reason == notRegularFileReason())
         return {};
-    return QStringLiteral("Die alte Datei ist unverändert.");
+    return QCoreApplication::translate("toolkit", "Die alte Datei ist unverändert.");
 }
 
 QString writeFailureReason(const QString &path, int error)
 {
     const QFileInfo info(path);
     if (info.isFile() && !mayWrite(path))
-        return QStringLiteral("Die Datei ist schreibgeschützt.");
+        return QCoreApplication::translate("toolkit", "Die Datei ist schreibgeschützt.");
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("Den Ordner gibt es nicht.");
+        return QCoreApplication::translate("toolkit", "Den Ordner gibt es nicht.");
     case EACCES:
     case EPERM:
-        return QStringLiteral("Der Ordner ist schreibgeschützt.");
+        return QCoreApplication::translate("toolkit", "Der Ordner ist schreibgeschützt.");
     case EROFS:
-        return QStringLiteral("Der Datenträger ist schreibgeschützt.");
+        return QCoreApplication::translate("toolkit", "Der Datenträger ist schreibgeschützt.");
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("Auf dem Datenträger ist kein Platz mehr.");
+        return QCoreApplication::translate("toolkit", "Auf dem Datenträger ist kein Platz mehr.");
     case EFBIG:
-        return QStringLiteral("Die Datei wird zu groß für den Datenträger.");
+        return QCoreApplication::translate("toolkit", "Die Datei wird zu groß für den Datenträger.");
     case ENAMETOOLONG:
-        return QStringLiteral("Der Name ist zu lang.");
+        return QCoreApplication::translate("toolkit", "Der Name ist zu lang.");
     case EISDIR:
-        return QStringLiteral("Unter diesem Namen gibt es schon einen Ordner.");
+        return QCoreApplication::translate("toolkit", "Unter diesem Namen gibt es schon einen Ordner.");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("Es sind zu viele Dateien geöffnet.");
+        return QCoreApplication::translate("toolkit", "Es sind zu viele Dateien geöffnet.");
     case EIO:
-        return QStringLiteral("Der Datenträger meldet einen Fehler.");
+        return QCoreApplication::translate("toolkit", "Der Datenträger meldet einen Fehler.");
     default:
         return {};
     }

@@ -5,6 +5,7 @@
 #include "readfile.h"
 #include "savefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -118,7 +119,8 @@ std::optional<QString> StateFile::update(const std::function<void(IniText &)> &c
 {
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder))
-        return QStringLiteral("Der Ordner „%1“ lässt sich nicht anlegen; „%2“ wurde nicht gespeichert.")
+        return QCoreApplication::translate(
+            "toolkit", "Der Ordner „%1“ lässt sich nicht anlegen; „%2“ wurde nicht gespeichert.")
             .arg(shown(folder), shown(m_path));
     QString failure;
     const auto lock = lockForUpdate(m_path, &failure);
@@ -129,17 +131,19 @@ std::optional<QString> StateFile::update(const std::function<void(IniText &)> &c
     if (!text) {
         const std::optional<QString> aside = setDamagedFileAside(m_path);
         if (!aside)
-            return QStringLiteral("Die Datei „%1“ ist beschädigt und ließ sich nicht beiseitelegen; sie wird "
-                                  "nicht überschrieben.")
+            return QCoreApplication::translate("toolkit",
+                "Die Datei „%1“ ist beschädigt und ließ sich nicht beiseitelegen; sie wird "
+                "nicht überschrieben.")
                 .arg(shown(m_path));
-        note = QStringLiteral("Die Datei „%1“ war beschädigt; sie wurde als „%2“ beiseitegelegt.")
+        note = QCoreApplication::translate(
+            "toolkit", "Die Datei „%1“ war beschädigt; sie wurde als „%2“ beiseitegelegt.")
                    .arg(shown(m_path), shown(*aside));
         text = IniText();
     }
     change(*text);
     QString reason;
     if (!saveFile(m_path, text->toBytes(), &reason))
-        return QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden. %2 %3")
+        return QCoreApplication::translate("toolkit", "Die Datei „%1“ konnte nicht gespeichert werden. %2 %3")
             .arg(shown(m_path), reason, oldFileKeptNote(reason))
             .simplified();
     if (!note.isEmpty())

@@ -1105,4 +1105,107 @@ More: %3 --help
         <translation>Loading...</translation>
     </message>
 </context>
+<context>
+    <name>toolkit</name>
+    <message>
+        <source>Die Datei „%1“</source>
+        <translation>The file “%1”</translation>
+    </message>
+    <message>
+        <source>die Datei ist größer als %1 KB</source>
+        <translation>the file is larger than %1 KB</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ wurde nicht gefunden.</source>
+        <translation>The file “%1” was not found.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Ordner, keine Level-Datei.</source>
+        <translation>“%1” is a folder, not a level file.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine gewöhnliche Datei und kann kein Level sein.</source>
+        <translation>“%1” is not a regular file and cannot be a level.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht gelesen werden.</source>
+        <translation>The file “%1” cannot be read.</translation>
+    </message>
+    <message>
+        <source>, denn die Zeilen enden mit CR CR LF, und das sind zwei Zeilenenden</source>
+        <translation>, for its lines end in CR CR LF, and that is two line ends</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht geschrieben werden. %2</source>
+        <translation>The file “%1” cannot be written. %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist wie vorher.</source>
+        <translation>The file is as it was.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist dabei unvollständig geworden.</source>
+        <translation>The file has become incomplete in the attempt.</translation>
+    </message>
+    <message>
+        <source>Die alte Datei ist unverändert.</source>
+        <translation>The old file is unchanged.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist schreibgeschützt.</source>
+        <translation>The file is write-protected.</translation>
+    </message>
+    <message>
+        <source>Den Ordner gibt es nicht.</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>Der Ordner ist schreibgeschützt.</source>
+        <translation>The folder is write-protected.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>The disk is write-protected.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr.</source>
+        <translation>There is no space left on the disk.</translation>
+    </message>
+    <message>
+        <source>Die Datei wird zu groß für den Datenträger.</source>
+        <translation>The file grows too large for the disk.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang.</source>
+        <translation>The name is too long.</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen gibt es schon einen Ordner.</source>
+        <translation>There is a folder of this name already.</translation>
+    </message>
+    <message>
+        <source>Es sind zu viele Dateien geöffnet.</source>
+        <translation>Too many files are open.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger meldet einen Fehler.</source>
+        <translation>The disk reports an error.</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ lässt sich nicht anlegen; „%2“ wurde nicht gespeichert.</source>
+        <translation>The folder “%1” cannot be created; “%2” was not saved.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist beschädigt und ließ sich nicht beiseitelegen; sie wird nicht überschrieben.</source>
+        <translation>The file “%1” is damaged and could not be set aside; it will not be overwritten.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ war beschädigt; sie wurde als „%2“ beiseitegelegt.</source>
+        <translation>The file “%1” was damaged; it was set aside as “%2”.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht gespeichert werden. %2 %3</source>
+        <translation>The file “%1” could not be saved. %2 %3</translation>
+    </message>
+</context>
 </TS>
