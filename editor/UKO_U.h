@@ -246,6 +246,9 @@ private:
 private:
     void buildCollectionMenu();
     void showCollection(int selected = 0);
+    // Takes the size `wanted` and lies wholly on the screen's free area, at a
+    // smaller factor where it would not fit at this one.
+    void fitOnScreen(QSize wanted);
     std::optional<OpenCollection> m_collection;
     // What only works on an open collection.
     QList<QAction *> m_collectionOnlyActions;

@@ -3,13 +3,17 @@
 
 #include "collectioncheck.h"
 #include "collectionpanel.h"
+#include "dialogfit.h"
 #include "dialogs.h"
 #include "imagesets.h"
 #include "playtest.h"
+#include "screenscale.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QScreen>
 
 void TUKOS::buildCollectionMenu()
 {
@@ -52,7 +56,10 @@ void TUKOS::buildCollectionMenu()
 
 void TUKOS::newCollection()
 {
-    const QString folder = toolkit::dialogs().folderName(this, QStringLiteral("Ordner der neuen Sammlung"));
+    // Where the game finds it.
+    QDir().mkpath(collections::playerFolder());
+    const QString folder = toolkit::dialogs().folderName(this, QStringLiteral("Ordner der neuen Sammlung"),
+                                                         collections::playerFolder(), true);
     if (folder.isEmpty())
         return;
     const std::optional<QString> name =
@@ -76,7 +83,8 @@ void TUKOS::newCollection()
 
 void TUKOS::openCollection()
 {
-    const QString folder = toolkit::dialogs().folderName(this, QStringLiteral("Sammlung öffnen"));
+    const QString folder =
+        toolkit::dialogs().folderName(this, QStringLiteral("Sammlung öffnen"), collections::playerFolder(), false);
     if (folder.isEmpty())
         return;
     QString error;
@@ -99,10 +107,31 @@ void TUKOS::showCollection(int selected)
     if (!open)
         return;
     const bool wasHidden = collectionPanel->isHidden();
+    // Taken before the panel shows: the window then grows by its smallest width at once.
+    const QSize without = size();
     collectionPanel->show(m_collection->collection(), selected);
     // The panel takes its room beside the level, never over the palettes.
     if (wasHidden)
-        resize(width() + collectionPanel->sizeHint().width(), height());
+        fitOnScreen(QSize(without.width() + collectionPanel->sizeHint().width(), without.height()));
+}
+
+void TUKOS::fitOnScreen(QSize wanted)
+{
+    QScreen *shown = screen();
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QSize framed = wanted + outer.size() - inner.size();
+    // A window wider than the screen at this factor takes a smaller one, the
+    // largest at which it fits whole: the level and the palettes keep their
+    // room, and the screen's pixels are the same at every factor.
+    if (!shown->availableGeometry().contains(QRect(shown->availableGeometry().topLeft(), framed))) {
+        const qreal factor = devicePixelRatioF();
+        const QSize pixels = shown->availableGeometry().size() * factor;
+        toolkit::rescaleProgram(this, std::min(factor, toolkit::fittingScale(framed, pixels)));
+    }
+    resize(wanted);
+    const QRect place = toolkit::placeOver(framed, frameGeometry(), shown->availableGeometry());
+    move(place.topLeft());
 }
 
 void TUKOS::addToCollection()

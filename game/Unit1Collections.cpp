@@ -18,7 +18,7 @@
 
 QString TForm1::collectionsFolder()
 {
-    return toolkit::dataFolder() + QStringLiteral("/Sammlungen");
+    return collections::playerFolder();
 }
 
 QString TForm1::collectionScorePath(const LevelCollection &collection)

@@ -71,7 +71,7 @@ std::optional<LevelCollection> CollectionChooser::chosen() const
 
 void CollectionChooser::addOther()
 {
-    const QString folder = toolkit::dialogs().folderName(this, QStringLiteral("Levelsammlung wählen"));
+    const QString folder = toolkit::dialogs().folderName(this, QStringLiteral("Levelsammlung wählen"), QString(), false);
     if (folder.isEmpty())
         return;
     QString error;

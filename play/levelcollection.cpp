@@ -5,6 +5,7 @@
 #include "lines.h"
 #include "readfile.h"
 #include "savefile.h"
+#include "statefile.h"
 
 #include <QCollator>
 #include <QCoreApplication>
@@ -229,6 +230,11 @@ QString freeName(const QString &dir, const QString &base, const QString &suffix)
     for (int n = 2; QFileInfo::exists(folder.filePath(name)) || QFileInfo(folder.filePath(name)).isSymLink(); ++n)
         name = QStringLiteral("%1-%2%3").arg(base).arg(n).arg(suffix);
     return name;
+}
+
+QString playerFolder()
+{
+    return toolkit::dataFolder() + QStringLiteral("/Sammlungen");
 }
 
 std::optional<LevelCollection> read(const QString &folder, QString *error)

@@ -52,5 +52,8 @@ bool staysInside(const QString &folder, const QString &path);
 // The first name `base` + `suffix`, or with "-2", "-3" … , that no entry of
 // `dir` has: not a file, a folder, nor a link, even one that leads nowhere.
 QString freeName(const QString &dir, const QString &base, const QString &suffix);
+// The player's own collections: "Sammlungen" in the game's data folder, where
+// the game lists them and the editor makes new ones.
+QString playerFolder();
 
 } // namespace collections

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -13,6 +15,39 @@
 namespace toolkit {
 
 namespace {
+
+// Qt's folder dialog, which may also take the name of a folder still to be
+// made: Qt's own refuses one as not found.
+class FolderDialog final : public QFileDialog
+{
+public:
+    FolderDialog(QWidget *parent, const QString &caption, const QString &startFolder, bool mayCreate)
+        : QFileDialog(parent, caption, startFolder)
+        , m_mayCreate(mayCreate)
+    {
+        setFileMode(QFileDialog::Directory);
+        // Qt's own dialog on every desktop: only its accept() can be taught.
+        setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    }
+
+    void accept() override
+    {
+        const QString chosen = selectedFiles().value(0);
+        const QFileInfo info(chosen);
+        if (m_mayCreate && !chosen.isEmpty() && !info.exists() && QFileInfo(info.absolutePath()).isDir()
+            && !QDir().mkdir(chosen)) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QCoreApplication::translate("FolderDialog",
+                                                             "Der Ordner „%1“ kann nicht angelegt werden.")
+                                     .arg(QDir::toNativeSeparators(chosen)));
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    bool m_mayCreate;
+};
 
 class WidgetDialogs final : public Dialogs
 {
@@ -60,9 +95,13 @@ public:
                                             QFileDialog::ReadOnly);
     }
 
-    QString folderName(QWidget *parent, const QString &caption) override
+    QString folderName(QWidget *parent, const QString &caption, const QString &startFolder,
+                       bool mayCreate) override
     {
-        return QFileDialog::getExistingDirectory(parent, caption);
+        FolderDialog dialog(parent, caption, startFolder, mayCreate);
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        return dialog.selectedFiles().value(0);
     }
 
     QString saveFileName(QWidget *parent, const QString &filter, const QString &proposal) override

@@ -32,8 +32,11 @@ public:
     // still complete the name, asks about the name it really writes.
     virtual QString openFileName(QWidget *parent, const QString &filter) = 0;
     virtual QString saveFileName(QWidget *parent, const QString &filter, const QString &proposal) = 0;
-    // A folder chosen, headed `caption`; empty when the user cancelled.
-    virtual QString folderName(QWidget *parent, const QString &caption) = 0;
+    // A folder chosen, headed `caption`, the dialog starting in `startFolder`;
+    // empty when the user cancelled. With `mayCreate` the name of a folder
+    // that does not exist yet may be typed, and the folder is made.
+    virtual QString folderName(QWidget *parent, const QString &caption, const QString &startFolder,
+                               bool mayCreate) = 0;
     // A line of text asked for, with `proposal` offered; nothing when cancelled.
     virtual std::optional<QString> askText(QWidget *parent, const QString &question, const QString &proposal) = 0;
     // Shows a dialog of the program's own modally; true when it was closed with OK.

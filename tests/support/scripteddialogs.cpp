@@ -47,8 +47,9 @@ QString ScriptedDialogs::openFileName(QWidget *, const QString &filter)
     return takeFront(openAnswers, QString());
 }
 
-QString ScriptedDialogs::folderName(QWidget *, const QString &)
+QString ScriptedDialogs::folderName(QWidget *, const QString &, const QString &startFolder, bool)
 {
+    folderStarts << startFolder;
     return takeFront(folderAnswers, QString());
 }
 

@@ -21,7 +21,8 @@ public:
     Answer askYesNoCancel(QWidget *parent, const QString &text) override;
     QString openFileName(QWidget *parent, const QString &filter) override;
     QString saveFileName(QWidget *parent, const QString &filter, const QString &proposal) override;
-    QString folderName(QWidget *parent, const QString &caption) override;
+    QString folderName(QWidget *parent, const QString &caption, const QString &startFolder,
+                       bool mayCreate) override;
     std::optional<QString> askText(QWidget *parent, const QString &question, const QString &proposal) override;
     // Runs `onDialog` on the dialog while it would be shown; without it the
     // dialog is cancelled.
@@ -32,6 +33,7 @@ public:
     std::deque<QString> openAnswers;
     std::deque<QString> saveAnswers;
     std::deque<QString> folderAnswers; // an empty queue cancels
+    QStringList folderStarts; // where each folder dialog started
     // Answers to askText; an empty queue or a null string cancels.
     std::deque<QString> textAnswers;
     std::function<bool(QDialog &)> onDialog;
