@@ -308,6 +308,13 @@ Tools:
     </message>
 </context>
 <context>
+    <name>FolderDialog</name>
+    <message>
+        <source>Der Ordner „%1“ kann nicht angelegt werden.</source>
+        <translation>The folder “%1” cannot be created.</translation>
+    </message>
+</context>
+<context>
     <name>GameCommandLine</name>
     <message>
         <source>„/ns“ gilt nur als erstes Argument.</source>
