@@ -3,7 +3,10 @@
 #include "Move.h"
 #include "cast.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 
 namespace levelcheck {
@@ -337,6 +340,73 @@ QStringList problems(const toolkit::Lines &level)
     return out;
 }
 
+namespace {
+
+// The context of this file's new texts in the translations.
+struct CheckTexts {
+    Q_DECLARE_TR_FUNCTIONS(CheckTexts)
+};
+
+QString where(Cell c)
+{
+    return CheckTexts::tr("Zeile %1, Spalte %2").arg(c.line + 1).arg(c.column + 1);
+}
+
+QString letter(char c)
+{
+    return QStringLiteral("„%1“").arg(QLatin1Char(c));
+}
+
+// A door shuts a way only between two walls, left and right or above and
+// below; with floor on both sides across its way the figures walk round it.
+void addFreeDoors(QStringList &out, const toolkit::Lines &level)
+{
+    for (const cast::Figure &door : cast::kFigures) {
+        if (!cast::isDoor(door.number))
+            continue;
+        const std::optional<Cell> at = startCell(level, door.letter);
+        if (!at)
+            continue;
+        auto wall = [&](int dx, int dy) { return isWall(level.cell(at->line + dy, at->column + dx)); };
+        if ((wall(-1, 0) && wall(1, 0)) || (wall(0, -1) && wall(0, 1)))
+            continue;
+        out << CheckTexts::tr("Die Tür %1 in %2 steht frei: keine Wand hält sie, man geht um sie herum.")
+                   .arg(letter(door.letter), where(*at));
+    }
+}
+
+void addLeversWithoutDoors(QStringList &out, const toolkit::Lines &level)
+{
+    for (const int lever : cast::kLevers) {
+        const cast::Figure &l = *cast::figure(lever);
+        if (!startCell(level, l.letter))
+            continue;
+        const std::array<int, 2> doors = cast::doorsOf(lever);
+        if (std::none_of(doors.begin(), doors.end(), [&](int d) { return startCell(level, cast::figure(d)->letter); }))
+            out << CheckTexts::tr("Der Hebel %1 hat keine Tür %2 oder %3: er schaltet nichts.")
+                       .arg(letter(l.letter), letter(cast::figure(doors[0])->letter),
+                            letter(cast::figure(doors[1])->letter));
+    }
+}
+
+// A chaser on a cell beside a mouse's start (or on it) catches it at once.
+void addChasersBesideMice(QStringList &out, const toolkit::Lines &level)
+{
+    for (const cast::Figure &chaser : cast::kFigures) {
+        const std::optional<Cell> from = cast::isChaser(chaser.number) ? startCell(level, chaser.letter) : std::nullopt;
+        if (!from)
+            continue;
+        for (const cast::Figure &mouse : cast::kFigures) {
+            const std::optional<Cell> at = cast::isPlayer(mouse.number) ? startCell(level, mouse.letter) : std::nullopt;
+            if (at && std::abs(at->column - from->column) <= 1 && std::abs(at->line - from->line) <= 1)
+                out << CheckTexts::tr("Der Verfolger %1 in %2 startet neben der Maus %3: er fängt sie sofort.")
+                           .arg(letter(chaser.letter), where(*from), letter(mouse.letter));
+        }
+    }
+}
+
+} // namespace
+
 QStringList hints(const toolkit::Lines &level)
 {
     QStringList gaps;
@@ -350,6 +420,9 @@ QStringList hints(const toolkit::Lines &level)
     }
     QStringList out;
     addListed(out, gaps);
+    addFreeDoors(out, level);
+    addLeversWithoutDoors(out, level);
+    addChasersBesideMice(out, level);
     return out;
 }
 

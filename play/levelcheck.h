@@ -40,9 +40,10 @@ std::vector<Cell> gapsInBorder(const toolkit::Lines &level);
 QStringList problems(const toolkit::Lines &level);
 
 // What the designer may want to know although the level plays: each gap in
-// the outer wall, since running out through it ends the game. A border cell
-// missing from a short line is no gap: the line's length is a problem.
-// Empty when the border is closed.
+// the outer wall, since running out through it ends the game (a border cell
+// missing from a short line is no gap: the line's length is a problem); a
+// door that no wall holds, a lever whose doors are missing, a chaser that
+// starts beside a mouse. Empty when there is none of these.
 QStringList hints(const toolkit::Lines &level);
 
 } // namespace levelcheck

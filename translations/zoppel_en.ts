@@ -113,6 +113,25 @@
     </message>
 </context>
 <context>
+    <name>CheckTexts</name>
+    <message>
+        <source>Zeile %1, Spalte %2</source>
+        <translation>line %1, column %2</translation>
+    </message>
+    <message>
+        <source>Die Tür %1 in %2 steht frei: keine Wand hält sie, man geht um sie herum.</source>
+        <translation>The door %1 in %2 stands free: no wall holds it, figures walk round it.</translation>
+    </message>
+    <message>
+        <source>Der Hebel %1 hat keine Tür %2 oder %3: er schaltet nichts.</source>
+        <translation>The lever %1 has no door %2 or %3: it switches nothing.</translation>
+    </message>
+    <message>
+        <source>Der Verfolger %1 in %2 startet neben der Maus %3: er fängt sie sofort.</source>
+        <translation>The chaser %1 in %2 starts beside the mouse %3: it catches it at once.</translation>
+    </message>
+</context>
+<context>
     <name>CollectionTexts</name>
     <message numerus="yes">
         <source>%1 und %n weitere</source>

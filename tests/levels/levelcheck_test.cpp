@@ -189,3 +189,49 @@ TEST(LevelCheck, ALevelAtTheSizeBoundIsCheckedWhole)
 }
 
 } // namespace
+
+namespace {
+
+struct HintCase {
+    const char *name;
+    std::vector<QByteArray> level;
+    QStringList hints;
+};
+
+const HintCase kHintCases[] = {
+    {"DoorInOpenFloor", {"1111111", "1S0X0_1", "1000001", "1W00001", "1111111"},
+     {QStringLiteral("Die Tür „X“ in Zeile 2, Spalte 4 steht frei: keine Wand hält sie, man geht um sie herum.")}},
+    {"DoorBetweenWallsAboveAndBelow", {"1111111", "1S01001", "100X0_1", "1W01001", "1111111"}, {}},
+    {"DoorBetweenWallsLeftAndRight", {"1111111", "1S01001", "1001001", "11Y1_W1", "1111111"}, {}},
+    {"DoorWithAWallOnOneSideOnly", {"1111111", "1S01001", "10A0_01", "1Z00001", "1111111"},
+     {QStringLiteral("Die Tür „A“ in Zeile 3, Spalte 3 steht frei: keine Wand hält sie, man geht um sie herum.")}},
+    {"LeverWithoutItsDoors", {"1111111", "1S00Z01", "1000001", "100_001", "1111111"},
+     {QStringLiteral("Der Hebel „Z“ hat keine Tür „A“ oder „B“: er schaltet nichts.")}},
+    {"LeverWithOneOfItsDoors", {"1111111", "1S01Z01", "100B0_1", "1001001", "1111111"}, {}},
+    {"ChaserBesideTheMouse", {"1111111", "1SU0001", "1000001", "100_001", "1111111"},
+     {QStringLiteral("Der Verfolger „U“ in Zeile 2, Spalte 3 startet neben der Maus „S“: er fängt sie sofort.")}},
+    {"GhostDiagonallyBesideTheSecondMouse", {"1111111", "1S0000T", "10000D1", "100_001", "1111111"},
+     {QStringLiteral("Lücke im Rand bei Spalte 7, Zeile 2: wer hier hinausläuft, beendet das Spiel."),
+      QStringLiteral("Der Verfolger „D“ in Zeile 3, Spalte 6 startet neben der Maus „T“: er fängt sie sofort.")}},
+    {"ChaserTwoCellsAway", {"1111111", "1S0C001", "1000001", "100_001", "1111111"}, {}},
+};
+
+void PrintTo(const HintCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class Hints : public ::testing::TestWithParam<HintCase>
+{
+};
+
+TEST_P(Hints, NameTheFaultAndOnlyIt)
+{
+    const HintCase &c = GetParam();
+    EXPECT_EQ(levelcheck::hints(toolkit::Lines(c.level)), c.hints);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelCheck, Hints, ::testing::ValuesIn(kHintCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
