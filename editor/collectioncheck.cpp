@@ -35,7 +35,8 @@ CollectionCheckDialog::CollectionCheckDialog(const QString &name, const std::vec
     : QDialog(parent)
     , m_table(new QTableWidget(int(verdicts.size()), 3, this))
 {
-    setWindowTitle(QStringLiteral("Sammlung prüfen: %1").arg(name));
+    // The title names the editor too, as task switchers show it apart from the editor window.
+    setWindowTitle(tr("Sammlung prüfen: %1 – UKO").arg(name));
     m_table->setHorizontalHeaderLabels({QStringLiteral("Level"), QStringLiteral("Prüfung"),
                                         QStringLiteral("Demo-Spieler")});
     m_table->setWordWrap(true);

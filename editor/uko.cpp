@@ -7,6 +7,7 @@
 #include "largeblocks.h"
 #include "screenscale.h"
 #include "settingsfile.h"
+#include "sound.h"
 #include "startoptions.h"
 #include "translations.h"
 
@@ -106,6 +107,7 @@ int run(QApplication &app)
     QApplication::setApplicationVersion(QStringLiteral(ZOPPEL_VERSION));
     // The desktop entry, and on Wayland the app id, by which the desktop knows the windows.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZOPPEL_APP_ID));
+    toolkit::nameSoundStreams();
     toolkit::useLanguage(app, SettingsFile().languageChoice());
     toolkit::keepDialogsOnScreen(app);
     TUKOS window;

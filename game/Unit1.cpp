@@ -234,6 +234,9 @@ void TForm1::createMenuPanel()
     }
     BitBtn1->setIcon(glyph);
     BitBtn1->setIconSize(QSize(18, 18));
+    // The glyph is the button's only face: its tooltip and a screen reader say what it does.
+    BitBtn1->setToolTip(tr("Mäuse tauschen"));
+    BitBtn1->setAccessibleName(BitBtn1->toolTip());
     Image5 = picture(Panel1, imagesets::playerIcon(2), 405, 243, 20, 20);
     Button1 = button(Panel1, QStringLiteral("Los geht es!"), 342, 272, 75, 25);
     Button5 = button(Panel1, QStringLiteral("Eigenen Level machen"), 320, 304, 121, 25);
@@ -252,6 +255,7 @@ void TForm1::createTitlePanel()
     Panel2 = panel(m_stage);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Image6 = picture(Panel2, imagesets::titlePicture(), 8, 40, 800, 500);
+    Image6->setToolTip(tr("Titelbild: zum Starten klicken"));
     Label4 = label(Panel2, QStringLiteral("Tarnwick"), 344, 424, pixelFont(32, true), QColor(128, 0, 0));
     Label6 = label(Panel2, QStringLiteral("Zum Starten aufs Bild klicken"), 24, 519, font(), Qt::black);
     Label6->setFixedWidth(769);

@@ -24,7 +24,8 @@ CollectionChooser::CollectionChooser(std::vector<LevelCollection> collections, Q
     , m_details(new QLabel(this))
     , m_play(nullptr)
 {
-    setWindowTitle(QStringLiteral("Levelsammlung spielen"));
+    // The title names the game too, as task switchers show it apart from the game window.
+    setWindowTitle(tr("Levelsammlung spielen – Valdorien"));
     m_list->setMinimumWidth(220);
     m_levels->setViewMode(QListView::IconMode);
     m_levels->setIconSize(QSize(140, 104));

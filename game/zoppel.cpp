@@ -13,6 +13,7 @@
 #include "runtape.h"
 #include "screenscale.h"
 #include "settingsfile.h"
+#include "sound.h"
 #include "startoptions.h"
 #include "translations.h"
 
@@ -169,6 +170,7 @@ int programMain(int argc, char **argv)
     QApplication::setApplicationVersion(QStringLiteral(ZOPPEL_VERSION));
     // The desktop entry, and on Wayland the app id, by which the desktop knows the windows.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZOPPEL_APP_ID));
+    toolkit::nameSoundStreams();
     toolkit::useLanguage(*app, SettingsFile().languageChoice());
     toolkit::keepDialogsOnScreen(*app);
 

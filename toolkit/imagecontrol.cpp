@@ -2,6 +2,7 @@
 
 #include "sharpimage.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace toolkit {
@@ -23,6 +24,13 @@ void ImageControl::setStretch(bool on)
     m_stretch = on;
     m_sharp = QImage();
     update();
+}
+
+bool ImageControl::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTipChange)
+        setAccessibleName(toolTip());
+    return QWidget::event(event);
 }
 
 void ImageControl::paintEvent(QPaintEvent *)

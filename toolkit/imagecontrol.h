@@ -7,7 +7,8 @@ namespace toolkit {
 
 // A control that holds a picture and shows it: at its own size from the
 // top-left corner, or stretched over the whole control; sharp at every
-// screen factor.
+// screen factor. Having no text, it is named by its tooltip: whatever the
+// tooltip says is its accessible name too, so a screen reader reads it.
 class ImageControl : public QWidget
 {
     Q_OBJECT
@@ -21,6 +22,7 @@ public:
     void setStretch(bool on);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

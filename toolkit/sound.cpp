@@ -6,6 +6,7 @@
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
 #include <QMediaDevices>
 #include <QPointer>
@@ -158,6 +159,17 @@ bool soundAvailable()
 void setSound(Sound *replacement)
 {
     service().replace(replacement);
+}
+
+void nameSoundStreams()
+{
+    // Qt names its connection "QtPulseAudio:<process id>"; the OVERRIDE
+    // variables win over the name a program gives, the plain one only sets
+    // what nobody set. A program started from this one names itself anew.
+    qputenv("PULSE_PROP_OVERRIDE_application.name", QCoreApplication::applicationName().toUtf8());
+    qputenv("PULSE_PROP_OVERRIDE_application.icon_name", QGuiApplication::desktopFileName().toUtf8());
+    if (!qEnvironmentVariableIsSet("PULSE_PROP_media.role"))
+        qputenv("PULSE_PROP_media.role", "game");
 }
 
 } // namespace toolkit

@@ -33,4 +33,13 @@ bool soundAvailable();
 // Puts `replacement` in place (not owned); nullptr brings back the real sound.
 void setSound(Sound *replacement);
 
+// Names this program's sound stream for the sound server (PulseAudio, or
+// PipeWire's PulseAudio server), which mixers show: the application's name
+// (QCoreApplication::applicationName), its icon (the desktop file name) and
+// the media role "game" unless the environment already asks for another.
+// Qt Multimedia has no property for these; the server's client library reads
+// them from the environment when the connection opens, so this is called
+// before the first sound and before anything asks for sound devices.
+void nameSoundStreams();
+
 } // namespace toolkit

@@ -132,6 +132,20 @@
     </message>
 </context>
 <context>
+    <name>CollectionCheckDialog</name>
+    <message>
+        <source>Sammlung prüfen: %1 – UKO</source>
+        <translation>Check collection: %1 – UKO</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionChooser</name>
+    <message>
+        <source>Levelsammlung spielen – Valdorien</source>
+        <translation>Play a level collection – Valdorien</translation>
+    </message>
+</context>
+<context>
     <name>CollectionTexts</name>
     <message numerus="yes">
         <source>%1 und %n weitere</source>
@@ -1071,6 +1085,17 @@ More: %3 --help
     <message>
         <source>Einfügen: Teil %1 × %2 (X, Y kippen, Z dreht, Esc hört auf)</source>
         <translation>Paste: part %1 × %2 (X, Y flip, Z turns, Esc stops)</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Mäuse tauschen</source>
+        <translation>Swap the mice</translation>
+    </message>
+    <message>
+        <source>Titelbild: zum Starten klicken</source>
+        <translation>Title picture: click to start</translation>
     </message>
 </context>
 <context>
