@@ -17,7 +17,6 @@
 #include "runtape.h"
 #include "standardsetup.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -128,7 +127,6 @@ void TForm1::playOwnLevel()
     const QByteArray text = Memo1->lines().toBytes();
     ZweiSpieler = levelsequence::isTwoPlayerLevel(text);
     EinzelLevel = true;
-    QCoreApplication::processEvents();
     showField();
     startLevel();
 }
@@ -149,7 +147,6 @@ void TForm1::Button5Click()
         m_backdrop->hide();
     if (m_markerWindow)
         m_markerWindow->hide();
-    QCoreApplication::processEvents();
     const QPointer<TForm1> self(this);
     toolkit::programStart().start(toolkit::companionProgram(Programmverzeichnis, QStringLiteral("UKO")), {}, [self](bool) {
         if (self)
@@ -199,7 +196,6 @@ void TForm1::Timer2Timer()
 {
     if (Timer2Tag != 11) {
         Timer2Tag = 11;
-        QCoreApplication::processEvents();
         if (m_tape && m_tape->isReplaying()) {
             startReplay();
             return;

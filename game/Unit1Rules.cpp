@@ -13,7 +13,6 @@
 #include "runtape.h"
 #include "sound.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
@@ -62,9 +61,6 @@ void TForm1::Ereignis1Alle_Punkte_gesammelt(TMoveFigur *)
         stopDemo();
         return;
     }
-    // The field shows the last point gone before any message comes up: the
-    // engine step that took it has not shown its frame yet.
-    anim1->go();
     const levelsequence::AfterWin next = m_session.afterWin();
     if (next == levelsequence::AfterWin::EndProgram) {
         tapeRunEnded(replay::Ending::Won);
@@ -82,7 +78,6 @@ void TForm1::Ereignis1Alle_Punkte_gesammelt(TMoveFigur *)
         // Player 1 left the field during a run of the stock levels.
         runEnded(Levelnummer - 1);
     } else {
-        // Sets the new level up from inside the engine step that ended the old one.
         startLevel();
     }
 }
@@ -91,7 +86,6 @@ bool TForm1::nameWinnerAndLoadNext(levelsequence::AfterWin next)
 {
     Timer1->stop();
     toolkit::sound().play(gamerules::kWonSound, false);
-    QCoreApplication::processEvents();
     toolkit::dialogs().showMessage(this, levelsequence::winnerText(ZweiSpieler, Punkte1, Punkte2));
     toolkit::sound().play(gamerules::kAfterWinnerSound, true);
     Levelnummer += 1;

@@ -8,7 +8,6 @@
 #include "playsteering.h"
 #include "runtape.h"
 
-#include <QCoreApplication>
 #include <QTimer>
 
 void TForm1::Timer1Timer()
@@ -29,7 +28,6 @@ void TForm1::fieldLeft()
 {
     Timer1->stop();
     EinzelLevel = true;
-    QCoreApplication::processEvents();
     toolkit::dialogs().showMessage(this, QStringLiteral("Willkommen in Amerika, damit ist das Spiel zu ende."));
     tapeRunEnded(replay::Ending::LeftField);
     Ereignis1Alle_Punkte_gesammelt(nullptr);

@@ -520,6 +520,7 @@ void TMove::los()
     if (!m_model)
         return;
     const QPointer<TMove> self(this);
+    m_passFrom = {};
     if (!m_model->start) {
         try {
             placementPass();
@@ -535,6 +536,24 @@ void TMove::los()
         reportError(m_ereignis, failure::kIndirectMove, *this);
     }
     // A handler may have closed the window that held the engine or the model.
+    if (self && m_model)
+        m_model->go();
+}
+
+void TMove::resumeHeldStep()
+{
+    if (!m_held || !m_model)
+        return;
+    const QPointer<TMove> self(this);
+    m_passFrom = *m_held;
+    m_held.reset();
+    try {
+        movePass(self);
+    } catch (...) {
+        if (!self)
+            return;
+        reportError(m_ereignis, failure::kIndirectMove, *this);
+    }
     if (self && m_model)
         m_model->go();
 }
@@ -581,15 +600,24 @@ void TMove::placementPass()
 // left it, so a figure that moves on both axes slides along a wall.
 void TMove::movePass(const QPointer<TMove> &self)
 {
-    for (int n = 1; n <= kFiguren; ++n) {
-        if (!self)
-            return;
-        TMoveFigur &r = *m_records[size_t(n - 1)];
-        if (r.xBewegung != 0)
-            r.setX(wrapped(qint64(r.X()) + r.xBewegung));
-        if (!self)
-            return;
-        if (r.yBewegung != 0)
-            r.setY(wrapped(qint64(r.Y()) + r.yBewegung));
+    m_holding = false;
+    for (int n = m_passFrom.figure; n <= kFiguren; ++n) {
+        for (int axis = n == m_passFrom.figure ? m_passFrom.axis : 0; axis < 2; ++axis) {
+            if (!self)
+                return;
+            TMoveFigur &r = *m_records[size_t(n - 1)];
+            const qint32 motion = axis == 0 ? r.xBewegung : r.yBewegung;
+            if (motion == 0)
+                continue;
+            if (axis == 0)
+                r.setX(wrapped(qint64(r.X()) + motion));
+            else
+                r.setY(wrapped(qint64(r.Y()) + motion));
+            if (self && m_holding) {
+                m_holding = false;
+                m_held = axis == 0 ? PassPoint{n, 1} : PassPoint{n + 1, 0};
+                return;
+            }
+        }
     }
 }

@@ -135,6 +135,14 @@ public:
     // One engine step: the placement pass when the model's start is false,
     // the move pass, then the model's go.
     void los();
+    // Called by a handler during a step (the level's end): the move pass
+    // stops after the axis in hand, and the step shows its frame without the
+    // figures still to come. resumeHeldStep moves them, from where the pass
+    // stopped, over whatever level is set up by then, and shows the frame
+    // again; so a level can be set up between two engine steps and the
+    // figures still move as if it had been set up inside the step.
+    void holdStep() { m_holding = true; }
+    void resumeHeldStep();
     // Whichever of the two is nearer to target (sum of axis distances); first on a tie.
     TFigur *Naher(TFigur *first, TFigur *second, TFigur *target) const;
 
@@ -168,7 +176,17 @@ private:
     };
 
     void placementPass();
+    // Moves the figures from `from` on; stops where a handler holds the step.
     void movePass(const QPointer<TMove> &self);
+
+    // Where the move pass goes on: figure (1 … 20) and axis (0 x, 1 y).
+    struct PassPoint {
+        int figure = 1;
+        int axis = 0;
+    };
+    PassPoint m_passFrom;
+    std::optional<PassPoint> m_held;
+    bool m_holding = false;
 
     // Taken first, as the engine is made: the quiet period runs from here.
     quint32 m_createdAt;

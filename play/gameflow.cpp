@@ -1,6 +1,7 @@
 #include "gameflow.h"
 
 #include "Ereignis.h"
+#include "Move.h"
 #include "demoplayer.h"
 #include "runtape.h"
 
@@ -10,10 +11,16 @@ GameFlow::~GameFlow() = default;
 void GameFlow::attach(PlayModel &model, TMove &move, TEreignis &hub, FlowView &view)
 {
     m_session.attach(model, move);
+    m_move = &move;
     m_view = &view;
     hub.OnFigurenKollision = [this](TFigur *mover, TFigur *met) { m_view->callMade(m_session.meeting(mover, met)); };
     hub.OnPunkt_gesammelt = [this](TFigur *collector, qint32) { m_view->callMade(m_session.pointTaken(collector)); };
-    hub.OnAlle_Punkte_gesammelt = [this](TMoveFigur *) { m_view->levelWon(); };
+    // The level ends between two engine steps, never inside one: the step
+    // stops where it is and goes on once the level's end is applied.
+    hub.OnAlle_Punkte_gesammelt = [this](TMoveFigur *) {
+        m_levelWon = true;
+        m_move->holdStep();
+    };
 }
 
 void GameFlow::setTape(replay::Tape *tape)
@@ -54,5 +61,14 @@ GameFlow::Halt GameFlow::tick()
     m_session.steerChasers();
     if (!left)
         m_session.stepEngine();
+    // The figures the step had still to move make their move over the level
+    // set up by then, as they did when the next level was set up inside the
+    // step; so runs recorded then replay the same. A level taken by that
+    // move ends here too.
+    while (m_levelWon) {
+        m_levelWon = false;
+        m_view->levelWon();
+        m_move->resumeHeldStep();
+    }
     return Halt::None;
 }

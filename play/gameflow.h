@@ -28,7 +28,9 @@ public:
     // Player 1 has run out through a gap in the outer wall; the level is over
     // and the tick makes no engine step.
     virtual void fieldLeft() = 0;
-    // The level's last point was taken in this tick's engine step.
+    // The level's last point was taken in this tick's engine step. Told after
+    // the step has shown its frame; the view may end the level, set up the
+    // next one or end the run here.
     virtual void levelWon() = 0;
 };
 
@@ -70,13 +72,17 @@ public:
     };
     // One tick: the demo player's key, then the keys a recording has due,
     // then the field's gap (player 1 only), then the chasers steer and the
-    // engine steps while the level runs. A player's own key is pressed
-    // between two ticks through the session, as it comes.
+    // engine steps while the level runs, and last the level's end, if the
+    // step came to it. A player's own key is pressed between two ticks
+    // through the session, as it comes.
     Halt tick();
 
 private:
     GameSession m_session;
+    TMove *m_move = nullptr;
     FlowView *m_view = nullptr;
+    // The engine step in hand took the level's last point.
+    bool m_levelWon = false;
     replay::Tape *m_tape = nullptr;
     std::unique_ptr<demo::DemoPlayer> m_demo;
     qint64 m_demoTickLimit = 0;

@@ -396,6 +396,30 @@ TEST_F(TapedGame, AReplayThatHasNotWonByItsEndTickStopsThere)
     EXPECT_FALSE(form->Panel1->isHidden());
 }
 
+// Runs of the two-player sequence recorded while a level's end was handled
+// inside the engine step that took the last point, and the next level set
+// up there: the grey mouse, moving behind the black one, made the rest of
+// that step's move on the new level. They replay to the same end.
+class TwoPlayerRun : public TapedGame, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(TwoPlayerRun, RecordedWithTheLevelEndInsideTheStepReplaysTheSame)
+{
+    QString error;
+    const std::optional<replay::Recording> recorded = replay::readRecordingFile(fixture(GetParam()), &error);
+    ASSERT_TRUE(recorded) << error.toStdString();
+    ASSERT_EQ(recorded->levels.size(), 5u);
+    makeTapedWindow(std::make_unique<replay::Tape>(*recorded), {});
+    for (int i = 0; i < 100 && !m_tape->isFinished(); ++i)
+        form->Timer1Timer();
+    EXPECT_EQ(m_tape->end(), recorded->end);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replay, TwoPlayerRun,
+                         ::testing::Values("two_players_run_1.txt", "two_players_run_2.txt", "two_players_run_3.txt"),
+                         [](const auto &info) { return std::string("Run") + std::to_string(info.index + 1); });
+
 // Every kept run of a stock level, played back as an own level, ends in the
 // window exactly as it ends without one: the same tick, ending, scores and
 // points.

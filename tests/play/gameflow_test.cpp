@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -26,9 +27,15 @@ public:
         heard.push_back("call " + std::to_string(call.player) + " " + call.sound.toStdString());
     }
     void fieldLeft() override { heard.push_back("left"); }
-    void levelWon() override { heard.push_back("won"); }
+    void levelWon() override
+    {
+        heard.push_back("won");
+        if (onWon)
+            onWon();
+    }
 
     std::vector<std::string> heard;
+    std::function<void()> onWon;
 };
 
 class FlowTest : public ::testing::Test
@@ -49,7 +56,7 @@ protected:
         m_tape->levelStarted(level, QStringLiteral("eigen.lei"), false);
         core->startLevel();
     }
-    TFigur &mouse() { return *core->model->figur(1); }
+    TFigur &mouse(int player = 1) { return *core->model->figur(player); }
     void press(KeyMap::Action action) { flow.session().press({1, action}); }
 
     std::unique_ptr<replay::Tape> m_tape;
@@ -66,6 +73,31 @@ TEST_F(FlowTest, APointTakenIsReportedThenTheLevelsEnd)
         EXPECT_EQ(flow.tick(), GameFlow::Halt::None);
     EXPECT_EQ(view.heard, (std::vector<std::string>{"call 1 " + gamerules::kPointSound.toStdString(), "won"}));
     EXPECT_EQ(flow.session().score(1), gamerules::kPointValue);
+}
+
+// The next level is set up after the step that ended the last one, and the
+// figures that step had still to move (here the grey mouse, behind the black
+// one that took the point) make that move on the new level.
+TEST_F(FlowTest, TheNextLevelIsSetUpBetweenStepsAndTheStepsRestMovesOnIt)
+{
+    play({"11111111", "1S_00001", "1T000001", "11111111"});
+    flow.session().modes().twoPlayers = true;
+    press(KeyMap::Action::Right);
+    flow.session().press({2, KeyMap::Action::Right});
+    std::vector<qint32> atWon;
+    view.onWon = [&] {
+        // The step has shown its frame: both mice stand where it left them.
+        atWon = {mouse(1).x(), mouse(2).x()};
+        core->Memo1->setLines(toolkit::Lines({"11111111", "10S000_1", "10T00001", "11111111"}));
+        core->startLevel();
+    };
+    for (int i = 0; i < 5 && view.onWon && atWon.empty(); ++i)
+        flow.tick();
+    ASSERT_EQ(atWon, (std::vector<qint32>{30, 20})) << "player 2 had still to move";
+    // Set up on S and T at x = 40 and moved once by the new level's first step;
+    // then player 2 makes the move the ended step owed it.
+    EXPECT_EQ(mouse(1).x(), 50);
+    EXPECT_EQ(mouse(2).x(), 60);
 }
 
 // Player 1 out through the gap: the rest of the tick runs, the engine does
