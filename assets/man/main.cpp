@@ -1,10 +1,12 @@
 // Writes the man pages zoppel.6 and uko.6 from the programs' own --help
-// texts, with an English part, so the pages never tell another story.
+// texts, the German source and its English translation, so the pages never
+// tell another story than the programs.
 //   zoppel_manpages FOLDER VERSION
 #include "pages.h"
 #include "uko.h"
 #include "zoppel.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cstdio>
@@ -26,16 +28,23 @@ int main(int argc, char **argv)
         std::fputs("usage: zoppel_manpages FOLDER VERSION\n", stderr);
         return 2;
     }
+    // For the translation; it opens no window.
+    QCoreApplication app(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const QString version = QString::fromLocal8Bit(argv[2]);
     const struct {
         manpage::ProgramPage page;
-        QString help;
-    } programs[] = {{manpage::gamePage(), zoppel::help()}, {manpage::editorPage(), uko::help()}};
+        QString (*help)();
+    } programs[] = {{manpage::gamePage(), zoppel::help}, {manpage::editorPage(), uko::help}};
     for (const auto &program : programs) {
         const QString path = folder + QLatin1Char('/') + program.page.german.name + QStringLiteral(".6");
-        const QString page = manpage::manPage(program.page.german, program.help, program.page.english,
-                                              program.page.englishHelp, version);
+        const QString english = manpage::inEnglish(program.help);
+        if (english.isEmpty()) {
+            std::fputs("zoppel_manpages: the English translation is not linked in\n", stderr);
+            return 1;
+        }
+        const QString page =
+            manpage::manPage(program.page.german, program.help(), program.page.english, english, version);
         if (!write(path, page)) {
             std::fprintf(stderr, "zoppel_manpages: cannot write %s\n", qPrintable(path));
             return 1;

@@ -1,7 +1,9 @@
 #include "manpage.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTextStream>
+#include <QTranslator>
 
 namespace manpage {
 
@@ -85,6 +87,16 @@ QStringList switches(const HelpText &help)
             if (entry.term.startsWith(QLatin1Char('-')) || entry.term.startsWith(QLatin1Char('/')))
                 found << entry.term.section(QLatin1Char(' '), 0, 0);
     return found;
+}
+
+QString inEnglish(const std::function<QString()> &text)
+{
+    QTranslator english;
+    if (!english.load(QStringLiteral(":/i18n/zoppel_en.qm")) || !QCoreApplication::installTranslator(&english))
+        return {};
+    const QString translated = text();
+    QCoreApplication::removeTranslator(&english);
+    return translated;
 }
 
 QString roffText(const QString &text)

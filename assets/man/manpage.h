@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace manpage {
@@ -49,6 +50,11 @@ struct PageText {
 // the English help's sections as subsections.
 QString manPage(const PageText &page, const QString &german, const PageText &englishPage, const QString &english,
                 const QString &version);
+
+// What `text` gives under the programs' English translation (the resource
+// ":/i18n/zoppel_en.qm" linked in with the toolkit), for the English part of
+// a page. Needs the application object; empty when there is no translation.
+QString inEnglish(const std::function<QString()> &text);
 
 // `text` with the characters that roff reads as commands escaped.
 QString roffText(const QString &text);

@@ -4,13 +4,11 @@
 
 namespace manpage {
 
-// What each program's page says besides its German --help text: the NAME
-// line, the files, the references, and the English part, whose help text
-// has the shape of the German one and lists the same switches.
+// What each program's page says besides its --help text, in German and in
+// English: the NAME line, the files and the references.
 struct ProgramPage {
     PageText german;
     PageText english;
-    QString englishHelp;
 };
 
 ProgramPage gamePage();

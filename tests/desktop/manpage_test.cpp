@@ -1,6 +1,7 @@
 // The man pages are made from the programs' --help texts: the text is read
 // into its parts as written, roff's command characters are escaped, and the
-// English part lists the same switches and entries as the German help.
+// English part, from the translation, lists the same switches and entries as
+// the German help.
 #include "manpage.h"
 #include "pages.h"
 #include "uko.h"
@@ -84,8 +85,11 @@ class EnglishPart : public ::testing::TestWithParam<PageCase>
 
 TEST_P(EnglishPart, TellsWhatTheGermanHelpTells)
 {
+    const QString englishHelp = manpage::inEnglish(GetParam().help);
+    ASSERT_FALSE(englishHelp.isEmpty()) << "no English translation";
     const manpage::HelpText german = parseHelp(GetParam().help());
-    const manpage::HelpText english = parseHelp(GetParam().page().englishHelp);
+    const manpage::HelpText english = parseHelp(englishHelp);
+    EXPECT_NE(english.synopsis, german.synopsis);
     EXPECT_FALSE(manpage::switches(german).isEmpty());
     EXPECT_EQ(manpage::switches(english), manpage::switches(german));
     ASSERT_EQ(english.sections.size(), german.sections.size());
@@ -97,8 +101,8 @@ TEST_P(EnglishPart, TellsWhatTheGermanHelpTells)
 TEST_P(EnglishPart, PageHasEveryPart)
 {
     const manpage::ProgramPage page = GetParam().page();
-    const QString roff = manpage::manPage(page.german, GetParam().help(), page.english, page.englishHelp,
-                                          QStringLiteral("9.9"));
+    const QString roff = manpage::manPage(page.german, GetParam().help(), page.english,
+                                          manpage::inEnglish(GetParam().help), QStringLiteral("9.9"));
     for (const char *part : {".SH NAME\n", ".SH ÜBERSICHT\n", ".SH BESCHREIBUNG\n", ".SH OPTIONEN\n",
                              ".SH DATEIEN\n", ".SH \"SIEHE AUCH\"\n", ".SH ENGLISH\n", ".SS Options\n", " 9.9\""})
         EXPECT_TRUE(roff.contains(QString::fromUtf8(part))) << part;
