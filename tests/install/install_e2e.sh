@@ -93,6 +93,13 @@ game_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Valdorien$' | head -n1)
 [ -n "$window" ] || { cat "$work/game.log"; echo "FAIL: the game window did not appear"; exit 1; }
 
+# The menu entry knows the window by its class, as docks and task switchers
+# match an X11 window to its entry.
+wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/io.github.zoppel.Zoppel.desktop")
+[ -n "$wm_class" ] && [ "$wm_class" = "$entry_class" ] ||
+  fail "the window's class is '$wm_class', the menu entry expects '$entry_class'"
+
 # Twice 797 x 574: the program chose factor 2 from the screen.
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
 [ "$geometry" = "1594x1148" ] || fail "the window is $geometry, not twice its size"
