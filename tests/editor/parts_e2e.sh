@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Parts of a level with the real mouse and keys in a real X server: a room
 # of a stock level selected with "S" and a drag, copied with Ctrl+C, pasted
-# with Ctrl+V as the brush, turned with Z and laid elsewhere with a click;
+# with Ctrl+V as the brush, turned with Z, flipped with Y and laid
+# elsewhere with a click;
 # then a wall painted mirrored left-right ("Werkzeug → Spiegeln"), the level
 # saved with Ctrl+S and its file checked cell for cell against the same
 # operations worked out here. Then the largest level fitted with Ctrl+9 and
@@ -78,10 +79,11 @@ if [ -n "$shots" ]; then
   xdotool key ctrl+0
 fi
 
-# The copy as the brush, turned a quarter clockwise, laid with its middle
+# The copy as the brush, turned a quarter clockwise and flipped top to
+# bottom, laid with its middle
 # on column 5, line 5: 7 wide and 9 high, its top-left corner comes to
 # column 2, line 1.
-xdotool key ctrl+v z
+xdotool key ctrl+v z y
 xdotool mousemove --sync "$(cell_x 4)" "$(cell_y 4)"
 xdotool mousemove --sync "$(cell_x 5)" "$(cell_y 5)"
 xdotool click 1
@@ -104,6 +106,7 @@ import sys, time
 rows = [list(r) for r in open(sys.argv[1], "rb").read().decode().split("\r\n") if r]
 room = [r[13:22] for r in rows[9:16]]
 turned = [[room[len(room) - 1 - i][j] for i in range(len(room))] for j in range(len(room[0]))]
+turned.reverse()
 for i, r in enumerate(turned):
     rows[1 + i][2:2 + len(r)] = r
 rows[24][5] = rows[24][29] = "1"
