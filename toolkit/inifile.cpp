@@ -161,7 +161,8 @@ QByteArray encode(const QString &value)
     bool needsQuotes = false;
     bool escapeNextDigit = false;
     const QString text = value.startsWith(QLatin1Char('@')) ? QLatin1Char('@') + value : value;
-    for (const QChar ch : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
         const char16_t u = ch.unicode();
         if (u == ';' || u == ',' || u == '=')
             needsQuotes = true;
@@ -187,6 +188,9 @@ QByteArray encode(const QString &value)
             if (u < 0x20 || u == 0x7f) {
                 out += "\\x" + QByteArray::number(u, 16);
                 escapeNextDigit = true;
+            } else if (ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+                // A character beyond the first 65,536 is two halves, written as one.
+                out += text.mid(i++, 2).toUtf8();
             } else {
                 out += QString(ch).toUtf8();
             }

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(IniText, QSettingsForm,
                                            QStringLiteral("="), QStringLiteral("\\"), QStringLiteral("\""),
                                            QStringLiteral(" Leer "), QStringLiteral("Jörg „der Schnelle“"),
                                            QStringLiteral("@Variant"), QStringLiteral("Zeile\nund\tTab"),
-                                           QString()),
+                                           QString(), QStringLiteral("Maus \U0001F42D")),
                          [](const auto &info) { return "Value" + std::to_string(info.index); });
 
 TEST(IniText, ListsAsQSettingsWritesThem)
