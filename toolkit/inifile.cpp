@@ -108,17 +108,18 @@ struct ItemText {
     }
 };
 
-// A value that is no list is one string, where QSettings marks a few by
-// "@": "@Invalid()" stands for no value, and "@@" for a leading "@".
+// QSettings marks a few strings by "@": a value that is no list and reads
+// "@Invalid()" stands for no value, and "@@" for a leading "@" in any string,
+// a list's as well.
 void unmark(Decoded &value)
 {
-    if (value.list || value.items.size() != 1)
-        return;
-    QString &only = value.items.front();
-    if (only == QLatin1String("@Invalid()"))
+    if (!value.list && value.items.size() == 1 && value.items.front() == QLatin1String("@Invalid()")) {
         value.items.clear();
-    else if (only.startsWith(QLatin1String("@@")))
-        only.remove(0, 1);
+        return;
+    }
+    for (QString &item : value.items)
+        if (item.startsWith(QLatin1String("@@")))
+            item.remove(0, 1);
 }
 
 Decoded decode(const QByteArray &raw)

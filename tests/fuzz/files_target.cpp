@@ -134,9 +134,10 @@ void settingsFile(const QByteArray &bytes, const QDir &folder, fuzz::Choices &ch
                QStringLiteral("saved settings read back otherwise: %1 %2").arg(again.damage, again.problems.join(' ')));
 }
 
-// The state file's keys, and some any file may have.
+// The state file's keys, a key of no group (as a collection's index has
+// them; the programs name it without "General/") and one with subkeys.
 const std::array<QString, 5> kStateKeys = {QStringLiteral("Spiel/LetzterName"), QStringLiteral("Spiel/HilfeGezeigt"),
-                                           QStringLiteral("UKO/recentFiles"), QStringLiteral("General/x"),
+                                           QStringLiteral("UKO/recentFiles"), QStringLiteral("Name"),
                                            QStringLiteral("Spiel/Tasten/Spieler1/Hoch")};
 
 struct StateValues {

@@ -66,7 +66,9 @@ TEST(IniText, ListsAsQSettingsWritesThem)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.conf"));
-    const QStringList files = {QStringLiteral("/a/b.lei"), QStringLiteral("/c, d/e.lei"), QStringLiteral("/f.lei")};
+    // QSettings doubles a leading "@" in a list's strings too.
+    const QStringList files = {QStringLiteral("/a/b.lei"), QStringLiteral("@eins.lei"), QStringLiteral("/c, d/e.lei"),
+                               QStringLiteral("/f.lei")};
     {
         QSettings store(path, QSettings::IniFormat);
         store.setValue(QStringLiteral("UKO/recentFiles"), files);
