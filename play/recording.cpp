@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <sys/stat.h>
@@ -215,6 +216,10 @@ bool Parser::statement(const QByteArray &line)
         return false;
     if (line.trimmed().isEmpty() || line.startsWith('#'))
         return true;
+    // The game writes no control byte into a statement (see oneLine): one
+    // there is damage, and taken as it is it would not be written back so.
+    if (std::any_of(line.cbegin(), line.cend(), [](char c) { return uchar(c) < 0x20 || uchar(c) == 0x7f; }))
+        return fail(QCoreApplication::translate("Recording", "die Zeile enthält Steuerzeichen."));
     if (!m_sawMagic) {
         m_sawMagic = line == kMagic;
         if (!m_sawMagic && line.startsWith(kMagicName))

@@ -921,6 +921,13 @@ Your name:</translation>
     </message>
 </context>
 <context>
+    <name>Recording</name>
+    <message>
+        <source>die Zeile enthält Steuerzeichen.</source>
+        <translation>the line holds control characters.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Sprache</source>

@@ -114,6 +114,9 @@ const Damage kDamages[] = {
     {"ScoreTooLarge", "abgebrochen 0", "abgebrochen 99999999999", "„Ende“ braucht"},
     {"UnknownStatement", "Getauscht: nein", "Tempo: schnell", "unbekannte Angabe „Tempo“"},
     {"NoLevel", "Level: Vorrat 0123456789abcdef ein1.lev\n", "", "einen bis fünf Level"},
+    {"ControlByteInAName", "Getauscht: nein\n", QByteArray("Getauscht: nein\nEinstellung: Klug\0e=true\n", 41),
+     "Zeile 5: die Zeile enthält Steuerzeichen"},
+    {"TabInALevelName", "ein1.lev", "ein1\t.lev", "Steuerzeichen"},
     {"SequenceWithOwnText", "Level: Vorrat 0123456789abcdef ein1.lev\n",
      "Level: Text 0123456789abcdef x.lei\n| 1\n", "passt nicht zu seiner Prüfsumme"},
 };
