@@ -219,7 +219,7 @@ bool Parser::statement(const QByteArray &line)
     // The game writes no control byte into a statement (see oneLine): one
     // there is damage, and taken as it is it would not be written back so.
     if (std::any_of(line.cbegin(), line.cend(), [](char c) { return uchar(c) < 0x20 || uchar(c) == 0x7f; }))
-        return fail(QCoreApplication::translate("Recording", "die Zeile enthält Steuerzeichen."));
+        return fail(RecordingTexts::tr("die Zeile enthält Steuerzeichen."));
     if (!m_sawMagic) {
         m_sawMagic = line == kMagic;
         if (!m_sawMagic && line.startsWith(kMagicName))

@@ -912,19 +912,16 @@ Your name:</translation>
         <source>„%1“ ist die Level-Datei, die gespielt wird; die Aufzeichnung würde sie überschreiben. Bitte einen anderen Namen wählen.</source>
         <translation>“%1” is the level file being played; the recording would write over it. Please choose another name.</translation>
     </message>
+    <message>
+        <source>die Zeile enthält Steuerzeichen.</source>
+        <translation>the line holds control characters.</translation>
+    </message>
 </context>
 <context>
     <name>SaveFileTexts</name>
     <message>
         <source>Sie ist keine gewöhnliche Datei und wird nicht ersetzt.</source>
         <translation>It is not a regular file and is not replaced.</translation>
-    </message>
-</context>
-<context>
-    <name>Recording</name>
-    <message>
-        <source>die Zeile enthält Steuerzeichen.</source>
-        <translation>the line holds control characters.</translation>
     </message>
 </context>
 <context>
