@@ -41,9 +41,9 @@ QString brush(QSize size)
 
 QString points(int count)
 {
-    if (count <= Tanim::kMaxPunkte)
+    if (count <= Tanim::kMaxPoints)
         return StatusTexts::tr("Käse: %1").arg(count);
-    return StatusTexts::tr("Käse: %1, davon zählen %2").arg(count).arg(Tanim::kMaxPunkte);
+    return StatusTexts::tr("Käse: %1, davon zählen %2").arg(count).arg(Tanim::kMaxPoints);
 }
 
 QString modified(bool on)

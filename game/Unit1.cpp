@@ -288,7 +288,7 @@ void TForm1::setCompanionWindows(QWidget *marker, QWidget *backdrop)
     m_backdrop = backdrop;
 }
 
-TFigur *TForm1::figur(int n) const
+TFigur *TForm1::figure(int n) const
 {
     return anim1->figur(n);
 }

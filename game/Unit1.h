@@ -169,7 +169,7 @@ public:
     GameSession &session() { return m_session; }
 
     // Figure n and its movement record, counted from 1.
-    TFigur *figur(int n) const;
+    TFigur *figure(int n) const;
     TMoveFigur *FigurMove(int n) const;
 
     // The level text and the components that play it.

@@ -76,7 +76,7 @@ void TForm1::prepareFreshStart()
     m_collection.reset();
     m_session.modes().lastLevel = levelsequence::kStockLevels;
     for (int n : cast::kChasers)
-        figur(n)->anzeigen = false;
+        figure(n)->anzeigen = false;
     anim1->start = false;
     clearScores();
     m_session.levelStarted();

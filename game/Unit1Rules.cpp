@@ -19,7 +19,7 @@
 
 gamerules::FigureAt TForm1::figureAt() const
 {
-    return [this](int n) -> TFigur & { return *figur(n); };
+    return [this](int n) -> TFigur & { return *figure(n); };
 }
 
 void TForm1::Ereignis1FigurenKollision(TFigur *SenderFigur, TFigur *KollmitFigur)

@@ -40,7 +40,7 @@ void write(TFigur &f, Axis axis, qint32 v)
 PlayModel *readyModel(const TMove &engine)
 {
     PlayModel *model = engine.model();
-    if (!model || !model->hasLevel() || model->grose() < 1)
+    if (!model || !model->hasLevel() || model->cellSize() < 1)
         return nullptr;
     return model;
 }
@@ -49,7 +49,7 @@ PlayModel *readyModel(const TMove &engine)
 // holds it now and the engine's blocking table.
 bool blockedNow(const TMove &engine, const PlayModel &model, const TFigur &f)
 {
-    return Move::wallTest(model.lines(), engine.Kollisionen(), f.x(), f.y(), model.grose(),
+    return Move::wallTest(model.lines(), engine.Kollisionen(), f.x(), f.y(), model.cellSize(),
                           model.figureBox().width(), model.figureBox().height());
 }
 
@@ -86,10 +86,10 @@ TFigur *figureOf(const Step &step)
     return step.gone() ? nullptr : figureOf(*step.record);
 }
 
-qint32 currentGrose(const Step &step)
+qint32 currentCellSize(const Step &step)
 {
     const PlayModel *model = modelOf(step);
-    return model ? model->grose() : 0;
+    return model ? model->cellSize() : 0;
 }
 
 TEreignis *hubOf(const Step &step)
@@ -148,7 +148,7 @@ using Move::OriginScope;
 // handler changes the figures, so one scan between two events is enough.
 int nextFigureMet(const PlayModel &model, const TFigur &f, qint32 cellSize, int from)
 {
-    for (int k = from; k <= TMove::kFiguren; ++k) {
+    for (int k = from; k <= TMove::kFigureCount; ++k) {
         const TFigur *other = model.figur(k);
         if (!other)
             return 0;
@@ -162,9 +162,9 @@ int nextFigureMet(const PlayModel &model, const TFigur &f, qint32 cellSize, int 
 // figure now meets, in figure order, looking at both anew after each handler.
 void collisionTest(const Step &step)
 {
-    for (int k = 1; k <= TMove::kFiguren; ++k) {
+    for (int k = 1; k <= TMove::kFigureCount; ++k) {
         TFigur *f = figureOf(step);
-        const qint32 cellSize = currentGrose(step);
+        const qint32 cellSize = currentCellSize(step);
         if (!f || cellSize < 1)
             return;
         k = nextFigureMet(*modelOf(step), *f, cellSize, k);
@@ -180,7 +180,7 @@ void collisionTest(const Step &step)
 
 int usedEntries(const PlayModel &model)
 {
-    return std::clamp(model.Punktanzahl, 0, PlayModel::kMaxPunkte);
+    return std::clamp(model.Punktanzahl, 0, PlayModel::kMaxPoints);
 }
 
 bool allCollected(const PlayModel &model)
@@ -199,7 +199,7 @@ int nextPointUnder(const PlayModel &model, const TFigur &f, qint32 cellSize, int
 {
     // Read straight from the table: a large level's mice scan hundreds of
     // entries on every step.
-    const std::span<const TPunktEintrag, PlayModel::kMaxPunkte> points = model.points();
+    const std::span<const TPunktEintrag, PlayModel::kMaxPoints> points = model.points();
     const qint64 x = f.x();
     const qint64 y = f.y();
     for (int i = from; i <= last; ++i) {
@@ -222,7 +222,7 @@ void collectPoints(const Step &step, Axis axis)
     for (int i = 1; i <= n; ++i) {
         PlayModel *model = modelOf(step);
         TFigur *f = figureOf(step);
-        const qint32 cellSize = currentGrose(step);
+        const qint32 cellSize = currentCellSize(step);
         if (!model || !f || cellSize < 1)
             return;
         i = nextPointUnder(*model, *f, cellSize, i, n);
@@ -468,7 +468,7 @@ TMove::TMove(QObject *parent)
     : QObject(parent)
     , m_createdAt(toolkit::tickCount())
 {
-    for (int n = 1; n <= kFiguren; ++n)
+    for (int n = 1; n <= kFigureCount; ++n)
         m_records[size_t(n - 1)] = std::make_unique<TMoveFigur>(*this, n);
 }
 
@@ -480,7 +480,7 @@ void TMove::setModel(PlayModel *model)
     m_model = model;
 }
 
-void TMove::setEreignisKomponente(TEreignis *hub)
+void TMove::setEventHub(TEreignis *hub)
 {
     m_ereignis = hub;
 }
@@ -500,7 +500,7 @@ std::optional<QPoint> TMove::stepOrigin(int figure) const
 
 TMoveFigur *TMove::FigurMove(int n)
 {
-    return n >= 1 && n <= kFiguren ? m_records[size_t(n - 1)].get() : nullptr;
+    return n >= 1 && n <= kFigureCount ? m_records[size_t(n - 1)].get() : nullptr;
 }
 
 TFigur *TMove::Naher(TFigur *first, TFigur *second, TFigur *target) const
@@ -562,16 +562,16 @@ void TMove::placementPass()
 {
     PlayModel &model = *m_model;
     model.Punktanzahl = 0;
-    for (int n = 1; n <= kFiguren; ++n)
+    for (int n = 1; n <= kFigureCount; ++n)
         model.figur(n)->anzeigen = false;
     if (!model.hasLevel())
         throw PlacementFailure();
-    const qint32 cellSize = model.grose();
+    const qint32 cellSize = model.cellSize();
     const toolkit::Lines &lines = model.lines();
 
     // The records that each byte places, as a bit per record.
     std::array<quint32, 256> placedBy{};
-    for (int n = 1; n <= kFiguren; ++n) {
+    for (int n = 1; n <= kFigureCount; ++n) {
         const QByteArray letter = Move::text(m_records[size_t(n - 1)]->AutosetztenBuchstabe);
         if (!letter.isEmpty())
             placedBy[quint8(letter.front())] |= 1u << (n - 1);
@@ -583,7 +583,7 @@ void TMove::placementPass()
         const qint32 x = wrapped(qint64(m.column) * cellSize);
         const qint32 y = wrapped(qint64(m.line) * cellSize);
         const quint32 records = placedBy[quint8(lines.all()[size_t(m.line)][m.column])];
-        for (int n = 1; n <= kFiguren; ++n) {
+        for (int n = 1; n <= kFigureCount; ++n) {
             if (!(records & (1u << (n - 1))))
                 continue;
             TFigur &f = *model.figur(n);
@@ -601,7 +601,7 @@ void TMove::placementPass()
 void TMove::movePass(const QPointer<TMove> &self)
 {
     m_holding = false;
-    for (int n = m_passFrom.figure; n <= kFiguren; ++n) {
+    for (int n = m_passFrom.figure; n <= kFigureCount; ++n) {
         for (int axis = n == m_passFrom.figure ? m_passFrom.axis : 0; axis < 2; ++axis) {
             if (!self)
                 return;

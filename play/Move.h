@@ -127,7 +127,7 @@ class TMove : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int kFiguren = 20;
+    static constexpr int kFigureCount = 20;
 
     explicit TMove(QObject *parent = nullptr);
     ~TMove() override;
@@ -150,7 +150,7 @@ public:
     PlayModel *model() const { return m_model; }
     void setModel(PlayModel *model);
     TEreignis *EreignisKomponente() const { return m_ereignis; }
-    void setEreignisKomponente(TEreignis *hub);
+    void setEventHub(TEreignis *hub);
 
     // The table this engine's wall test reads.
     TKollAb &Kollisionen() { return m_kollisionen; }
@@ -194,5 +194,5 @@ private:
     QPointer<TEreignis> m_ereignis;
     TKollAb m_kollisionen;
     std::optional<StepOrigin> m_stepOrigin;
-    std::array<std::unique_ptr<TMoveFigur>, kFiguren> m_records;
+    std::array<std::unique_ptr<TMoveFigur>, kFigureCount> m_records;
 };

@@ -42,7 +42,7 @@ bool runsInto(qint64 x, qint64 y, qint64 tx, qint64 ty, const TFigur &door, qint
 std::vector<paths::Cell> closedDoorCells(const PlayModel &model)
 {
     std::vector<paths::Cell> cells;
-    const qint32 cellSize = model.grose();
+    const qint32 cellSize = model.cellSize();
     for (const TFigur *door : closedDoors(model))
         cells.push_back(paths::cellAt(door->x(), door->y(), cellSize));
     return cells;
@@ -55,7 +55,7 @@ bool wayOpen(const TMoveFigur &record, Motion motion)
     const TFigur *f = model ? model->figur(record.Nummer()) : nullptr;
     if (!f || !model->hasLevel())
         return false;
-    const qint32 cellSize = model->grose();
+    const qint32 cellSize = model->cellSize();
     const qint64 tx = qint64(f->x()) + motion.x;
     const qint64 ty = qint64(f->y()) + motion.y;
     if (Move::wallTest(model->lines(), engine.Kollisionen(), tx, ty, cellSize,
@@ -69,7 +69,7 @@ bool wayOpen(const TMoveFigur &record, Motion motion)
 paths::Passable passable(const TMove &engine, bool throughClosedDoors)
 {
     const PlayModel *model = engine.model();
-    const qint32 cellSize = model ? model->grose() : 0;
+    const qint32 cellSize = model ? model->cellSize() : 0;
     if (!model || !model->hasLevel() || cellSize < 1)
         return [](paths::Cell) { return false; };
     paths::Passable walls = paths::byWallTest(model->lines(), engine.Kollisionen(), cellSize);

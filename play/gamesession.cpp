@@ -136,7 +136,7 @@ GameSession::Call GameSession::pointTaken(TFigur *collector)
 
 int GameSession::number(const TFigur *f) const
 {
-    for (int n = 1; n <= PlayModel::kFiguren; ++n)
+    for (int n = 1; n <= PlayModel::kFigureCount; ++n)
         if (m_model->figur(n) == f)
             return n;
     return 0;

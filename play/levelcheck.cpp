@@ -13,7 +13,7 @@ namespace levelcheck {
 
 namespace {
 
-constexpr int kGrose = level::kCellSize;
+constexpr int kCell = level::kCellSize;
 constexpr int kStep = level::kPlayerStep;
 
 bool isWall(std::optional<char> c)
@@ -37,12 +37,12 @@ struct State {
 
 bool meets(QPoint a, QPoint b)
 {
-    return Move::overlaps(a.x(), a.y(), b.x(), b.y(), level::kMeetingMargin, kGrose);
+    return Move::overlaps(a.x(), a.y(), b.x(), b.y(), level::kMeetingMargin, kCell);
 }
 
 QPoint pixels(Cell c)
 {
-    return {c.column * kGrose, c.line * kGrose};
+    return {c.column * kCell, c.line * kCell};
 }
 
 // The doors of a level and their levers, as the search sees them.
@@ -97,8 +97,8 @@ public:
     template <typename Collect>
     void forEachPointUnder(QPoint p, Collect collect) const
     {
-        for (int line = cellBelow(p.y() - kGrose + 1); line <= cellBelow(p.y() + kGrose - 1); ++line)
-            for (int column = cellBelow(p.x() - kGrose + 1); column <= cellBelow(p.x() + kGrose - 1); ++column)
+        for (int line = cellBelow(p.y() - kCell + 1); line <= cellBelow(p.y() + kCell - 1); ++line)
+            for (int column = cellBelow(p.x() - kCell + 1); column <= cellBelow(p.x() + kCell - 1); ++column)
                 if (column >= 0 && column < m_columns && line >= 0 && line < m_lines
                     && m_point[index(column, line)] != kNone)
                     collect(size_t(m_point[index(column, line)]));
@@ -107,7 +107,7 @@ public:
 private:
     static constexpr int kNone = -1;
 
-    static int cellBelow(int pixel) { return pixel >= 0 ? pixel / kGrose : -((-pixel + kGrose - 1) / kGrose); }
+    static int cellBelow(int pixel) { return pixel >= 0 ? pixel / kCell : -((-pixel + kCell - 1) / kCell); }
     size_t index(int column, int line) const { return size_t(line) * size_t(m_columns) + size_t(column); }
 
     int m_columns;
@@ -199,15 +199,15 @@ std::vector<Cell> unreachablePoints(const toolkit::Lines &level)
     const Doors doors(level);
     const PointGrid grid(level, points);
     const TKollAb walls = TKollAb::standardWalls();
-    const int width = level.width() * kGrose;
-    const int height = level.count() * kGrose;
+    const int width = level.width() * kCell;
+    const int height = level.count() * kCell;
     Positions seen(width, height);
     std::deque<State> queue;
     auto visit = [&](State s) {
         if (seen.insert(s))
             queue.push_back(s);
     };
-    visit({start->column * kGrose, start->line * kGrose, 0});
+    visit({start->column * kCell, start->line * kCell, 0});
     std::vector<bool> collected(points.size(), false);
     while (!queue.empty()) {
         const State s = queue.front();
@@ -224,7 +224,7 @@ std::vector<Cell> unreachablePoints(const toolkit::Lines &level)
         const QPoint steps[] = {{kStep, 0}, {-kStep, 0}, {0, kStep}, {0, -kStep}};
         for (const QPoint &step : steps) {
             const QPoint next = here + step;
-            if (!Move::wallTest(level, walls, next.x(), next.y(), kGrose, kGrose, kGrose)
+            if (!Move::wallTest(level, walls, next.x(), next.y(), kCell, kCell, kCell)
                 && !doors.closedAt(next, s.flipped))
                 visit({next.x(), next.y(), s.flipped});
         }
@@ -307,13 +307,13 @@ void addPointProblems(QStringList &out, const toolkit::Lines &level, const QByte
     }
     // The point table holds the first points in scan order; the level is won
     // when those are taken, whatever cheese is left.
-    if (points.size() > size_t(PlayModel::kMaxPunkte)) {
-        const Cell &first = points[size_t(PlayModel::kMaxPunkte)];
+    if (points.size() > size_t(PlayModel::kMaxPoints)) {
+        const Cell &first = points[size_t(PlayModel::kMaxPoints)];
         out << QStringLiteral("Der Level hat %1 Käse, das Spiel zählt nur die ersten %2 (Spalte für Spalte von links): "
                               "%3 Käse zählen nicht, der erste davon in Zeile %4, Spalte %5.")
                    .arg(points.size())
-                   .arg(PlayModel::kMaxPunkte)
-                   .arg(points.size() - size_t(PlayModel::kMaxPunkte))
+                   .arg(PlayModel::kMaxPoints)
+                   .arg(points.size() - size_t(PlayModel::kMaxPoints))
                    .arg(first.line + 1)
                    .arg(first.column + 1);
     }

@@ -49,12 +49,12 @@ void PathChasers::steer(TMoveFigur &record, qint32 x, qint32 y, bool throughClos
     const TMove &engine = record.engine();
     const PlayModel *model = engine.model();
     const TFigur *f = model ? model->figur(record.Nummer()) : nullptr;
-    if (!f || !model->hasLevel() || model->grose() < 1) {
+    if (!f || !model->hasLevel() || model->cellSize() < 1) {
         record.xyintelmove(x, y);
         return;
     }
     checkLevel(engine);
-    const qint32 cellSize = model->grose();
+    const qint32 cellSize = model->cellSize();
     const paths::Cell from = paths::cellAt(f->x(), f->y(), cellSize);
     const std::optional<paths::Cell> next =
         pathsTo(engine, paths::cellAt(x, y, cellSize), throughClosedDoors).towardsOrigin(from);

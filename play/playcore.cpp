@@ -12,7 +12,7 @@ PlayCore::PlayCore(PlayModel *playModel, Events events, QObject *parent)
 {
     Memo1 = new toolkit::Memo(this);
     model->setLevelText(Memo1);
-    model->setGrose(level::kCellSize);
+    model->setCellSize(level::kCellSize);
     if (events == Events::Reported) {
         Ereignis1 = new TEreignis(this);
         Ereignis1->setObjectName(QStringLiteral("Ereignis1"));
@@ -20,7 +20,7 @@ PlayCore::PlayCore(PlayModel *playModel, Events events, QObject *parent)
     Move1 = new TMove(this);
     Move1->setObjectName(QStringLiteral("Move1"));
     Move1->setModel(model);
-    Move1->setEreignisKomponente(Ereignis1);
+    Move1->setEventHub(Ereignis1);
 }
 
 // The engine goes first, while the model it acts on still stands.

@@ -18,7 +18,7 @@ const toolkit::Lines &PlayModel::lines() const
     return m_levelText ? m_levelText->lines() : none;
 }
 
-void PlayModel::setGrose(qint32 v)
+void PlayModel::setCellSize(qint32 v)
 {
     if (v > 0)
         m_cellSize = v;
@@ -26,12 +26,12 @@ void PlayModel::setGrose(qint32 v)
 
 TFigur *PlayModel::figur(int n)
 {
-    return n >= 1 && n <= kFiguren ? &m_figures[size_t(n - 1)] : nullptr;
+    return n >= 1 && n <= kFigureCount ? &m_figures[size_t(n - 1)] : nullptr;
 }
 
 const TFigur *PlayModel::figur(int n) const
 {
-    return n >= 1 && n <= kFiguren ? &m_figures[size_t(n - 1)] : nullptr;
+    return n >= 1 && n <= kFigureCount ? &m_figures[size_t(n - 1)] : nullptr;
 }
 
 void PlayModel::moveByOwnMotion(int n)
@@ -44,13 +44,13 @@ void PlayModel::moveByOwnMotion(int n)
 
 void PlayModel::SetGef(int i, qint32 v)
 {
-    if (i >= 1 && i <= kMaxPunkte)
+    if (i >= 1 && i <= kMaxPoints)
         m_points[size_t(i - 1)].Gef = v;
 }
 
 TPunktEintrag PlayModel::GetPunkt(int i) const
 {
-    return i >= 1 && i <= kMaxPunkte ? m_points[size_t(i - 1)] : TPunktEintrag{};
+    return i >= 1 && i <= kMaxPoints ? m_points[size_t(i - 1)] : TPunktEintrag{};
 }
 
 QByteArray PlayModel::PunktZeichen() const
@@ -100,7 +100,7 @@ void PlayModel::scanPoints()
     Punktanzahl = std::max(Punktanzahl, 0);
     for (const level::Cell &cell : found) {
         // A level with more points than the table holds keeps the first ones.
-        if (Punktanzahl >= kMaxPunkte)
+        if (Punktanzahl >= kMaxPoints)
             break;
         ++Punktanzahl;
         m_points[size_t(Punktanzahl - 1)] = {cell.column * m_cellSize, cell.line * m_cellSize, 0};

@@ -50,8 +50,8 @@ class PlayModel : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int kFiguren = 20;
-    static constexpr int kMaxPunkte = 1000;
+    static constexpr int kFigureCount = 20;
+    static constexpr int kMaxPoints = 1000;
     // Only the first nine figures have a direct motion of their own, applied
     // once per frame.
     static constexpr int kOwnMotionFigures = 9;
@@ -71,8 +71,8 @@ public:
     const toolkit::Lines &lines() const;
 
     // The cell size in pixels; only sizes above 0 are taken.
-    qint32 grose() const { return m_cellSize; }
-    void setGrose(qint32 v);
+    qint32 cellSize() const { return m_cellSize; }
+    void setCellSize(qint32 v);
     // The box a figure fills, the size of its pictures: the wall test probes
     // its corners.
     QSize figureBox() const { return m_figureBox; }
@@ -95,7 +95,7 @@ public:
     void SetGef(int i, qint32 v);
     TPunktEintrag GetPunkt(int i) const;
     // The whole table, entry i at [i − 1], for scans over many entries.
-    std::span<const TPunktEintrag, kMaxPunkte> points() const { return m_points; }
+    std::span<const TPunktEintrag, kMaxPoints> points() const { return m_points; }
     // The one-character text that marks a point, empty for `keine`.
     QByteArray PunktZeichen() const;
 
@@ -113,6 +113,6 @@ private:
     QSize m_figureBox{20, 20};
     QSize m_fieldSize;
     PlayView *m_view = nullptr;
-    std::array<TFigur, kFiguren> m_figures{};
-    std::array<TPunktEintrag, kMaxPunkte> m_points{};
+    std::array<TFigur, kFigureCount> m_figures{};
+    std::array<TPunktEintrag, kMaxPoints> m_points{};
 };

@@ -15,7 +15,7 @@ const cast::Layout &layoutOf(const cast::Figure &f, SetupFor program)
 // keep all zero.
 void setUpFigures(PlayModel &model, SetupFor program)
 {
-    for (int n = 1; n <= PlayModel::kFiguren; ++n) {
+    for (int n = 1; n <= PlayModel::kFigureCount; ++n) {
         TFigur &f = *model.figur(n);
         f = TFigur();
         const cast::Figure *member = cast::figure(n);
@@ -45,7 +45,7 @@ void setUpModel(PlayModel &model, SetupFor program)
 void resetFigures(PlayModel &model, TMove &move, SetupFor program)
 {
     setUpFigures(model, program);
-    for (int n = 1; n <= TMove::kFiguren; ++n) {
+    for (int n = 1; n <= TMove::kFigureCount; ++n) {
         move.FigurMove(n)->xBewegung = 0;
         move.FigurMove(n)->yBewegung = 0;
     }
@@ -57,7 +57,7 @@ void setUpEngine(TMove &move, SetupFor program)
         move.Kollisionen().setZahl(digit - '0', level::isWall(digit));
     for (char letter = 'A'; letter <= 'Z'; ++letter)
         move.Kollisionen().setBuch(letter, false);
-    for (int n = 1; n <= TMove::kFiguren; ++n) {
+    for (int n = 1; n <= TMove::kFigureCount; ++n) {
         TMoveFigur &r = *move.FigurMove(n);
         const cast::Figure *member = cast::figure(n);
         const cast::Steering s = member ? layoutOf(*member, program).steering : cast::Steering{};

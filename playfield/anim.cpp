@@ -240,7 +240,7 @@ QRect Tanim::keptArea(const QRect &shown, QPoint motion) const
     // Sixteen cells of margin along each axis, most of them where the view
     // is heading: a view gliding after a mouse needs a new area every
     // fourteen cells or so, and then mostly reuses the old one's picture.
-    const int cell = std::max(1, m_model.grose());
+    const int cell = std::max(1, m_model.cellSize());
     auto margins = [cell](int towards) {
         const int ahead = towards == 0 ? 8 : 14;
         const int behind = 16 - ahead;
@@ -263,7 +263,7 @@ QRect Tanim::keptArea(const QRect &shown, QPoint motion) const
 
 void Tanim::placeSprites()
 {
-    for (int n = 1; n <= kFiguren; ++n) {
+    for (int n = 1; n <= kFigureCount; ++n) {
         m_model.moveByOwnMotion(n);
         const TFigur &f = *m_model.figur(n);
         playfield::SpritePlace &place = m_figurePlaces[size_t(n - 1)];
@@ -275,7 +275,7 @@ void Tanim::placeSprites()
             throw FrameFailure();
         place = {f.bild + f.animation, QPoint(f.x(), f.y())};
     }
-    const int count = std::clamp(Punktanzahl, 0, int(kMaxPunkte));
+    const int count = std::clamp(Punktanzahl, 0, int(kMaxPoints));
     if (count > 0 && !ImageList)
         throw FrameFailure();
     m_pointPlaces.resize(size_t(count));

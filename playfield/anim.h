@@ -33,8 +33,8 @@ class Tanim : public QWidget, private PlayView
     PlayModel m_model;
 
 public:
-    static constexpr int kFiguren = PlayModel::kFiguren;
-    static constexpr int kMaxPunkte = PlayModel::kMaxPunkte;
+    static constexpr int kFigureCount = PlayModel::kFigureCount;
+    static constexpr int kMaxPoints = PlayModel::kMaxPoints;
 
     explicit Tanim(QWidget *parent = nullptr);
     ~Tanim() override;
@@ -120,7 +120,7 @@ private:
 
     // Mutable: the frame is composed part by part as it is read or painted.
     mutable playfield::KeptFrame m_kept;
-    std::array<playfield::SpritePlace, kFiguren> m_figurePlaces{};
+    std::array<playfield::SpritePlace, kFigureCount> m_figurePlaces{};
     std::vector<playfield::SpritePlace> m_pointPlaces;
     bool m_drawing = true;
 

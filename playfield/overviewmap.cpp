@@ -44,7 +44,7 @@ void OverviewMap::takeLevel()
         return;
     }
     const toolkit::Lines &lines = text->lines();
-    m_cellSize = std::max(1, m_field->model().grose());
+    m_cellSize = std::max(1, m_field->model().cellSize());
     m_walls = QImage(lines.width(), lines.count(), QImage::Format_RGB32);
     for (int r = 0; r < lines.count(); ++r) {
         auto *row = reinterpret_cast<QRgb *>(m_walls.scanLine(r));
@@ -60,7 +60,7 @@ void OverviewMap::takeFrame()
     if (!m_field || m_walls.isNull() || !isVisible())
         return;
     m_picture = m_walls.copy();
-    const int count = std::clamp(m_field->Punktanzahl, 0, int(Tanim::kMaxPunkte));
+    const int count = std::clamp(m_field->Punktanzahl, 0, int(Tanim::kMaxPoints));
     for (int i = 1; i <= count; ++i) {
         const TPunktEintrag p = m_field->GetPunkt(i);
         const QPoint cell(p.x / m_cellSize, p.y / m_cellSize);

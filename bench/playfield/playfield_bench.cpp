@@ -170,7 +170,7 @@ struct GameTick {
         p.hub.OnPunkt_gesammelt = [this](TFigur *, qint32) { ++points; };
         p.hub.OnFigurenKollision = [this](TFigur *sender, TFigur *other) {
             ++catches;
-            for (int n = 1; n <= TMove::kFiguren; ++n)
+            for (int n = 1; n <= TMove::kFigureCount; ++n)
                 if (p.anim1->figur(n) == sender || p.anim1->figur(n) == other)
                     p.move1.FigurMove(n)->Autosetzen();
         };
@@ -264,7 +264,7 @@ void BM_FrameFromNothing(benchmark::State &state)
     GamePlayfield p;
     showTwelveFigures(p);
     std::vector<playfield::SpritePlace> figures;
-    for (int n = 1; n <= Tanim::kFiguren; ++n) {
+    for (int n = 1; n <= Tanim::kFigureCount; ++n) {
         const TFigur &f = *p.anim1->figur(n);
         figures.push_back({f.anzeigen ? f.bild + f.animation : -1, QPoint(f.x(), f.y())});
     }

@@ -190,7 +190,7 @@ TEST_F(PlayfieldTest, AllPointsEventComesOnceAfterTheLastPointFromTheRecord)
 TEST_F(PlayfieldTest, WithoutAHubPointsAreStillMarked)
 {
     startLevel({"_0"});
-    move1.setEreignisKomponente(nullptr);
+    move1.setEventHub(nullptr);
     fig(1).Punkteschnappen = true;
     fig(1).FigurKollisionen = true;
     standAt(1, 20, 0);
@@ -342,7 +342,7 @@ TEST_P(QuietPeriod, StepsDoNothingForTheFirst100ms)
     clock.set(c.created);
     TMove newer; // its creation starts its quiet period
     newer.setModel(&model1);
-    newer.setEreignisKomponente(&hub);
+    newer.setEventHub(&hub);
     clock.set(c.created + 100);
     startLevel({"_0"});
     fig(1).Punkteschnappen = true;

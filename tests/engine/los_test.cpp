@@ -137,7 +137,7 @@ TEST_F(PlayfieldTest, EngineDestroyedByAHandlerEndsItsStep)
 {
     auto *engine = new TMove;
     engine->setModel(&model1);
-    engine->setEreignisKomponente(&hub);
+    engine->setEventHub(&hub);
     engine->Kollisionen().setZahl(1, true);
     clock.advance(100);
     startLevel({"_0", "00"});

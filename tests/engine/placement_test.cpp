@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Placement, ::testing::ValuesIn(kPlacementCases),
 
 TEST_F(PlayfieldTest, BuiltinLevelPlacesTheSixFiguresWithLetters)
 {
-    for (int n = 1; n <= TMove::kFiguren; ++n)
+    for (int n = 1; n <= TMove::kFigureCount; ++n)
         fig(n).anzeigen = true;
     startLevel(builtinLevel().all());
 
@@ -65,7 +65,7 @@ TEST_F(PlayfieldTest, BuiltinLevelPlacesTheSixFiguresWithLetters)
         EXPECT_EQ(fig(e.figure).x(), e.x) << e.figure;
         EXPECT_EQ(fig(e.figure).y(), e.y) << e.figure;
     }
-    for (int n = 7; n <= TMove::kFiguren; ++n)
+    for (int n = 7; n <= TMove::kFigureCount; ++n)
         EXPECT_FALSE(fig(n).anzeigen) << n;
     EXPECT_EQ(model1.Punktanzahl, 84);
     EXPECT_EQ(memo.lines(), builtinLevel()); // the letters stay in the text

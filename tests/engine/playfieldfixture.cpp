@@ -8,7 +8,7 @@ PlayfieldTest::PlayfieldTest()
     model1.Punktanimation = 13;
     setUpEngine(move1, SetupFor::Game);
     // Steering is switched on by the tests that steer.
-    for (int n = 1; n <= TMove::kFiguren; ++n)
+    for (int n = 1; n <= TMove::kFigureCount; ++n)
         rec(n).Intelligenz = 0;
 
     hub.OnPunkt_gesammelt = [this](TFigur *f, qint32 i) {
@@ -44,7 +44,7 @@ void PlayfieldTest::standAt(int n, qint32 x, qint32 y)
 
 int PlayfieldTest::numberOf(const TFigur *f) const
 {
-    for (int n = 1; n <= PlayModel::kFiguren; ++n)
+    for (int n = 1; n <= PlayModel::kFigureCount; ++n)
         if (model1.figur(n) == f)
             return n;
     return 0;

@@ -30,7 +30,7 @@ protected:
     TMoveFigur &otherRec(int n) { return *other->Move1->FigurMove(n); }
     int otherNumber(const TFigur *f) const
     {
-        for (int n = 1; n <= PlayModel::kFiguren; ++n)
+        for (int n = 1; n <= PlayModel::kFigureCount; ++n)
             if (other->model->figur(n) == f)
                 return n;
         return 0;

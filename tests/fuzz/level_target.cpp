@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kGrose = level::kCellSize;
+constexpr int kCell = level::kCellSize;
 constexpr int kSteps = 300;
 
 struct Direction {
@@ -70,7 +70,7 @@ private:
     void steer(fuzz::Choices &choices)
     {
         const Tanim &anim1 = anim();
-        for (int n = 1; n <= TMove::kFiguren; ++n) {
+        for (int n = 1; n <= TMove::kFigureCount; ++n) {
             TMoveFigur &r = record(n);
             if (choices.chance(20)) {
                 const Direction d = kDirections[size_t(choices.below(int(kDirections.size())))];
@@ -89,7 +89,7 @@ private:
 
     int numberOf(const TFigur *f) const
     {
-        for (int n = 1; n <= Tanim::kFiguren; ++n)
+        for (int n = 1; n <= Tanim::kFigureCount; ++n)
             if (anim().figur(n) == f)
                 return n;
         return 0;
@@ -121,13 +121,13 @@ private:
 void checkSetUp(const LevelRun &run, const toolkit::Lines &level)
 {
     const std::vector<levelcheck::Cell> points = levelcheck::pointCells(level);
-    const int expected = std::min<int>(int(points.size()), Tanim::kMaxPunkte);
+    const int expected = std::min<int>(int(points.size()), Tanim::kMaxPoints);
     FUZZ_CHECK(run.anim().Punktanzahl == expected,
                QStringLiteral("%1 points in the table, %2 in the level").arg(run.anim().Punktanzahl).arg(expected));
     for (int i = 1; i <= expected; ++i) {
         const TPunktEintrag p = run.anim().GetPunkt(i);
         const levelcheck::Cell c = points[size_t(i - 1)];
-        FUZZ_CHECK(p.x == c.column * kGrose && p.y == c.line * kGrose && p.Gef == 0,
+        FUZZ_CHECK(p.x == c.column * kCell && p.y == c.line * kCell && p.Gef == 0,
                    QStringLiteral("point %1 is not at column %2, line %3").arg(i).arg(c.column).arg(c.line));
     }
     for (int n = 1; n <= cast::kCount; ++n) {
@@ -136,7 +136,7 @@ void checkSetUp(const LevelRun &run, const toolkit::Lines &level)
         const TFigur &f = *run.anim().figur(n);
         FUZZ_CHECK(f.anzeigen == cell.has_value(), QStringLiteral("figure %1 shown without its letter").arg(n));
         if (cell)
-            FUZZ_CHECK(f.x() == cell->column * kGrose && f.y() == cell->line * kGrose,
+            FUZZ_CHECK(f.x() == cell->column * kCell && f.y() == cell->line * kCell,
                        QStringLiteral("figure %1 is not on its letter").arg(n));
     }
 }
@@ -156,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     LevelRun run(level);
     run.start();
     checkSetUp(run, level);
-    const QSize expected(level.width() * kGrose, level.count() * kGrose);
+    const QSize expected(level.width() * kCell, level.count() * kCell);
     FUZZ_CHECK(run.anim().size() == expected, QStringLiteral("playfield of another size than the level"));
     run.run(choices);
 

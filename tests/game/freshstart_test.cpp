@@ -29,8 +29,8 @@ public:
     QStringList figures() const
     {
         QStringList lines;
-        for (int n = 1; n <= Tanim::kFiguren; ++n) {
-            const TFigur &g = *form->figur(n);
+        for (int n = 1; n <= Tanim::kFigureCount; ++n) {
+            const TFigur &g = *form->figure(n);
             const TMoveFigur &m = *form->FigurMove(n);
             lines << QStringLiteral("%1: at %2,%3 was %4,%5 start %6,%7 faces %8 used %9 picture %10+%11 "
                                     "shown %12 %13 %14 moves %15,%16 %17,%18")

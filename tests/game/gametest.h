@@ -139,7 +139,7 @@ protected:
         return done();
     }
 
-    TFigur &f(int n) { return *form->figur(n); }
+    TFigur &f(int n) { return *form->figure(n); }
     // Player 1's mouse takes `count` points, as the engine reports them.
     void takePoints(int count)
     {

@@ -227,7 +227,7 @@ QImage composedFromNothing(const Tanim &anim, const QImage &background, const to
     frame.fill(Qt::white);
     QPainter painter(&frame);
     painter.drawImage(0, 0, background);
-    for (int n = 1; n <= Tanim::kFiguren; ++n) {
+    for (int n = 1; n <= Tanim::kFigureCount; ++n) {
         const TFigur &f = *anim.figur(n);
         if (f.anzeigen)
             sprites.draw(painter, f.x(), f.y(), f.bild + f.animation);
@@ -271,7 +271,7 @@ TEST_F(AnimTest, AfterRandomTicksTheKeptFrameIsTheFrameFromNothing)
     auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
     for (int tick = 0; tick < 300; ++tick) {
         for (int changes = pick(0, 6); changes > 0; --changes) {
-            TFigur &f = *anim1.figur(pick(1, Tanim::kFiguren));
+            TFigur &f = *anim1.figur(pick(1, Tanim::kFigureCount));
             switch (pick(0, 4)) {
             case 0: f.setX(f.x() + pick(-10, 10)); f.setY(f.y() + pick(-10, 10)); break;
             case 1: f.setX(pick(-30, 720)); f.setY(pick(-30, 540)); break;
