@@ -309,7 +309,7 @@ void TForm1::endPlayTest()
     Timer1->stop();
     m_stockRun = false;
     tapeRunEnded(replay::Ending::Aborted);
-    resetLevel();
+    m_flow.resetLevel();
     Panel1->show();
     emit quitRequested();
 }

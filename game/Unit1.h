@@ -158,7 +158,7 @@ public:
     void chooseCollection();
     void playCollection(const LevelCollection &collection);
     // The collection being played, if any.
-    const std::optional<LevelCollection> &collection() const { return m_collection; }
+    const std::optional<LevelCollection> &collection() const { return m_flow.collection(); }
     // "Sammlungen" in the game's data folder.
     static QString collectionsFolder();
     // The high-score table of a collection, beside the game's own.
@@ -221,7 +221,7 @@ public:
     bool &TestModus = m_session.modes().testLevel;
     // The folder of the game program, ending in "/": the stock levels and the
     // editor are found there.
-    QString Programmverzeichnis;
+    QString &Programmverzeichnis = m_flow.stockFolder();
     // Timer4's phase counter.
     int Tag = 0;
     // 11 once Timer2 has looked at the command line.
@@ -242,7 +242,18 @@ private:
     // What the flow reports within a tick.
     void callMade(const GameSession::Call &call) override { showCall(call); }
     void fieldLeft() override;
-    void levelWon() override { Ereignis1Alle_Punkte_gesammelt(nullptr); }
+    void levelWon() override { m_flow.endLevel(); }
+    void showMessage(const QString &text) override;
+    void playSound(const QString &file, bool loop) override;
+    void setTicking(bool on) override;
+    void showMenu() override;
+    void levelLeft() override { forgetPause(); }
+    void sequenceLevelLoaded(const QString &name) override { tapeLevelStarted(name, true); }
+    void runTaped(replay::Ending ending) override { tapeRunEnded(ending); }
+    void runFinished(int levels) override { runEnded(levels); }
+    void sequenceFinished() override;
+    void quit() override { emit quitRequested(); }
+    void demoOver() override { stopDemo(); }
 
     void createComponents();
     void createGameView();
@@ -268,26 +279,11 @@ private:
     // Before a game or an own level: chasers hidden, the level to be set up
     // anew, the visible scores at 0.
     void prepareFreshStart();
-    // Reads a level file into Memo1; a file that cannot be read is named in a message.
-    bool loadLevel(const QString &path);
-    QString stockLevel(int number) const;
-    // Loads level Levelnummer of the sequence; a level of a collection that
-    // cannot be read is named and passed over. False when none could be.
-    bool loadSequenceLevel();
-    // The sequence is behind: "Alle Level geschafft!", back to the menu.
-    void sequenceDone();
-    // Counters to 0, the level to be set up anew, the doors as they start.
-    void resetLevel();
-    // The figures by number, for the rules.
-    gamerules::FigureAt figureAt() const;
     // What a player hears and sees of the session's call.
     void showCall(const GameSession::Call &call);
     // The score labels show the session's scores.
     void showScore(int player);
     void clearScores();
-    // The end of a level of the sequence: the winner is named, and the next
-    // stock level is loaded. False when there is none or it cannot be read.
-    bool nameWinnerAndLoadNext(levelsequence::AfterWin next);
     void editorClosed();
 
     void endPlayTest();
@@ -330,8 +326,6 @@ private:
     // blinking rests until the menu or the title is shown again.
     void showField();
     void wakeMenuBlinking();
-    // The level in Memo1 starts: the engine sets it up, the tick runs.
-    void startLevel();
     // The own level in Memo1 is played: its mode from its text.
     void playOwnLevel();
     // "Level:" names the own level, test level or demo level in `file`.
@@ -385,7 +379,6 @@ private:
     NoSoundNote *m_noSoundNote = nullptr;
     // A run of the stock levels is under way, whose end may enter the table.
     bool m_stockRun = false;
-    std::optional<LevelCollection> m_collection;
     std::unique_ptr<HighScoreKeeper> m_collectionScores;
     MenuFocus *m_menuFocus = nullptr;
     QLabel *m_padNotice = nullptr;

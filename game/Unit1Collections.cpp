@@ -53,7 +53,7 @@ void TForm1::chooseCollection()
 void TForm1::playCollection(const LevelCollection &collection)
 {
     prepareFreshStart();
-    m_collection = collection;
+    m_flow.setCollection(collection);
     m_collectionScores = std::make_unique<HighScoreKeeper>(this, collectionScorePath(collection));
     for (const QString &problem : collection.problems)
         toolkit::dialogs().showMessage(this, QStringLiteral("Levelsammlung „%1“: %2").arg(collection.name, problem));
@@ -64,15 +64,15 @@ void TForm1::playCollection(const LevelCollection &collection)
     m_session.modes().lastLevel = int(collection.levels.size());
     // The designer's test of a collection and a replay are no new scores.
     m_stockRun = !isPlayTest() && !(m_tape && m_tape->isReplaying());
-    if (!loadSequenceLevel()) {
+    if (!m_flow.loadSequenceLevel()) {
         toolkit::dialogs().showMessage(
             this, QStringLiteral("In der Levelsammlung „%1“ ist kein Level lesbar.").arg(collection.name));
         m_stockRun = false;
-        resetLevel();
+        m_flow.resetLevel();
         Panel1->show();
         if (isPlayTest())
             emit quitRequested();
         return;
     }
-    startLevel();
+    m_flow.startLevel();
 }

@@ -73,7 +73,7 @@ void TForm1::prepareFreshStart()
     // Nothing of the last game or the demo carries over: no motion, facing,
     // lever hold-off or position; the mice's swap stays.
     resetFigures(anim1->model(), *Move1, SetupFor::Game);
-    m_collection.reset();
+    m_flow.setCollection(std::nullopt);
     m_session.modes().lastLevel = levelsequence::kStockLevels;
     for (int n : cast::kChasers)
         figure(n)->anzeigen = false;
@@ -92,13 +92,13 @@ void TForm1::Button1Click()
     m_stockRun = !TestModus && !(m_tape && m_tape->isReplaying());
     ZweiSpieler = !RadioButton1->isChecked();
     // In test mode the test level is played again.
-    if (!TestModus && !loadLevel(stockLevel(1)))
+    if (!TestModus && !m_flow.loadLevel(m_flow.sequenceLevelPath(1)))
         return;
     if (!TestModus) {
         tapeRunStarted(replay::RunKind::Sequence);
         tapeLevelStarted(levelsequence::stockLevelName(1, ZweiSpieler), true);
     }
-    startLevel();
+    m_flow.startLevel();
 }
 
 void TForm1::Button4Click()
@@ -114,7 +114,7 @@ void TForm1::Button4Click()
         toolkit::dialogs().showMessage(this, level::kProtectedMessage);
         return;
     }
-    if (!loadLevel(fileName))
+    if (!m_flow.loadLevel(fileName))
         return;
     showLevelName(fileName);
     playOwnLevel();
@@ -128,7 +128,7 @@ void TForm1::playOwnLevel()
     ZweiSpieler = levelsequence::isTwoPlayerLevel(text);
     EinzelLevel = true;
     showField();
-    startLevel();
+    m_flow.startLevel();
 }
 
 void TForm1::Button5Click()
@@ -188,7 +188,7 @@ void TForm1::Button9Click()
     }
     m_stockRun = false;
     tapeRunEnded(replay::Ending::Aborted);
-    resetLevel();
+    m_flow.resetLevel();
     Panel1->show();
 }
 
@@ -220,12 +220,12 @@ void TForm1::Timer2Timer()
                 toolkit::dialogs().showMessage(this, error);
             return;
         }
-        if (!loadLevel(file))
+        if (!m_flow.loadLevel(file))
             return;
         showLevelName(file);
         tapeRunStarted(replay::RunKind::TestLevel);
         tapeLevelStarted(file, false);
-        startLevel();
+        m_flow.startLevel();
         return;
     }
     if (!TestModus && !EinzelLevel) {
@@ -252,12 +252,6 @@ void TForm1::wakeMenuBlinking()
 {
     if (std::exchange(m_blinkingResting, false))
         Timer4->start();
-}
-
-void TForm1::startLevel()
-{
-    Move1->los();
-    Timer1->start();
 }
 
 void TForm1::showLevelName(const QString &file)

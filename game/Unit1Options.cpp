@@ -55,7 +55,7 @@ void TForm1::createOptions()
     m_soundNoticeTimer->setInterval(kSoundNoticeMs);
     connect(m_soundNoticeTimer, &QTimer::timeout, m_soundNotice, &QWidget::hide);
     m_noSoundNote = new NoSoundNote(m_stage);
-    m_flow.attach(anim1->model(), *Move1, *Ereignis1, *this);
+    m_flow.attach(*Memo1, anim1->model(), *Move1, *Ereignis1, *this);
     m_highScores = std::make_unique<HighScoreKeeper>(this, HighScoreFile::standardPath());
     // The help comes up by itself the first time the menu shows.
     Panel1->installEventFilter(this);
@@ -194,6 +194,6 @@ void TForm1::runEnded(int levels)
     if (!m_stockRun)
         return;
     m_stockRun = false;
-    HighScoreKeeper &table = m_collection ? *m_collectionScores : *m_highScores;
+    HighScoreKeeper &table = collection() ? *m_collectionScores : *m_highScores;
     table.enterRun({ZweiSpieler, m_session.score(1), m_session.score(2), levels});
 }

@@ -118,7 +118,7 @@ void TForm1::endReplay()
     // A run recorded as won or left that has not ended by now went its own way.
     const bool brokenOff = recorded == replay::Ending::Aborted || recorded == replay::Ending::Quit;
     tapeRunEnded(brokenOff ? recorded : replay::Ending::Aborted);
-    resetLevel();
+    m_flow.resetLevel();
     toolkit::dialogs().showMessage(this, replayEndText(recorded, tick));
     Panel1->show();
     if (isPlayTest())
@@ -132,7 +132,7 @@ void TForm1::replayKey(int key, bool autoRepeat)
     } else if (key == Qt::Key_Escape) {
         Timer1->stop();
         tapeRunEnded(replay::Ending::Aborted);
-        resetLevel();
+        m_flow.resetLevel();
         Panel1->show();
     }
 }
@@ -187,7 +187,7 @@ void TForm1::startReplay()
         Memo1->setLines(*recording.levels.front().text);
         showLevelName(recording.levels.front().name);
         showField();
-        startLevel();
+        m_flow.startLevel();
         break;
     }
 }
@@ -225,7 +225,7 @@ void TForm1::startDemo()
         m_demoOverlay = new TextOverlay(anim1, QStringLiteral("Demo"), Qt::AlignHCenter | Qt::AlignTop);
     m_demoOverlay->raise();
     m_demoOverlay->show();
-    startLevel();
+    m_flow.startLevel();
 }
 
 void TForm1::stopDemo()
@@ -235,7 +235,7 @@ void TForm1::stopDemo()
     Timer1->stop();
     m_flow.stopDemo();
     m_demoOverlay->hide();
-    resetLevel();
+    m_flow.resetLevel();
     // The demo leaves nothing behind for the next game: the figures and the
     // level text are those of a new window, with no score and no
     // single-level mode.

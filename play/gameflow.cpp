@@ -3,14 +3,21 @@
 #include "Ereignis.h"
 #include "Move.h"
 #include "demoplayer.h"
+#include "gamerules.h"
+#include "levelsequence.h"
+#include "lines.h"
+#include "memo.h"
+#include "playmodel.h"
 #include "runtape.h"
 
 GameFlow::GameFlow() = default;
 GameFlow::~GameFlow() = default;
 
-void GameFlow::attach(PlayModel &model, TMove &move, TEreignis &hub, FlowView &view)
+void GameFlow::attach(toolkit::Memo &levelText, PlayModel &model, TMove &move, TEreignis &hub, FlowView &view)
 {
     m_session.attach(model, move);
+    m_levelText = &levelText;
+    m_model = &model;
     m_move = &move;
     m_view = &view;
     hub.OnFigurenKollision = [this](TFigur *mover, TFigur *met) { m_view->callMade(m_session.meeting(mover, met)); };
@@ -71,4 +78,115 @@ GameFlow::Halt GameFlow::tick()
         m_move->resumeHeldStep();
     }
     return Halt::None;
+}
+
+QString GameFlow::sequenceLevelPath(int number) const
+{
+    if (m_collection)
+        return m_collection->levelPath(number);
+    return m_stockFolder + levelsequence::stockLevelName(number, m_session.modes().twoPlayers);
+}
+
+bool GameFlow::loadLevel(const QString &path)
+{
+    QString error;
+    const std::optional<toolkit::Lines> level = toolkit::readLevelFile(path, &error);
+    // A file of nothing but line ends would be won at once, or left through the missing wall.
+    if (level && !levelsequence::hasField(*level))
+        error = levelsequence::noFieldMessage(path);
+    if (!level || !levelsequence::hasField(*level)) {
+        m_view->showMessage(error);
+        return false;
+    }
+    m_levelText->setLines(*level);
+    return true;
+}
+
+bool GameFlow::loadSequenceLevel()
+{
+    levelsequence::Modes &modes = m_session.modes();
+    while (!loadLevel(sequenceLevelPath(modes.levelNumber))) {
+        if (!m_collection || modes.levelNumber >= modes.lastLevel)
+            return false;
+        modes.levelNumber += 1;
+    }
+    return true;
+}
+
+void GameFlow::startLevel()
+{
+    m_move->los();
+    m_view->setTicking(true);
+}
+
+void GameFlow::resetLevel()
+{
+    m_view->levelLeft();
+    m_session.levelStarted();
+    m_session.levelPoints(1) = 0;
+    m_session.levelPoints(2) = 0;
+    m_model->start = false;
+    gamerules::resetDoors([this](int n) -> TFigur & { return *m_model->figur(n); });
+}
+
+void GameFlow::endLevel()
+{
+    // The demo's level is over: back to the title, without a word.
+    if (m_demo) {
+        m_view->demoOver();
+        return;
+    }
+    const levelsequence::AfterWin next = m_session.afterWin();
+    if (next == levelsequence::AfterWin::EndProgram) {
+        m_view->runTaped(replay::Ending::Won);
+        m_view->quit();
+        return;
+    }
+    if (next != levelsequence::AfterWin::BackToMenu && !nameWinnerAndLoadNext(next))
+        return;
+    resetLevel();
+    levelsequence::Modes &modes = m_session.modes();
+    if (modes.ownLevel) {
+        m_view->showMenu();
+        m_view->setTicking(false);
+        m_view->showMessage(levelsequence::kWonAlone);
+        m_view->runTaped(replay::Ending::Won);
+        // Player 1 left the field during a run of the stock levels.
+        m_view->runFinished(modes.levelNumber - 1);
+    } else {
+        startLevel();
+    }
+}
+
+bool GameFlow::nameWinnerAndLoadNext(levelsequence::AfterWin next)
+{
+    levelsequence::Modes &modes = m_session.modes();
+    m_view->setTicking(false);
+    m_view->playSound(gamerules::kWonSound, false);
+    m_view->showMessage(
+        levelsequence::winnerText(modes.twoPlayers, m_session.levelPoints(1), m_session.levelPoints(2)));
+    m_view->playSound(gamerules::kAfterWinnerSound, true);
+    modes.levelNumber += 1;
+    if (next == levelsequence::AfterWin::NextLevel) {
+        if (loadSequenceLevel()) {
+            m_view->sequenceLevelLoaded(levelsequence::stockLevelName(modes.levelNumber, modes.twoPlayers));
+            return true;
+        }
+        // A next stock level that cannot be read leaves the finished one on
+        // screen with the tick off, until "Spiel abbrechen".
+        if (!m_collection)
+            return false;
+    }
+    sequenceDone();
+    return false;
+}
+
+void GameFlow::sequenceDone()
+{
+    m_view->showMessage(levelsequence::kAllDone);
+    m_view->runTaped(replay::Ending::Won);
+    m_view->showMenu();
+    resetLevel();
+    m_view->runFinished(m_session.modes().levelNumber - 1);
+    m_view->sequenceFinished();
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "gamesession.h"
+#include "levelcollection.h"
 
+#include <QString>
 #include <QtGlobal>
 
 #include <memory>
+#include <optional>
 
 class PlayModel;
 class TEreignis;
@@ -14,6 +17,10 @@ class DemoPlayer;
 }
 namespace replay {
 class Tape;
+enum class Ending;
+} // namespace replay
+namespace toolkit {
+class Memo;
 }
 
 // What a run's course reports to whoever shows it: the game's window, or the
@@ -29,9 +36,32 @@ public:
     // and the tick makes no engine step.
     virtual void fieldLeft() = 0;
     // The level's last point was taken in this tick's engine step. Told after
-    // the step has shown its frame; the view may end the level, set up the
-    // next one or end the run here.
+    // the step has shown its frame; the view hands it to GameFlow::endLevel,
+    // or ends what it runs itself (the headless game's referee).
     virtual void levelWon() = 0;
+
+    // What a level's end shows and plays, in the order the flow reaches it. A
+    // view that plays no sequence (the headless game) needs none of them.
+    virtual void showMessage(const QString &) {}
+    virtual void playSound(const QString &, bool ) {}
+    // The tick's clock runs or stands.
+    virtual void setTicking(bool ) {}
+    virtual void showMenu() {}
+    // The level in play is left: it does not stay paused.
+    virtual void levelLeft() {}
+    // The next level of the sequence, `name`, is in the level text.
+    virtual void sequenceLevelLoaded(const QString &) {}
+    // The run has ended so: the tape hears of it.
+    virtual void runTaped(replay::Ending ) {}
+    // A run of the sequence is over with `levels` finished: its scores may
+    // enter the high-score table.
+    virtual void runFinished(int ) {}
+    // The sequence is behind ("Alle Level geschafft!" has been said).
+    virtual void sequenceFinished() {}
+    // A test level is won: the program ends.
+    virtual void quit() {}
+    // The demo's level is over: back to the title.
+    virtual void demoOver() {}
 };
 
 // The course of a run, tick by tick, for the window and the headless game
@@ -47,9 +77,9 @@ public:
     GameFlow(const GameFlow &) = delete;
     GameFlow &operator=(const GameFlow &) = delete;
 
-    // The level's figures and their engine; the engine's events come to this
+    // The level's text, figures and engine; the engine's events come to this
     // flow, which tells `view` (not owned) of them.
-    void attach(PlayModel &model, TMove &move, TEreignis &hub, FlowView &view);
+    void attach(toolkit::Memo &levelText, PlayModel &model, TMove &move, TEreignis &hub, FlowView &view);
 
     GameSession &session() { return m_session; }
     const GameSession &session() const { return m_session; }
@@ -77,8 +107,40 @@ public:
     // through the session, as it comes.
     Halt tick();
 
+    // The level sequence: the stock levels in `stockFolder()` (ending in
+    // "/"), or a collection's levels when one is played.
+    QString &stockFolder() { return m_stockFolder; }
+    const std::optional<LevelCollection> &collection() const { return m_collection; }
+    void setCollection(std::optional<LevelCollection> collection) { m_collection = std::move(collection); }
+    // The file of level `number` of the sequence.
+    QString sequenceLevelPath(int number) const;
+
+    // Reads a level file into the level text; one that cannot be read, or
+    // holds no field, is named to the view and the text stays.
+    bool loadLevel(const QString &path);
+    // Loads the sequence's level at the run's level number; a level of a
+    // collection that cannot be read is named and passed over. False when
+    // none could be.
+    bool loadSequenceLevel();
+    // The level in the text starts: the engine sets it up, the clock runs.
+    void startLevel();
+    // Counters to 0, the level to be set up anew, the doors as they start.
+    void resetLevel();
+    // The level is won (or player 1 has left the field, as an own level):
+    // the winner is named, the next level of the sequence set up, or the
+    // run ends. Where a level's end is decided.
+    void endLevel();
+
 private:
+    // The end of a level of the sequence: the winner is named, and the next
+    // level is loaded. False when there is none or it cannot be read.
+    bool nameWinnerAndLoadNext(levelsequence::AfterWin next);
+    // The sequence is behind: "Alle Level geschafft!", back to the menu.
+    void sequenceDone();
+
     GameSession m_session;
+    toolkit::Memo *m_levelText = nullptr;
+    PlayModel *m_model = nullptr;
     TMove *m_move = nullptr;
     FlowView *m_view = nullptr;
     // The engine step in hand took the level's last point.
@@ -87,4 +149,6 @@ private:
     std::unique_ptr<demo::DemoPlayer> m_demo;
     qint64 m_demoTickLimit = 0;
     qint64 m_demoTicks = 0;
+    QString m_stockFolder;
+    std::optional<LevelCollection> m_collection;
 };

@@ -24,7 +24,7 @@ HeadlessGame::HeadlessGame(const Level &level, std::optional<replay::Recording> 
     m_tape = replayOf ? std::make_unique<replay::Tape>(std::move(*replayOf)) : std::make_unique<replay::Tape>();
     m_play = std::make_unique<PlayCore>();
     m_play->setUp(SetupFor::Game);
-    m_flow.attach(*m_play->model, *m_play->Move1, *m_play->Ereignis1, m_referee);
+    m_flow.attach(*m_play->Memo1, *m_play->model, *m_play->Move1, *m_play->Ereignis1, m_referee);
     GameSession &session = m_flow.session();
     session.setPlaySettings(m_tape->isReplaying()
                                 ? playSettingsOfRecording(m_tape->recording().settings).value_or(PlaySettings())

@@ -9,7 +9,13 @@
 #include "memo.h"
 #include "playcore.h"
 #include "playmodel.h"
+#include "levelcollection.h"
+#include "manualclock.h"
 #include "runtape.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -47,7 +53,7 @@ protected:
         m_tape = std::move(tape);
         core = std::make_unique<PlayCore>();
         core->setUp(SetupFor::Game);
-        flow.attach(*core->model, *core->Move1, *core->Ereignis1, view);
+        flow.attach(*core->Memo1, *core->model, *core->Move1, *core->Ereignis1, view);
         flow.setTape(m_tape.get());
         flow.session().modes().testLevel = true;
         const toolkit::Lines level(std::move(rows));
@@ -144,6 +150,124 @@ TEST_F(FlowTest, TheDemoPlayersKeysAreTapedAsAPlayersAndItsTimeRunsOut)
     EXPECT_TRUE(flow.isDemoRunning()) << "the view stops it";
     flow.stopDemo();
     EXPECT_EQ(flow.tick(), GameFlow::Halt::None);
+}
+
+// A view that hands the level's end to the flow, as the window does, and
+// notes what the flow shows.
+class SequenceView : public FakeView
+{
+public:
+    explicit SequenceView(GameFlow &flow) : m_flow(flow) {}
+    void levelWon() override { m_flow.endLevel(); }
+    void showMessage(const QString &text) override { heard.push_back("message " + text.toStdString()); }
+    void setTicking(bool on) override { ticking = on; }
+    void showMenu() override { heard.push_back("menu"); }
+    void runTaped(replay::Ending) override { heard.push_back("taped"); }
+    void runFinished(int levels) override { heard.push_back("finished " + std::to_string(levels)); }
+    void sequenceFinished() override { heard.push_back("sequence over"); }
+    // No tick follows the program's end.
+    void quit() override
+    {
+        heard.push_back("quit");
+        ticking = false;
+    }
+
+    bool ticking = false;
+
+private:
+    GameFlow &m_flow;
+};
+
+class FlowRun : public ::testing::Test
+{
+protected:
+    FlowRun()
+    {
+        core.setUp(SetupFor::Game);
+        flow.attach(*core.Memo1, *core.model, *core.Move1, *core.Ereignis1, view);
+        // Past the engine's quiet period after it was made.
+        clock.advance(1000);
+    }
+
+    // A collection of `count` levels in which player 1 reaches the only
+    // point by walking right.
+    LevelCollection collectionOf(int count)
+    {
+        QString order;
+        for (int i = 1; i <= count; ++i) {
+            QFile level(dir.filePath(QStringLiteral("%1.lei").arg(i)));
+            EXPECT_TRUE(level.open(QIODevice::WriteOnly));
+            level.write("111111\r\n1S00_1\r\n111111\r\n");
+            order += QStringLiteral("%1%2.lei").arg(i == 1 ? "" : ", ").arg(i);
+        }
+        QFile index(dir.filePath(QStringLiteral("sammlung.ini")));
+        EXPECT_TRUE(index.open(QIODevice::WriteOnly));
+        index.write("Reihenfolge=" + order.toUtf8() + "\n");
+        index.close();
+        return *collections::read(dir.path());
+    }
+
+    // Ticks while the tick's clock runs, at most `limit` times, 100 ms apart.
+    void tickWhileRunning(int limit)
+    {
+        for (int i = 0; i < limit && view.ticking; ++i) {
+            clock.advance(100);
+            flow.tick();
+        }
+    }
+
+    QTemporaryDir dir;
+    ManualClock clock;
+    PlayCore core;
+    GameFlow flow;
+    SequenceView view{flow};
+};
+
+TEST_F(FlowRun, ACollectionOfTwentyThreeLevelsIsPlayedToItsEnd)
+{
+    const LevelCollection collection = collectionOf(23);
+    flow.setCollection(collection);
+    levelsequence::Modes &modes = flow.session().modes();
+    modes.levelNumber = 1;
+    modes.lastLevel = 23;
+    ASSERT_TRUE(flow.loadSequenceLevel());
+    flow.startLevel();
+    flow.session().press({1, KeyMap::Action::Right});
+    tickWhileRunning(23 * 10);
+
+    std::vector<std::string> expected;
+    for (int i = 1; i <= 23; ++i)
+        expected.push_back("message Gewonnen!");
+    expected.insert(expected.end(), {"message Alle Level geschafft!", "taped", "menu", "finished 23", "sequence over"});
+    std::vector<std::string> messages;
+    for (const std::string &entry : view.heard)
+        if (entry.rfind("call", 0) != 0)
+            messages.push_back(entry);
+    EXPECT_EQ(messages, expected);
+    EXPECT_EQ(modes.levelNumber, 24);
+    EXPECT_FALSE(view.ticking);
+}
+
+// An own level won, or left through the gap, goes back to the menu with
+// "Gewonnen!"; a test level ends the program.
+TEST_F(FlowRun, AnOwnLevelGoesBackToTheMenuATestLevelEndsTheProgram)
+{
+    for (const bool own : {true, false}) {
+        SCOPED_TRACE(own ? "own level" : "test level");
+        view.heard.clear();
+        levelsequence::Modes &modes = flow.session().modes();
+        modes = {};
+        (own ? modes.ownLevel : modes.testLevel) = true;
+        core.Memo1->setLines(toolkit::Lines({"11111", "1S_01", "11111"}));
+        flow.startLevel();
+        flow.session().press({1, KeyMap::Action::Right});
+        tickWhileRunning(10);
+        ASSERT_FALSE(view.heard.empty());
+        EXPECT_EQ(view.heard.front(), "call 1 " + gamerules::kPointSound.toStdString());
+        view.heard.erase(view.heard.begin());
+        EXPECT_EQ(view.heard, own ? (std::vector<std::string>{"menu", "message Gewonnen!", "taped", "finished -1"})
+                                  : (std::vector<std::string>{"taped", "quit"}));
+    }
 }
 
 } // namespace
