@@ -45,9 +45,8 @@ namespace {
 const QString kFontFamily = QStringLiteral("Liberation Sans");
 constexpr int kDialogPixels = 10;
 
-// The classic window, and the margin around it in a larger one.
+// The classic window.
 constexpr QSize kStageSize(797, 574);
-const QColor kMarginColour(24, 24, 28);
 
 QFont pixelFont(int pixels, bool bold = false)
 {
@@ -121,9 +120,6 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     m_stage->setFixedSize(kStageSize);
     m_stage->setPalette(gamePalette());
     m_stage->setAutoFillBackground(true);
-    QPalette margin = palette();
-    margin.setColor(QPalette::Window, kMarginColour);
-    setPalette(margin);
 
     createComponents();
     createGameView();

@@ -2,7 +2,9 @@
 
 #include "Unit1.h"
 
+#include "gamepalette.h"
 #include "screenscale.h"
+#include "windowsystem.h"
 
 #include <QResizeEvent>
 #include <QScreen>
@@ -26,20 +28,37 @@ bool TForm1::isFramed() const
     return isPlayTest() || m_settings.normalWindow;
 }
 
-bool TForm1::wantsBackdrop() const
+bool TForm1::isClassic() const
 {
     return !isFramed() && !m_settings.fullScreen;
 }
 
+bool TForm1::wantsBackdrop() const
+{
+    return isClassic() && toolkit::windowsCanBePlaced();
+}
+
+bool TForm1::isClassicInOneWindow() const
+{
+    // Where no window can be kept on top of another (Wayland), the backdrop
+    // would come in front of the game: the game fills the screen itself, its
+    // stage on the backdrop's grey.
+    return isClassic() && !toolkit::windowsCanBePlaced();
+}
+
 void TForm1::applyWindowMode()
 {
-    const Qt::WindowFlags flags = isFramed()
-        ? Qt::WindowFlags(Qt::Window)
-        : Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    Qt::WindowFlags flags = Qt::Window;
+    if (!isFramed())
+        flags |= isClassicInOneWindow() ? Qt::FramelessWindowHint
+                                        : Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    QPalette margin = palette();
+    margin.setColor(QPalette::Window, isClassicInOneWindow() ? gamePalette().color(QPalette::Button) : kDarkMargin);
+    setPalette(margin);
     const bool shown = isVisible();
     // Where the window stands, to come back to from fullscreen: taken before
     // new flags hide it.
-    if (shown && m_settings.fullScreen && !isFullScreen() && !m_windowedGeometry.isValid())
+    if (shown && fillsScreen() && !isFullScreen() && !m_windowedGeometry.isValid())
         m_windowedGeometry = scaled(geometry(), devicePixelRatioF());
     // New flags hide the window; it is shown again below.
     if (windowFlags() != flags)
@@ -51,8 +70,9 @@ void TForm1::applyWindowMode()
 
 qreal TForm1::fittingFactor() const
 {
-    // A window not shown yet has no size of its own.
-    if (wantsBackdrop() || !isVisible())
+    // A window not shown yet has no size of its own; the classic one keeps the
+    // factor it started with.
+    if (isClassic() || !isVisible())
         return m_startFactor;
     return toolkit::fittingScale(m_stage->size(), (QSizeF(size()) * devicePixelRatioF()).toSize());
 }
@@ -81,7 +101,7 @@ void TForm1::showWindow()
 {
     if (m_backdrop)
         m_backdrop->setVisible(wantsBackdrop());
-    if (m_settings.fullScreen) {
+    if (fillsScreen()) {
         if (!m_windowedGeometry.isValid())
             m_windowedGeometry = scaled(isVisible() ? geometry() : centredPlace(m_stage->size()), devicePixelRatioF());
         showFullScreen();
@@ -104,6 +124,11 @@ void TForm1::showWindow()
     // no window manager keeps it on top.
     raise();
     activateWindow();
+}
+
+bool TForm1::fillsScreen() const
+{
+    return m_settings.fullScreen || isClassicInOneWindow();
 }
 
 void TForm1::toggleFullScreen()

@@ -2,13 +2,15 @@
 
 #include "gamepalette.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 
 TForm3::TForm3(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Form3"));
+    // Named as the game is, wherever a desktop lists its windows.
+    setWindowTitle(QGuiApplication::applicationDisplayName());
     setEnabled(false);
     setAutoFillBackground(true);
     QPalette palette = this->palette();

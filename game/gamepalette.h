@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPalette>
 
 // The colours of what the game draws as its own (the field, the scores and
@@ -8,3 +9,7 @@
 // the classic blue scores stay readable under a dark desktop. Dialogs and
 // message boxes follow the desktop.
 QPalette gamePalette();
+
+// The margin around the stage in a window larger than it (fullscreen, or a
+// normal window made larger).
+inline const QColor kDarkMargin(24, 24, 28);

@@ -16,6 +16,7 @@
 #include "sound.h"
 #include "startoptions.h"
 #include "translations.h"
+#include "windowsystem.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -185,9 +186,10 @@ int programMain(int argc, char **argv)
     if (tape)
         form1.setTape(tape.get(), tapeSwitch->path);
     TSpiel spiel;
-    // A play-test lies beside the editor: no backdrop hides the screen.
+    // A play-test lies beside the editor: no backdrop hides the screen. Where
+    // no window stays in front of another, the game draws the backdrop itself.
     std::unique_ptr<TForm3> form3;
-    if (!form1.isPlayTest())
+    if (!form1.isPlayTest() && toolkit::windowsCanBePlaced())
         form3 = std::make_unique<TForm3>();
     form1.setCompanionWindows(&spiel, form3.get());
     QObject::connect(&form1, &TForm1::quitRequested, app.get(), [] { QCoreApplication::exit(0); });
