@@ -9,8 +9,9 @@ TForm3::TForm3(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName(QStringLiteral("Form3"));
-    // Named as the game is, wherever a desktop lists its windows.
-    setWindowTitle(QGuiApplication::applicationDisplayName());
+    // Named after the game wherever a desktop lists its windows, and apart
+    // from the game's own window.
+    setWindowTitle(tr("%1 – Hintergrund").arg(QGuiApplication::applicationDisplayName()));
     setEnabled(false);
     setAutoFillBackground(true);
     QPalette palette = this->palette();

@@ -1103,6 +1103,13 @@ More: %3 --help
     </message>
 </context>
 <context>
+    <name>TForm3</name>
+    <message>
+        <source>%1 – Hintergrund</source>
+        <translation>%1 – backdrop</translation>
+    </message>
+</context>
+<context>
     <name>TUKOS</name>
     <message>
         <source>Ausschneiden</source>

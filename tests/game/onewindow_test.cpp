@@ -79,7 +79,7 @@ TEST(BackdropTitle, NamesTheProgram)
 {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Valdorien"));
     const TForm3 backdrop;
-    EXPECT_EQ(backdrop.windowTitle(), QStringLiteral("Valdorien"));
+    EXPECT_EQ(backdrop.windowTitle(), QStringLiteral("Valdorien – Hintergrund"));
     QGuiApplication::setApplicationDisplayName(QString());
 }
 
