@@ -36,7 +36,10 @@ void TUKOS::buildCollectionMenu()
     QAction *down = menu->addAction(QStringLiteral("Level nach unten"));
     down->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down));
     connect(down, &QAction::triggered, this, [this] { moveInCollection(collectionPanel->selectedLevel(), 1); });
-    m_collectionOnlyActions = {addToCollectionAction, up, down};
+    QAction *remove = menu->addAction(tr("Level aus der Sammlung nehmen"));
+    remove->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete));
+    connect(remove, &QAction::triggered, this, [this] { removeFromCollection(collectionPanel->selectedLevel()); });
+    m_collectionOnlyActions = {addToCollectionAction, up, down, remove};
     menu->addSeparator();
     entry(checkCollectionAction, "checkCollection", QStringLiteral("Sammlung prüfen"), &TUKOS::checkCollection);
     entry(playCollectionAction, "playCollection", QStringLiteral("Sammlung testen"), &TUKOS::playCollection);

@@ -1161,6 +1161,13 @@ More: %3 --help
     </message>
 </context>
 <context>
+    <name>TUKOS</name>
+    <message>
+        <source>Level aus der Sammlung nehmen</source>
+        <translation>Take Level out of the Collection</translation>
+    </message>
+</context>
+<context>
     <name>Tanim</name>
     <message>
         <source>Lade...</source>
