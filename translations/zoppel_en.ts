@@ -1159,9 +1159,6 @@ More: %3 --help
         <source>Ganzer Level</source>
         <translation>Whole level</translation>
     </message>
-</context>
-<context>
-    <name>TUKOS</name>
     <message>
         <source>Level aus der Sammlung nehmen</source>
         <translation>Take Level out of the Collection</translation>
