@@ -59,7 +59,8 @@ TEST_F(Window, MenuEntriesInOrder)
     EXPECT_EQ(entries(menus[4]), QStringList({"Level prüfen", "Level testen"}));
     EXPECT_EQ(entries(menus[5]),
               QStringList({"Neue Sammlung …", "Sammlung öffnen …", "-", "Aktuellen Level hinzufügen",
-                           "Level nach oben", "Level nach unten", "-", "Sammlung prüfen", "Sammlung testen"}));
+                           "Level nach oben", "Level nach unten", "Level aus der Sammlung nehmen", "-",
+                           "Sammlung prüfen", "Sammlung testen"}));
     EXPECT_EQ(w.Schnellspeichern1->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     EXPECT_EQ(w.undoAction->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
     EXPECT_EQ(w.redoAction->shortcuts(),
