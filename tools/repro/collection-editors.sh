@@ -16,11 +16,13 @@ shots=${3:+$(realpath -m "$3")}
 [ -x "$uko" ] || { echo "no editor at $uko"; exit 2; }
 source "$here/../../tests/game/xvfb_session.sh"
 require_tools Xvfb xdotool xwininfo openbox import
+[ -n "$shots" ] && mkdir -p "$shots" && failure_shot="$shots/failure.png"
+program_log="$work/uko.log"
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$TMPDIR" && chmod 700 "$XDG_RUNTIME_DIR"
 editors=()
 stop_all() {
-  for pid in "${editors[@]}"; do kill "$pid" 2>/dev/null; done
+  stop_editors
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
   end_session
 }
@@ -29,24 +31,37 @@ start_xvfb 1600x1200 || exit 1
 start_window_manager
 cd "$work" || exit 1
 
-focus() { xdotool windowactivate --sync "$1" 2>/dev/null; wait_for has_focus "$1"; }
+# Gives window $1 the keyboard; asked again while it does not have it, since
+# a window that the window manager has not taken over yet is not activated.
+focus() {
+  for _ in $(seq 100); do
+    xdotool windowactivate "$1" 2>/dev/null
+    wait_tries=2 wait_for has_focus "$1" && return 0
+  done
+  return 1
+}
 shot() { [ -n "$shots" ] && mkdir -p "$shots" && import -window root "$shots/$1.png"; }
 # The editor windows on the screen, one id a line.
 editor_windows() { xdotool search --onlyvisible --name '^UKOS' 2>/dev/null | sort; }
 
-# Starts an editor and prints its window, one not on the screen before.
+# Starts an editor and sets `window` to its window.
 start_editor() {
-  local before new=
-  before=$(editor_windows)
   "$uko" --scale 1 >>"$work/uko.log" 2>&1 &
-  editors+=($!)
+  local pid=$!
+  editors+=("$pid")
   for _ in $(seq 600); do
-    new=$(comm -13 <(echo "$before") <(editor_windows) | head -n1)
-    [ -n "$new" ] && break
+    window=$(xdotool search --all --onlyvisible --pid "$pid" --name '^UKOS' 2>/dev/null | head -n1)
+    [ -n "$window" ] && return 0
     sleep 0.1
   done
-  [ -n "$new" ] || fail "no editor window"
-  echo "$new"
+  fail "no editor window"
+}
+
+# Ends the editors started so far, and waits until they are gone.
+stop_editors() {
+  for pid in "${editors[@]}"; do kill "$pid" 2>/dev/null; done
+  for pid in "${editors[@]}"; do wait "$pid" 2>/dev/null; done
+  editors=()
 }
 
 # A dialog titled $1 other than the editors, once it is on the screen
@@ -64,18 +79,37 @@ dialog_named() {
 # Opens the collection in folder $2 in the editor window $1: "Sammlung" is
 # the last menu, "Sammlung öffnen …" its second entry.
 open_collection() {
-  focus "$1" || fail "the editor has no focus"
-  xdotool key alt
-  sleep 0.3
-  xdotool key Left Down Down Return
-  local dialog
-  dialog=$(dialog_named 'Sammlung öffnen') || fail "no folder dialog"
+  local dialog= tries
+  # A key lost while the window takes its focus leaves no dialog: once more.
+  for tries in 50 200; do
+    focus "$1" || fail "the editor has no focus"
+    xdotool key alt
+    sleep 0.3
+    xdotool key Left Down Down Return
+    dialog=$(dialog_named 'Sammlung öffnen' "$tries") && break
+    xdotool key Escape Escape
+  done
+  [ -n "$dialog" ] || fail "no folder dialog"
   focus "$dialog" || fail "the folder dialog has no focus"
   xdotool key ctrl+a
   xdotool type --delay 20 "$2"
   xdotool key Return
   gone() { ! xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable; }
   wait_for gone || fail "the folder dialog stayed"
+}
+
+# press WINDOW KEY CHECK...: presses KEY in WINDOW until CHECK succeeds. Qt
+# may take a window's focus a moment after the X server gives it and drop a
+# key that comes before: a key lost so is sent once more.
+press() {
+  local window=$1 key=$2
+  shift 2
+  focus "$window" || fail "the window has no focus for $key"
+  xdotool key "$key"
+  wait_tries=50 wait_for "$@" && return 0
+  focus "$window" || fail "the window has no focus for $key"
+  xdotool key "$key"
+  wait_for "$@"
 }
 
 # Answers each message box (title "UKO") with Return, until none comes for
@@ -102,15 +136,17 @@ if [ "$cases" = bin ] || [ "$cases" = both ]; then
   three_levels "$work/bin/reise"
   mkdir -p "$work/bin/anderswo"
   ln -s "$work/bin/anderswo" "$work/bin/reise/Papierkorb"
-  window=$(start_editor)
+  start_editor
   open_collection "$window" "$work/bin/reise"
   # The first level is chosen in the side list; out of the collection with it.
-  focus "$window" || fail "the editor has no focus"
-  xdotool key ctrl+shift+Delete
-  confirm=$(dialog_named 'Bestätigung') || fail "no question before the level is taken out"
+  asked() { dialog_named 'Bestätigung' 1 >/dev/null; }
+  press "$window" ctrl+shift+Delete asked || fail "no question before the level is taken out"
+  confirm=$(dialog_named 'Bestätigung')
   focus "$confirm" && xdotool key Return
+  # Either the level went, or a message says why it stays.
+  settled() { [ ! -e "$work/bin/reise/eins.lei" ] || dialog_named '^UKO$' 1 >/dev/null; }
+  wait_for settled || fail "the level neither went nor did a message come"
   answer_messages bin
-  sleep 1
   shot bin
   if [ -f "$work/bin/reise/eins.lei" ] && [ -z "$(ls -A "$work/bin/anderswo")" ]; then
     echo "bin: refused, eins.lei is still in the collection's folder and nothing went to the link's target"
@@ -118,26 +154,23 @@ if [ "$cases" = bin ] || [ "$cases" = both ]; then
     echo "bin: LEFT THE FOLDER, the link's target now holds: $(ls -A "$work/bin/anderswo")"; status=1
   fi
   echo "bin: order now: $(grep '^Reihenfolge=' "$work/bin/reise/sammlung.ini")"
-  for pid in "${editors[@]}"; do kill "$pid" 2>/dev/null; done
-  editors=()
+  stop_editors
 fi
 
 if [ "$cases" = two ] || [ "$cases" = both ]; then
   three_levels "$work/two/reise"
-  first=$(start_editor)
+  start_editor
+  first=$window
   open_collection "$first" "$work/two/reise"
-  second=$(start_editor)
+  start_editor
+  second=$window
   open_collection "$second" "$work/two/reise"
   # The first adds the level it edits (a new one, written as level.lei).
-  focus "$first" || fail "the first editor has no focus"
-  xdotool key ctrl+shift+a
   added() { grep -q 'level.lei' "$work/two/reise/sammlung.ini"; }
-  wait_for added || fail "the first editor added no level"
+  press "$first" ctrl+shift+a added || fail "the first editor added no level"
   # The second, which read the order before, moves its chosen first level down.
-  focus "$second" || fail "the second editor has no focus"
-  xdotool key ctrl+shift+Down
   moved() { grep -q '^Reihenfolge=zwei.lei, eins.lei' "$work/two/reise/sammlung.ini"; }
-  wait_for moved || fail "the second editor moved no level: $(cat "$work/two/reise/sammlung.ini")"
+  press "$second" ctrl+shift+Down moved || fail "the second editor moved no level: $(cat "$work/two/reise/sammlung.ini")"
   answer_messages two
   shot two
   order=$(grep '^Reihenfolge=' "$work/two/reise/sammlung.ini")
