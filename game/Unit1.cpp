@@ -302,7 +302,7 @@ bool TForm1::isPlayTest() const
 void TForm1::endPlayTest()
 {
     // The run ends as any aborted run does, then the program.
-    Timer1->stop();
+    m_flow.setTicking(false);
     m_stockRun = false;
     tapeRunEnded(replay::Ending::Aborted);
     m_flow.resetLevel();
@@ -356,7 +356,7 @@ bool TForm1::keyPressed(const QKeyEvent &keyEvent)
     // A paused level takes no steering: nothing changes until it goes on.
     // The keys the players chose steer: the game takes the player's action.
     const std::optional<KeyMap::Binding> steering = m_settings.keys.find(key);
-    if (!m_paused && steering)
+    if (!m_flow.isPaused() && steering)
         m_session.press(*steering);
     // A steering key of a level is the game's alone: passed on, it would come
     // here again from each widget on its way up to the window and steer (and

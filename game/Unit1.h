@@ -101,7 +101,7 @@ public:
     void togglePause();
     // Pauses a running level; the window lost the focus.
     void pauseIfRunning();
-    bool isPaused() const { return m_paused; }
+    bool isPaused() const { return m_flow.isPaused(); }
 
     // Beyond the classic menu: the settings, the sound switch (M), the help
     // (F1) and the high-score table.
@@ -246,8 +246,9 @@ private:
     void showMessage(const QString &text) override;
     void playSound(const QString &file, bool loop) override;
     void setTicking(bool on) override;
+    bool isTicking() const override;
     void showMenu() override;
-    void levelLeft() override { forgetPause(); }
+    void showPause(bool shown) override;
     void sequenceLevelLoaded(const QString &name) override { tapeLevelStarted(name, true); }
     void runTaped(replay::Ending ending) override { tapeRunEnded(ending); }
     void runFinished(int levels) override { runEnded(levels); }
@@ -374,7 +375,6 @@ private:
     // The timers that ran when the editor was started, to run again after it.
     QList<QTimer *> m_timersBeforeEditor;
     PauseOverlay *m_pauseOverlay = nullptr;
-    bool m_paused = false;
     // The abort question is up: its answer alone decides whether the tick runs again.
     bool m_abortQuestionOpen = false;
 

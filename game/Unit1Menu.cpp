@@ -171,14 +171,14 @@ void TForm1::Button8Click()
 
 void TForm1::Button9Click()
 {
-    Timer1->stop();
+    m_flow.setTicking(false);
     m_abortQuestionOpen = true;
     const bool aborting = toolkit::dialogs().confirm(this, QStringLiteral("Willst du wirklich das Spiel abbrechen?"));
     m_abortQuestionOpen = false;
     if (!aborting) {
         // A paused game stays paused and waits for "P".
-        if (!m_paused)
-            Timer1->start();
+        if (!m_flow.isPaused())
+            m_flow.setTicking(true);
         return;
     }
     // The play-test ends, and the designer is back in the editor.

@@ -133,7 +133,7 @@ void TForm1::showHelp()
 
 bool TForm1::inGame() const
 {
-    return Timer1->isActive() || m_paused;
+    return m_flow.inLevel();
 }
 
 void TForm1::toggleSound()

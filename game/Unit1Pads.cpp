@@ -112,7 +112,7 @@ void TForm1::padEvent(const toolkit::PadEvent &event)
         return;
     case toolkit::PadEvent::Kind::Disconnected: {
         // A mouse whose pad went away would run on unsteered.
-        const bool steered = playerOfPad(event.pad) != 0 && Timer1->isActive() && !isReplaying() && !isDemoRunning();
+        const bool steered = playerOfPad(event.pad) != 0 && m_flow.isTicking() && !isReplaying() && !isDemoRunning();
         if (steered)
             pauseIfRunning();
         showPadNotice(steered ? QStringLiteral("Gamepad %1 getrennt — Spiel pausiert").arg(event.pad)
@@ -138,7 +138,7 @@ void TForm1::padEvent(const toolkit::PadEvent &event)
         }
         const int player = playerOfPad(event.pad);
         const std::optional<KeyMap::Action> action = actionOf(event.button);
-        if (player != 0 && action && !m_paused)
+        if (player != 0 && action && !m_flow.isPaused())
             m_session.press({player, *action});
         return;
     }

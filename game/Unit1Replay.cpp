@@ -112,7 +112,7 @@ void TForm1::tapeRunEnded(replay::Ending ending)
 
 void TForm1::endReplay()
 {
-    Timer1->stop();
+    m_flow.setTicking(false);
     const replay::Ending recorded = m_tape->recording().end.ending;
     const qint64 tick = m_tape->recording().end.tick;
     // A run recorded as won or left that has not ended by now went its own way.
@@ -130,7 +130,7 @@ void TForm1::replayKey(int key, bool autoRepeat)
     if (key == Qt::Key_P && !autoRepeat) {
         togglePause();
     } else if (key == Qt::Key_Escape) {
-        Timer1->stop();
+        m_flow.setTicking(false);
         tapeRunEnded(replay::Ending::Aborted);
         m_flow.resetLevel();
         Panel1->show();
@@ -232,7 +232,7 @@ void TForm1::stopDemo()
 {
     if (!isDemoRunning())
         return;
-    Timer1->stop();
+    m_flow.setTicking(false);
     m_flow.stopDemo();
     m_demoOverlay->hide();
     m_flow.resetLevel();

@@ -57,10 +57,16 @@ void TForm1::playSound(const QString &file, bool loop)
 
 void TForm1::setTicking(bool on)
 {
+    // The flow's clock is this timer.
     if (on)
         Timer1->start();
     else
         Timer1->stop();
+}
+
+bool TForm1::isTicking() const
+{
+    return Timer1->isActive();
 }
 
 void TForm1::showMenu()

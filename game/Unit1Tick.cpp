@@ -26,7 +26,7 @@ void TForm1::Timer1Timer()
 
 void TForm1::fieldLeft()
 {
-    Timer1->stop();
+    m_flow.setTicking(false);
     EinzelLevel = true;
     toolkit::dialogs().showMessage(this, QStringLiteral("Willkommen in Amerika, damit ist das Spiel zu ende."));
     tapeRunEnded(replay::Ending::LeftField);

@@ -10,6 +10,8 @@
 #include "playmodel.h"
 #include "runtape.h"
 
+#include <utility>
+
 GameFlow::GameFlow() = default;
 GameFlow::~GameFlow() = default;
 
@@ -113,15 +115,50 @@ bool GameFlow::loadSequenceLevel()
     return true;
 }
 
+GameFlow::State GameFlow::state() const
+{
+    if (m_paused)
+        return State::Paused;
+    return isTicking() ? State::Running : State::Stopped;
+}
+
+void GameFlow::setTicking(bool on)
+{
+    m_view->setTicking(on);
+}
+
+bool GameFlow::pause()
+{
+    if (m_paused || !isTicking())
+        return false;
+    setTicking(false);
+    m_paused = true;
+    m_view->showPause(true);
+    return true;
+}
+
+void GameFlow::resume()
+{
+    forgetPause();
+    setTicking(true);
+}
+
+void GameFlow::forgetPause()
+{
+    if (std::exchange(m_paused, false))
+        m_view->showPause(false);
+}
+
 void GameFlow::startLevel()
 {
     m_move->los();
-    m_view->setTicking(true);
+    setTicking(true);
 }
 
 void GameFlow::resetLevel()
 {
-    m_view->levelLeft();
+    // A level that is left or set up anew never starts paused.
+    forgetPause();
     m_session.levelStarted();
     m_session.levelPoints(1) = 0;
     m_session.levelPoints(2) = 0;
@@ -148,7 +185,7 @@ void GameFlow::endLevel()
     levelsequence::Modes &modes = m_session.modes();
     if (modes.ownLevel) {
         m_view->showMenu();
-        m_view->setTicking(false);
+        setTicking(false);
         m_view->showMessage(levelsequence::kWonAlone);
         m_view->runTaped(replay::Ending::Won);
         // Player 1 left the field during a run of the stock levels.
@@ -161,7 +198,7 @@ void GameFlow::endLevel()
 bool GameFlow::nameWinnerAndLoadNext(levelsequence::AfterWin next)
 {
     levelsequence::Modes &modes = m_session.modes();
-    m_view->setTicking(false);
+    setTicking(false);
     m_view->playSound(gamerules::kWonSound, false);
     m_view->showMessage(
         levelsequence::winnerText(modes.twoPlayers, m_session.levelPoints(1), m_session.levelPoints(2)));

@@ -43,19 +43,21 @@ public:
     // What a level's end shows and plays, in the order the flow reaches it. A
     // view that plays no sequence (the headless game) needs none of them.
     virtual void showMessage(const QString &) {}
-    virtual void playSound(const QString &, bool ) {}
-    // The tick's clock runs or stands.
-    virtual void setTicking(bool ) {}
+    virtual void playSound(const QString &, bool) {}
+    // The tick's clock, which the view keeps (the window's 100 ms timer):
+    // it runs or stands, and says which.
+    virtual void setTicking(bool) {}
+    virtual bool isTicking() const { return false; }
+    // "Pause" over the playfield, or not.
+    virtual void showPause(bool) {}
     virtual void showMenu() {}
-    // The level in play is left: it does not stay paused.
-    virtual void levelLeft() {}
     // The next level of the sequence, `name`, is in the level text.
     virtual void sequenceLevelLoaded(const QString &) {}
     // The run has ended so: the tape hears of it.
-    virtual void runTaped(replay::Ending ) {}
+    virtual void runTaped(replay::Ending) {}
     // A run of the sequence is over with `levels` finished: its scores may
     // enter the high-score table.
-    virtual void runFinished(int ) {}
+    virtual void runFinished(int) {}
     // The sequence is behind ("Alle Level geschafft!" has been said).
     virtual void sequenceFinished() {}
     // A test level is won: the program ends.
@@ -107,6 +109,24 @@ public:
     // through the session, as it comes.
     Halt tick();
 
+    // Where the run stands: a level runs (the tick's clock runs), stands
+    // paused, or neither (the title, the menu, or a message or question has
+    // stopped the clock).
+    enum class State { Stopped, Running, Paused };
+    State state() const;
+    // Whether a level runs or stands paused.
+    bool inLevel() const { return state() != State::Stopped; }
+    bool isTicking() const { return m_view->isTicking(); }
+    bool isPaused() const { return m_paused; }
+    // The tick's clock runs or stands; the view's timer follows.
+    void setTicking(bool on);
+    // Only a running level pauses; false when none runs.
+    bool pause();
+    // The paused level goes on.
+    void resume();
+    // The pause is taken back without the clock starting: the level is left.
+    void forgetPause();
+
     // The level sequence: the stock levels in `stockFolder()` (ending in
     // "/"), or a collection's levels when one is played.
     QString &stockFolder() { return m_stockFolder; }
@@ -145,6 +165,7 @@ private:
     FlowView *m_view = nullptr;
     // The engine step in hand took the level's last point.
     bool m_levelWon = false;
+    bool m_paused = false;
     replay::Tape *m_tape = nullptr;
     std::unique_ptr<demo::DemoPlayer> m_demo;
     qint64 m_demoTickLimit = 0;

@@ -161,7 +161,9 @@ public:
     void levelWon() override { m_flow.endLevel(); }
     void showMessage(const QString &text) override { heard.push_back("message " + text.toStdString()); }
     void setTicking(bool on) override { ticking = on; }
+    bool isTicking() const override { return ticking; }
     void showMenu() override { heard.push_back("menu"); }
+    void showPause(bool shown) override { heard.push_back(shown ? "pause shown" : "pause hidden"); }
     void runTaped(replay::Ending) override { heard.push_back("taped"); }
     void runFinished(int levels) override { heard.push_back("finished " + std::to_string(levels)); }
     void sequenceFinished() override { heard.push_back("sequence over"); }
@@ -246,6 +248,28 @@ TEST_F(FlowRun, ACollectionOfTwentyThreeLevelsIsPlayedToItsEnd)
     EXPECT_EQ(messages, expected);
     EXPECT_EQ(modes.levelNumber, 24);
     EXPECT_FALSE(view.ticking);
+}
+
+// Only a running level pauses; paused, no tick runs until it goes on, and a
+// level that is left does not stay paused.
+TEST_F(FlowRun, PauseHoldsARunningLevelOnly)
+{
+    EXPECT_FALSE(flow.pause()) << "no level runs";
+    EXPECT_EQ(flow.state(), GameFlow::State::Stopped);
+    core.Memo1->setLines(toolkit::Lines({"1111111", "1S000_1", "1111111"}));
+    flow.startLevel();
+    EXPECT_EQ(flow.state(), GameFlow::State::Running);
+    ASSERT_TRUE(flow.pause());
+    EXPECT_FALSE(flow.pause());
+    EXPECT_EQ(flow.state(), GameFlow::State::Paused);
+    EXPECT_FALSE(view.ticking);
+    EXPECT_TRUE(flow.inLevel());
+    flow.resume();
+    EXPECT_EQ(flow.state(), GameFlow::State::Running);
+    ASSERT_TRUE(flow.pause());
+    flow.resetLevel();
+    EXPECT_EQ(flow.state(), GameFlow::State::Stopped);
+    EXPECT_EQ(view.heard, (std::vector<std::string>{"pause shown", "pause hidden", "pause shown", "pause hidden"}));
 }
 
 // An own level won, or left through the gap, goes back to the menu with
