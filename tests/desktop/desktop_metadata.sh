@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix and checks what software centres
-# and menus read there:
+# Installs the build into a temporary prefix with --strip and checks what
+# software centres and menus read there:
 #  - appstreamcli validates the installed tree (metainfo, its desktop entries
 #    and icons) with no error, warning or info; pedantic notes are allowed;
 #  - desktop-file-validate passes each menu entry without a single line;
 #  - each metainfo's newest release is the version being built;
-#  - each screenshot it names is in doc/screenshots/ at the size it gives.
+#  - each screenshot it names is in doc/screenshots/ at the size it gives;
+#  - the programs came out stripped.
 #   desktop_metadata.sh BUILD_DIR VERSION SCREENSHOT_DIR
 set -uo pipefail
 build=$1
@@ -24,7 +25,7 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix="$work/prefix"
-cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || {
+cmake --install "$build" --prefix "$prefix" --strip >"$work/install.log" 2>&1 || {
   cat "$work/install.log"
   echo "FAIL: cmake --install"
   exit 1
@@ -61,6 +62,12 @@ for id in io.github.zoppel.Zoppel io.github.zoppel.UKO; do
   main=$(sed -n 's/^Categories=//p' "$desktop" | tr ';' '\n' |
     grep -cxE 'AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility')
   [ "$main" = 1 ] || fail "$desktop has $main main categories, not one"
+done
+
+for program in zoppel uko; do
+  if command -v readelf >/dev/null && readelf -S "$prefix/bin/$program" | grep -q '\.debug_info'; then
+    fail "cmake --install --strip left $program unstripped"
+  fi
 done
 
 [ "$failures" -eq 0 ] && echo "metainfo and menu entries validate"
