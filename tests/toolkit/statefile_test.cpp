@@ -122,6 +122,23 @@ TEST_F(State, AFullDiskKeepsTheOldFileAndSaysSo)
     EXPECT_EQ(read(path()), before);
 }
 
+// Even the lock beside the file cannot be made on a full disk: the message
+// says so, not that another program has the file.
+TEST_F(State, ALockThatCannotBeMadeNamesTheFullDisk)
+{
+    StateFile state(path(), QString());
+    std::optional<QString> error;
+    {
+        FullDisk full(0);
+        error = state.setValue(QStringLiteral("Spiel/LetzterName"), QStringLiteral("Anna"));
+    }
+    ASSERT_TRUE(error);
+    EXPECT_EQ(*error, QStringLiteral("Die Datei „%1“ wurde nicht geändert: die Sperrdatei „%1.lock“ lässt sich nicht "
+                                     "anlegen. Die Datei wird zu groß für den Datenträger.")
+                          .arg(path()));
+    EXPECT_FALSE(QFile::exists(path()));
+}
+
 TEST_F(State, ADamagedFileIsSetAsideBeforeItIsWritten)
 {
     const QByteArray damaged("\x7f""ELF\x02\x01\x01\0\0", 9);
