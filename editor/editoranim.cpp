@@ -162,7 +162,8 @@ QImage EditorAnim::composed(const QRect &area) const
         return picture;
     picture.fill(palette().color(QPalette::Window));
     QPainter painter(&picture);
-    painter.drawImage(QPoint(0, 0), frame(area), area);
+    const QImage &kept = frame(area);
+    painter.drawImage(QPoint(0, 0), kept, area.translated(-frameOrigin()));
     painter.translate(-area.topLeft());
     paintOverlay(painter, area);
     return picture;

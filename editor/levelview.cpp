@@ -89,6 +89,8 @@ void LevelView::paintEvent(QPaintEvent *event)
     const qreal screenFactor = devicePixelRatioF();
     const qreal factor = m_zoom * screenFactor;
     const QRect level(QPoint(0, 0), m_level->size());
+    // The hidden playfield keeps the part of its frame that the view shows.
+    m_level->setShownArea(levelzoom::levelArea(visibleRegion().boundingRect(), m_zoom, level.size()));
     // Tiles of about kTilePixels device pixels: the pictures made on the way
     // stay small at any zoom, and so does the memory they leave behind.
     const int grid = levelzoom::patchGrid(m_zoom);

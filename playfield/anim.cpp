@@ -18,6 +18,19 @@ namespace {
 // A frame that cannot be composed: it is abandoned and reported.
 struct FrameFailure {};
 
+// A level shown whole up to four fields of the game's size keeps its whole
+// frame; a larger one only the part around what is shown, with this margin
+// on each side (whole cells), and reads or paints more than this in pieces,
+// so its frame costs what the window shows, not the level's area.
+constexpr qint64 kWholeLevelPixels = 4 * 700 * 520;
+constexpr int kCell = playfield::KeptFrame::kSquare;
+constexpr int kKeptMargin = 8 * kCell;
+constexpr int kKeptPiece = 1024;
+// What is shown is kept with a part read close to it while both together stay below this.
+constexpr qint64 kMaxKeptPixels = 2560 * 1600;
+// The smoothing at a fractional screen factor reads this far around a part.
+constexpr int kSmoothingMargin = 2 * toolkit::kSharpGrid;
+
 } // namespace
 
 Tanim::Tanim(QWidget *parent)
@@ -61,13 +74,20 @@ bool Tanim::levelStarted()
     if (!self || !Hintergrund)
         return false;
 
+    m_keptShowsScene = false;
     if (!m_follow.follows()) {
         // A view of a larger level before lets go of its parts.
         for (PaneFrame &pane : m_paneFrames)
             pane = {};
+        const QRect kept = keptAreaAround(QRect());
+        // The last level's picture stays under "Lade..." only where it lies alike.
+        if (kept.topLeft() != m_keptArea.topLeft())
+            m_kept.release();
+        m_keptArea = kept;
         showLoading();
     } else {
         m_kept.release();
+        m_keptArea = QRect();
         // The last level's pictures go, their memory stays for this one's.
         for (PaneFrame &pane : m_paneFrames) {
             pane.kept.forget();
@@ -85,6 +105,8 @@ bool Tanim::levelStarted()
 void Tanim::releaseLevelPictures()
 {
     m_kept.release();
+    m_keptArea = QRect();
+    m_keptShowsScene = false;
     for (PaneFrame &pane : m_paneFrames)
         pane = {};
     m_shownPanes.clear();
@@ -108,7 +130,7 @@ void Tanim::showFrame()
 
 void Tanim::showLoading()
 {
-    QImage &canvas = m_kept.canvas(size(), palette().color(QPalette::Window));
+    QImage &canvas = m_kept.canvas(m_keptArea.size(), palette().color(QPalette::Window));
     if (canvas.isNull())
         return; // an empty playfield has nothing to write on
     // Laid out once per font: every level start shows the same words.
@@ -127,7 +149,7 @@ void Tanim::showLoading()
         QPainter painter(&canvas);
         painter.setFont(m_loadingFont);
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawStaticText(x, y, m_loadingText);
+        painter.drawStaticText(QPoint(x, y) - m_keptArea.topLeft(), m_loadingText);
     }
     const QRect written = QRect(QPoint(x, y), m_loadingSize).adjusted(-4, -4, 4, 4);
     // Shown at once, before the maze is built; the rest of the field is
@@ -143,10 +165,11 @@ void Tanim::composeFrame()
         placeSprites();
         const playfield::FrameScene scene{QImage(), ImageList, m_figurePlaces, m_pointPlaces, false,
                                           &m_backgroundSource};
-        const QRegion changed = m_kept.show(scene, size());
+        const QRegion changed = m_kept.show(scene, m_keptArea.size(), m_keptArea.topLeft());
+        m_keptShowsScene = true;
         // Painted when the event loop comes round, never waiting for the screen here.
         if (!changed.isEmpty())
-            update(changed);
+            update(changed.translated(m_keptArea.topLeft()));
     } catch (...) {
         reportError(Ereigniskomponente, failure::kDirectMove, *this);
     }
@@ -204,6 +227,59 @@ void Tanim::composeView()
     } catch (...) {
         reportError(Ereigniskomponente, failure::kDirectMove, *this);
     }
+}
+
+const QImage &Tanim::frame(const QRect &part) const
+{
+    keepAround(part);
+    m_kept.prepare(part.translated(-m_keptArea.topLeft()));
+    return m_kept.image();
+}
+
+void Tanim::keepAround(const QRect &part) const
+{
+    if (m_follow.follows() || !m_keptShowsScene)
+        return;
+    const QRect needed = part.adjusted(-kSmoothingMargin, -kSmoothingMargin, kSmoothingMargin, kSmoothingMargin) & rect();
+    if (needed.isEmpty() || m_keptArea.contains(needed))
+        return;
+    m_keptArea = keptAreaAround(part);
+    showKept();
+}
+
+QRect Tanim::keptAreaAround(const QRect &part) const
+{
+    const QRect level = rect();
+    if (qint64(level.width()) * level.height() <= kWholeLevelPixels)
+        return level;
+    const QRect shown = (isVisible() ? visibleRegion().boundingRect() : m_shownArea) & level;
+    QRect around = part & level;
+    if (around.isEmpty()) {
+        around = shown.isEmpty() ? QRect(0, 0, 1, 1) : shown;
+    } else if (!shown.isEmpty()) {
+        // What is shown stays kept with a part read close to it, so that
+        // scrolling on reuses the frame; a part far off (a picture of the
+        // whole level taken piece by piece) is kept alone.
+        const QRect both = around | shown;
+        const bool close = shown.adjusted(-kKeptMargin, -kKeptMargin, kKeptMargin, kKeptMargin).intersects(around);
+        if (close && qint64(both.width()) * both.height() <= kMaxKeptPixels)
+            around = both;
+    }
+    QRect area = around.adjusted(-kKeptMargin, -kKeptMargin, kKeptMargin, kKeptMargin) & level;
+    // On whole cells, which are whole sharp patches: at every quarter screen
+    // factor the kept part's pixels meet the device pixels as the level's do.
+    area.setLeft(area.left() / kCell * kCell);
+    area.setTop(area.top() / kCell * kCell);
+    return area;
+}
+
+void Tanim::showKept() const
+{
+    // The same scene over another part of the level. What the window shows
+    // stays right: each part is composed anew as it is painted or read.
+    const playfield::FrameScene scene{QImage(), ImageList, m_figurePlaces, m_pointPlaces, false,
+                                      &m_backgroundSource};
+    m_kept.show(scene, m_keptArea.size(), m_keptArea.topLeft());
 }
 
 void Tanim::followMice()
@@ -297,7 +373,18 @@ void Tanim::paintEvent(QPaintEvent *event)
         paintView(painter, event->region());
         return;
     }
-    paintFrame(painter, m_kept, event->region(), QPoint());
+    if (m_keptArea == rect()) {
+        paintFrame(painter, m_kept, event->region(), QPoint());
+        return;
+    }
+    // Of a level kept in part, piece by piece: each piece is kept in its turn.
+    for (const QRect &part : event->region())
+        for (int y = part.top(); y <= part.bottom(); y += kKeptPiece)
+            for (int x = part.left(); x <= part.right(); x += kKeptPiece) {
+                const QRect piece = QRect(x, y, kKeptPiece, kKeptPiece) & part;
+                keepAround(piece);
+                paintFrame(painter, m_kept, QRegion(piece), -m_keptArea.topLeft());
+            }
 }
 
 void Tanim::paintFrame(QPainter &painter, playfield::KeptFrame &kept, const QRegion &region, QPoint toFrame)

@@ -54,13 +54,19 @@ public:
     TPunktEintrag GetPunkt(int i) const { return m_model.GetPunkt(i); }
     QByteArray PunktZeichen() const { return m_model.PunktZeichen(); }
 
-    // The last frame shown, composed wherever it is not yet, or in `part` at least.
-    const QImage &frame() const { return frame(m_kept.image().rect()); }
-    const QImage &frame(const QRect &part) const
+    // The last frame shown, composed wherever it is not yet, or in `part`
+    // (level pixels) at least. Of a large level shown whole only a part is
+    // kept, around what is shown: its pixel (0, 0) is the level's frameOrigin().
+    const QImage &frame() const
     {
-        m_kept.prepare(part);
+        m_kept.prepare(m_kept.image().rect());
         return m_kept.image();
     }
+    const QImage &frame(const QRect &part) const;
+    QPoint frameOrigin() const { return m_keptArea.topLeft(); }
+    // The part of the level a view shows of this playfield while it is
+    // hidden (the view draws from its frame): that part stays kept.
+    void setShownArea(const QRect &area) { m_shownArea = area; }
 
     // The room the window has for the field; an empty size (the default)
     // shows every level whole. Taken at the next level start.
@@ -118,8 +124,17 @@ private:
     // that plus a margin, the larger part ahead, within the level.
     QRect keptArea(const QRect &shown, QPoint motion) const;
 
+    // A level shown whole keeps only what is shown and a margin: the kept
+    // area moves to where `part` is read or painted.
+    void keepAround(const QRect &part) const;
+    QRect keptAreaAround(const QRect &part) const;
+    void showKept() const;
+
     // Mutable: the frame is composed part by part as it is read or painted.
     mutable playfield::KeptFrame m_kept;
+    mutable QRect m_keptArea; // the level pixels m_kept shows
+    QRect m_shownArea;
+    bool m_keptShowsScene = false; // m_kept shows the level's scene, not "Lade..."
     std::array<playfield::SpritePlace, kFigureCount> m_figurePlaces{};
     std::vector<playfield::SpritePlace> m_pointPlaces;
     bool m_drawing = true;

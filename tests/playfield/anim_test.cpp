@@ -10,6 +10,7 @@
 #include <QBackingStore>
 #include <QCoreApplication>
 #include <QPainter>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -563,6 +564,47 @@ TEST_F(AnimViewTest, AMazeThatCannotBeBuiltIsReportedAndBlank)
     ASSERT_FALSE(reports.isEmpty());
     const QImage shown = anim1.grab().toImage();
     EXPECT_EQ(shown.pixel(5, 5), qRgb(255, 255, 255));
+}
+
+// A level far larger than the window, shown whole as the editor shows it in
+// its scroll area: only the part around what the room shows is kept, and
+// every pixel of the level still shows right, wherever the room looks and
+// when the whole of it is painted.
+TEST_F(AnimViewTest, ALargeLevelShownWholeKeepsOnlyThePartShown)
+{
+    std::vector<QByteArray> large;
+    for (int r = 0; r < 90; ++r) {
+        QByteArray line;
+        for (int k = 0; k < 130; ++k)
+            line += char('0' + (r * 3 + k * 7) % 8);
+        large.push_back(line);
+    }
+    QWidget room;
+    room.resize(300, 200);
+    anim1.setParent(&room);
+    const auto unparent = qScopeGuard([this] { anim1.setParent(nullptr); });
+    anim1.setPlace(QSize());
+    room.show();
+    startLevel(large);
+    ASSERT_FALSE(anim1.view().follows());
+    ASSERT_EQ(anim1.size(), QSize(2600, 1800));
+    hinter1.ANzeigen();
+    const QImage maze = display.picture();
+    const QSize keptAtMost(300 + 2 * 160 + 20, 200 + 2 * 160 + 20);
+    for (const QPoint seen : {QPoint(0, 0), QPoint(1030, 710), QPoint(2300, 1600), QPoint(1040, 700)}) {
+        anim1.move(-seen);
+        placeMice(seen + QPoint(140, 90));
+        anim1.go();
+        const QImage shown = room.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, composedFromNothing(anim1, maze, spriteSet).copy(QRect(seen, room.size())))
+            << seen.x() << "," << seen.y();
+        EXPECT_TRUE(QRect(QPoint(), keptAtMost).contains(anim1.frame().rect())) << seen.x() << "," << seen.y();
+    }
+    EXPECT_EQ(anim1.grab().toImage().convertToFormat(QImage::Format_RGB32),
+              composedFromNothing(anim1, maze, spriteSet));
+    EXPECT_LT(anim1.frame().width() * anim1.frame().height(), 1400 * 1400)
+        << "a picture of the whole level is painted piece by piece";
+    EXPECT_TRUE(reports.isEmpty());
 }
 
 TEST_F(AnimViewTest, ReleasedPicturesAreDrawnAgainAtTheNextStart)
