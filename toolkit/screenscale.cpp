@@ -1,7 +1,6 @@
 #include "screenscale.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -9,23 +8,24 @@
 #include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
-
-#include <vector>
 
 namespace toolkit {
 
 namespace {
 
 constexpr char kScaleVariable[] = "QT_SCALE_FACTOR";
-// Set for the new start only, when a requested factor did not fit.
-constexpr char kLoweredVariable[] = "ZOPPEL_SCALE_LOWERED";
 // The screen's own share of the factor, beside QT_SCALE_FACTOR's and the
 // desktop's; Qt keeps it where it cannot be read back.
 constexpr char kScreenShareProperty[] = "zoppelScreenShare";
+
+// Gives `screen` the share `share` of the program's factor.
+void setScreenShare(QScreen *screen, qreal share)
+{
+    screen->setProperty(kScreenShareProperty, share);
+    QHighDpiScaling::setScreenFactor(screen, share);
+}
 
 } // namespace
 
@@ -48,21 +48,11 @@ std::unique_ptr<QApplication> createScaledApplication(int &argc, char **argv, qr
     // A desktop's own factor (1.25 from its font resolution, say) is rounded
     // down to a whole one: the program's own factor does the rest.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
-    // A start that lowered a requested factor says so to the new start.
-    if (const qreal lowered = qEnvironmentVariable(kLoweredVariable).toDouble(); lowered > 0) {
-        qunsetenv(kLoweredVariable);
-        requested = std::min(requested, lowered);
-    }
     if (requested > 0)
         qputenv(kScaleVariable, scaleText(requested).toLatin1());
     const bool chosen = qEnvironmentVariableIsSet(kScaleVariable);
     if (chosen && requested <= 1)
         return std::make_unique<QApplication>(argc, argv);
-
-    // QApplication takes the options meant for Qt out of argv; a new start
-    // must get them again.
-    std::vector<char *> original(argv, argv + argc);
-    original.push_back(nullptr);
 
     auto app = std::make_unique<QApplication>(argc, argv);
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -76,21 +66,18 @@ std::unique_ptr<QApplication> createScaledApplication(int &argc, char **argv, qr
         std::fprintf(stderr, "Faktor %s passt nicht auf den Bildschirm (%dx%d); genommen wird Faktor %s.\n",
                      qPrintable(scaleText(requested)), available.width(), available.height(),
                      qPrintable(scaleText(fitting)));
-        qputenv(kLoweredVariable, scaleText(fitting).toLatin1());
     }
     // Programs started from this one, the editor from the game, take the same factor.
     qputenv(kScaleVariable, scaleText(fitting).toLatin1());
     if (fitting == 1 && requested <= 0)
         return app;
-
-    const QByteArray self = QFile::encodeName(QCoreApplication::applicationFilePath());
-    app.reset();
-    ::execv(self.constData(), original.data());
-    // The new start failed: this one goes on at factor 1.
-    qWarning("Neustart mit Faktor %s nicht möglich: %s", qPrintable(scaleText(fitting)), self.constData());
-    qunsetenv(kLoweredVariable);
-    qputenv(kScaleVariable, "1");
-    return std::make_unique<QApplication>(argc, argv);
+    // No window exists yet: each screen takes its share of the factor now,
+    // as a start anew with the factor set would have it, without paying
+    // for a second start of the program and its connection to the screen.
+    const qreal started = requested > 0 ? requested : 1;
+    for (QScreen *each : QGuiApplication::screens())
+        setScreenShare(each, fitting / started);
+    return app;
 }
 
 void rescaleProgram(QWidget *window, qreal factor)
@@ -103,9 +90,7 @@ void rescaleProgram(QWidget *window, qreal factor)
     // screen's share; only the share can change while windows exist.
     const QVariant kept = screen->property(kScreenShareProperty);
     const qreal share = kept.isValid() ? kept.toDouble() : 1.0;
-    const qreal newShare = share * factor / current;
-    screen->setProperty(kScreenShareProperty, newShare);
-    QHighDpiScaling::setScreenFactor(screen, newShare);
+    setScreenShare(screen, share * factor / current);
     // The window keeps its screen pixels; told so, Qt gives it its new size
     // in the program's pixels and paints it anew.
     if (QWindow *handle = window->windowHandle(); handle && handle->handle())
