@@ -2,6 +2,7 @@
 
 #include "Move.h"
 #include "cast.h"
+#include "figurestate.h"
 #include "levelgeometry.h"
 #include "memo.h"
 
@@ -101,8 +102,9 @@ Field fieldOf(const PlayModel &model, TMove &move)
         if (!f.anzeigen)
             continue;
         if (cast::isDoor(figure.number)) {
-            field.doors.push_back({figure.lever, at, f.animation == 0});
-            if (f.animation == 0)
+            const bool closed = figurestate::ConstDoor(f).isClosed();
+            field.doors.push_back({figure.lever, at, closed});
+            if (closed)
                 field.closedDoors.push_back(at);
         } else if (cast::isLever(figure.number)) {
             field.levers.push_back({figure.number, at});

@@ -2,6 +2,7 @@
 
 #include "Move.h"
 #include "cast.h"
+#include "figurestate.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,10 +11,9 @@ namespace doorways {
 
 namespace {
 
-// A door is shut while its animation is 0.
 bool closedDoor(const TFigur &f)
 {
-    return f.anzeigen && f.animation == 0;
+    return f.anzeigen && figurestate::ConstDoor(f).isClosed();
 }
 
 // The shown closed doors of the level.

@@ -2,6 +2,7 @@
 
 #include "Move.h"
 #include "figurendat.h"
+#include "figurestate.h"
 #include "levelgeometry.h"
 
 
@@ -9,21 +10,11 @@ namespace gamerules {
 
 namespace {
 
-bool isClosed(const TFigur &door)
-{
-    return door.animation == 0;
-}
-
-void flip(TFigur &door)
-{
-    door.animation = isClosed(door) ? -1 : 0;
-}
-
 // The difference is taken on the wrapping 32-bit counter, so the hold-off
 // survives its wrap.
 bool leverReady(const TFigur &lever, quint32 now)
 {
-    return quint32(now - quint32(lever.temp2)) > kLeverHoldOff;
+    return quint32(now - figurestate::ConstLever(lever).lastUse()) > kLeverHoldOff;
 }
 
 // Whether a step along one axis from `before` to `after` (both measured from
@@ -51,7 +42,7 @@ bool pushBackFromDoor(int mover, int met, const FigureAt &figures, std::optional
     if (!cast::isDoor(met) || mover == cast::kGhost)
         return false;
     const TFigur &door = figures(met);
-    if (!isClosed(door) || !door.anzeigen)
+    if (!figurestate::ConstDoor(door).isClosed() || !door.anzeigen)
         return false;
     TFigur &m = figures(mover);
     if (from && leavesDoor(m, *from, door))
@@ -67,8 +58,8 @@ int useLever(int mover, int met, const FigureAt &figures, quint32 now)
     if (!cast::isPlayer(mover) || !cast::isLever(met) || !leverReady(figures(met), now))
         return 0;
     for (int door : cast::doorsOf(met))
-        flip(figures(door));
-    figures(met).temp2 = qint32(now);
+        figurestate::Door(figures(door)).flip();
+    figurestate::Lever(figures(met)).setLastUse(now);
     return met;
 }
 
@@ -115,7 +106,7 @@ void resetDoors(const FigureAt &figures)
 {
     for (const cast::Figure &member : cast::kFigures)
         if (cast::isDoor(member.number))
-            figures(member.number).animation = member.game.animation;
+            figurestate::Door(figures(member.number)).setClosed(member.game.animation == 0);
 }
 
 } // namespace gamerules

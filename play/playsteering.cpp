@@ -3,20 +3,8 @@
 #include "Move.h"
 #include "playmodel.h"
 #include "cast.h"
+#include "figurestate.h"
 #include "levelgeometry.h"
-
-namespace {
-
-// A mouse's walking frame runs through three pictures on the side it faces.
-void nextFrame(TFigur &f)
-{
-    f.animation = f.animation - f.temp1 + 1;
-    if (f.animation > 2)
-        f.animation = 0;
-    f.animation += f.temp1;
-}
-
-} // namespace
 
 PlaySteering::PlaySteering(TMove &move, PlayModel &model, RuleBook &rules)
     : m_move(&move)
@@ -59,11 +47,11 @@ void PlaySteering::act(const KeyMap::Binding &input)
 void PlaySteering::updateFacing(int player)
 {
     const TMoveFigur &record = *m_move->FigurMove(player);
-    TFigur &f = *m_model->figur(player);
+    figurestate::Mouse mouse(*m_model->figur(player));
     if (record.xBewegung < 0)
-        f.temp1 = 0;
+        mouse.setFacing(figurestate::Facing::Left);
     else if (record.xBewegung > 0)
-        f.temp1 = 3;
+        mouse.setFacing(figurestate::Facing::Right);
 }
 
 bool PlaySteering::leftField() const
@@ -81,8 +69,8 @@ void PlaySteering::moveChasers(bool twoPlayers)
         return;
     TFigur *player1 = m_model->figur(1);
     TFigur *player2 = m_model->figur(2);
-    nextFrame(*player1);
-    nextFrame(*player2);
+    figurestate::Mouse(*player1).nextFrame();
+    figurestate::Mouse(*player2).nextFrame();
 
     if (twoPlayers) {
         for (int n : cast::kChasers) {
@@ -104,11 +92,8 @@ void PlaySteering::moveChasers(bool twoPlayers)
     }
 
     TFigur *ghost = m_model->figur(cast::kGhost);
-    if (ghost->anzeigen) {
-        ghost->animation += 1;
-        if (ghost->animation > 2)
-            ghost->animation = 0;
-    }
+    if (ghost->anzeigen)
+        figurestate::nextGhostFrame(*ghost);
 }
 
 void PlaySteering::steerChaser(int n, const TFigur &target)
