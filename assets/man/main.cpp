@@ -43,8 +43,8 @@ int main(int argc, char **argv)
             std::fputs("zoppel_manpages: the English translation is not linked in\n", stderr);
             return 1;
         }
-        const QString page =
-            manpage::manPage(program.page.german, program.help(), program.page.english, english, version);
+        const QString page
+            = manpage::manPage(program.page.german, program.help(), program.page.english, english, version);
         if (!write(path, page)) {
             std::fprintf(stderr, "zoppel_manpages: cannot write %s\n", qPrintable(path));
             return 1;

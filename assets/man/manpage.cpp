@@ -55,10 +55,11 @@ HelpText parseHelp(const QString &help)
         if (!line.startsWith(QLatin1Char(' '))) {
             if (parsed.synopsis.isEmpty() && takeUsage(line, &parsed.synopsis))
                 continue;
-            if (line.endsWith(QLatin1Char(':')) && i + 1 < lines.size() && lines.at(i + 1).startsWith(QLatin1String("  "))) {
+            if (line.endsWith(QLatin1Char(':')) && i + 1 < lines.size()
+                && lines.at(i + 1).startsWith(QLatin1String("  "))) {
                 parsed.sections.push_back({line.chopped(1), {}});
             } else if (!section.entries.empty() && section.entries.back().term.isEmpty()
-                       && !lines.at(i - 1).trimmed().isEmpty()) {
+                && !lines.at(i - 1).trimmed().isEmpty()) {
                 append(section.entries.back().text, line.trimmed());
             } else {
                 section.entries.push_back({{}, line.trimmed()});
@@ -149,7 +150,7 @@ void writeFiles(QTextStream &out, const QString &files)
 } // namespace
 
 QString manPage(const PageText &page, const QString &german, const PageText &englishPage, const QString &english,
-                const QString &version)
+    const QString &version)
 {
     const HelpText de = parseHelp(german);
     const HelpText en = parseHelp(english);
@@ -157,8 +158,7 @@ QString manPage(const PageText &page, const QString &german, const PageText &eng
     QTextStream out(&roff);
     out << ".\\\" -*- coding: UTF-8 -*-\n"
         << ".\\\" Made from the program's --help text at build time; edit that, not this.\n"
-        << ".TH " << page.name.toUpper() << " 6 \"\" \"" << roffText(page.name) << ' ' << version
-        << "\" \"Spiele\"\n"
+        << ".TH " << page.name.toUpper() << " 6 \"\" \"" << roffText(page.name) << ' ' << version << "\" \"Spiele\"\n"
         << ".SH NAME\n"
         << roffText(page.name) << " \\- " << roffText(page.summary) << '\n'
         << ".SH ÜBERSICHT\n.B " << roffText(page.name) << '\n'
@@ -173,7 +173,8 @@ QString manPage(const PageText &page, const QString &german, const PageText &eng
     out << ".SH ENGLISH\n"
         << ".B " << roffText(englishPage.name) << '\n'
         << roffText(en.synopsis.section(QLatin1Char(' '), 1)) << '\n'
-        << ".PP\n" << roffText(englishPage.summary) << '\n';
+        << ".PP\n"
+        << roffText(englishPage.summary) << '\n';
     writeDescription(out, en);
     writeSections(out, en, false);
     out << ".SS Files\n";

@@ -38,10 +38,10 @@ QStringList switches(const HelpText &help);
 
 // What a page says besides its --help text.
 struct PageText {
-    QString name;     // "zoppel"
-    QString summary;  // the NAME line's text after "\-"
-    QString files;    // the DATEIEN section: entries "term\ttext", one a line
-    QString seeAlso;  // "uko(6)"
+    QString name; // "zoppel"
+    QString summary; // the NAME line's text after "\-"
+    QString files; // the DATEIEN section: entries "term\ttext", one a line
+    QString seeAlso; // "uko(6)"
 };
 
 // The man page of section 6 for the German `german` help and its English
@@ -49,7 +49,7 @@ struct PageText {
 // sections in German, DATEIEN and SIEHE AUCH, then a section ENGLISH with
 // the English help's sections as subsections.
 QString manPage(const PageText &page, const QString &german, const PageText &englishPage, const QString &english,
-                const QString &version);
+    const QString &version);
 
 // What `text` gives under the programs' English translation (the resource
 // ":/i18n/zoppel_en.qm" linked in with the toolkit), for the English part of

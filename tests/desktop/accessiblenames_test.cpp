@@ -3,11 +3,11 @@
 // clickable picture) has an accessible name and a tooltip that say what it
 // is. Each window is walked with all its children, shown or not, as Qt's
 // accessibility layer hands them to a screen reader.
+#include "UKO_U.h"
+#include "UKO_U2.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
-#include "UKO_U.h"
-#include "UKO_U2.h"
 #include "collectioncheck.h"
 #include "collectionchooser.h"
 #include "gametest.h"
@@ -40,8 +40,7 @@ bool isControl(const QWidget *widget)
 {
     if (isPartOfQt(widget))
         return false;
-    return qobject_cast<const QAbstractButton *>(widget)
-        || widget->metaObject()->indexOfSignal("clicked()") >= 0
+    return qobject_cast<const QAbstractButton *>(widget) || widget->metaObject()->indexOfSignal("clicked()") >= 0
         || (widget->testAttribute(Qt::WA_SetCursor) && widget->cursor().shape() == Qt::PointingHandCursor);
 }
 
@@ -90,8 +89,7 @@ public:
             m_made.pop_back();
     }
 
-    template <typename Window>
-    Window *keep(std::unique_ptr<Window> window)
+    template <typename Window> Window *keep(std::unique_ptr<Window> window)
     {
         Window *kept = window.get();
         m_made.push_back(std::move(window));
@@ -122,22 +120,22 @@ const WindowCase kWindows[] = {
     {"GameMarkerWindow", [](Windows &w) -> QWidget * { return w.keep(std::make_unique<TSpiel>()); }},
     {"GameBackdrop", [](Windows &w) -> QWidget * { return w.keep(std::make_unique<TForm3>()); }},
     {"GameSettings",
-     [](Windows &w) -> QWidget * {
-         return w.keep(std::make_unique<SettingsDialog>(w.game().settings(), &w.game()));
-     }},
+        [](Windows &w) -> QWidget * {
+            return w.keep(std::make_unique<SettingsDialog>(w.game().settings(), &w.game()));
+        }},
     {"GameCollectionChooser",
-     [](Windows &w) -> QWidget * {
-         return w.keep(std::make_unique<CollectionChooser>(
-             std::vector<LevelCollection>{}, imagesets::tileSet(),
-             [](const LevelCollection &) { return std::optional<qint32>(); }, &w.game()));
-     }},
+        [](Windows &w) -> QWidget * {
+            return w.keep(std::make_unique<CollectionChooser>(
+                std::vector<LevelCollection> {}, imagesets::tileSet(),
+                [](const LevelCollection &) { return std::optional<qint32>(); }, &w.game()));
+        }},
     {"EditorMainWindow", [](Windows &w) -> QWidget * { return w.keep(std::make_unique<TUKOS>()); }},
     {"EditorTextView", [](Windows &w) -> QWidget * { return w.keep(std::make_unique<TUKOS>())->Form2; }},
     {"EditorCollectionCheck",
-     [](Windows &w) -> QWidget * {
-         return w.keep(std::make_unique<CollectionCheckDialog>(QStringLiteral("reise"), std::vector<LevelVerdict>{},
-                                                               nullptr));
-     }},
+        [](Windows &w) -> QWidget * {
+            return w.keep(std::make_unique<CollectionCheckDialog>(
+                QStringLiteral("reise"), std::vector<LevelVerdict> {}, nullptr));
+        }},
 };
 
 class AccessibleNames : public ::testing::TestWithParam<WindowCase>
@@ -155,6 +153,6 @@ TEST_P(AccessibleNames, NoControlWithoutTextIsNameless)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, AccessibleNames, ::testing::ValuesIn(kWindows),
-                         [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

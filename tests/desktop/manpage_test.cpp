@@ -21,19 +21,18 @@ struct ParseCase {
 };
 
 const ParseCase kParseCases[] = {
-    {"TermAndTextOnOneLine", "Optionen:\n  --version       zeigt die Version\n", {"Optionen|--version|zeigt die Version"}},
-    {"TextGoesOnBelow",
-     "Optionen:\n  --scale N       vergrößert alles\n                  um den Faktor N\n",
-     {"Optionen|--scale N|vergrößert alles um den Faktor N"}},
-    {"TermAloneWithTextBelow",
-     "Optionen:\n  /Test DATEI\n                  spielt DATEI\n                  sofort\n",
-     {"Optionen|/Test DATEI|spielt DATEI sofort"}},
+    {"TermAndTextOnOneLine", "Optionen:\n  --version       zeigt die Version\n",
+        {"Optionen|--version|zeigt die Version"}},
+    {"TextGoesOnBelow", "Optionen:\n  --scale N       vergrößert alles\n                  um den Faktor N\n",
+        {"Optionen|--scale N|vergrößert alles um den Faktor N"}},
+    {"TermAloneWithTextBelow", "Optionen:\n  /Test DATEI\n                  spielt DATEI\n                  sofort\n",
+        {"Optionen|/Test DATEI|spielt DATEI sofort"}},
     {"TermWithSingleSpaces", "Tasten:\n  F11, Alt+Eingabe  Vollbild und zurück\n",
-     {"Tasten|F11, Alt+Eingabe|Vollbild und zurück"}},
+        {"Tasten|F11, Alt+Eingabe|Vollbild und zurück"}},
     {"IndentedParagraph", "Tasten:\n  P               Pause\n  Die Tasten lassen sich ändern.\n",
-     {"Tasten|P|Pause", "Tasten||Die Tasten lassen sich ändern."}},
+        {"Tasten|P|Pause", "Tasten||Die Tasten lassen sich ändern."}},
     {"DescriptionOverTwoLines", "Aufruf: uko [Optionen]\n\nUKO, der Editor:\nnein, kein Abschnitt\n",
-     {"||UKO, der Editor: nein, kein Abschnitt"}},
+        {"||UKO, der Editor: nein, kein Abschnitt"}},
     {"ParagraphsApart", "Eins.\n\nZwei.\n", {"||Eins.", "||Zwei."}},
 };
 
@@ -53,11 +52,12 @@ TEST_P(ParseHelp, ReadsSectionsTermsAndTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(ManPage, ParseHelp, ::testing::ValuesIn(kParseCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ManPage, ReadsTheSynopsisApartFromTheSections)
 {
-    const manpage::HelpText help = parseHelp(QStringLiteral("Aufruf: zoppel [Optionen]\n\nText.\n\nTasten:\n  P  Pause\n"));
+    const manpage::HelpText help
+        = parseHelp(QStringLiteral("Aufruf: zoppel [Optionen]\n\nText.\n\nTasten:\n  P  Pause\n"));
     EXPECT_EQ(help.synopsis, QStringLiteral("zoppel [Optionen]"));
     ASSERT_EQ(help.sections.size(), 2u);
     EXPECT_EQ(help.sections[1].heading, QStringLiteral("Tasten"));
@@ -101,15 +101,15 @@ TEST_P(EnglishPart, TellsWhatTheGermanHelpTells)
 TEST_P(EnglishPart, PageHasEveryPart)
 {
     const manpage::ProgramPage page = GetParam().page();
-    const QString roff = manpage::manPage(page.german, GetParam().help(), page.english,
-                                          manpage::inEnglish(GetParam().help), QStringLiteral("9.9"));
-    for (const char *part : {".SH NAME\n", ".SH ÜBERSICHT\n", ".SH BESCHREIBUNG\n", ".SH OPTIONEN\n",
-                             ".SH DATEIEN\n", ".SH \"SIEHE AUCH\"\n", ".SH ENGLISH\n", ".SS Options\n", " 9.9\""})
+    const QString roff = manpage::manPage(
+        page.german, GetParam().help(), page.english, manpage::inEnglish(GetParam().help), QStringLiteral("9.9"));
+    for (const char *part : {".SH NAME\n", ".SH ÜBERSICHT\n", ".SH BESCHREIBUNG\n", ".SH OPTIONEN\n", ".SH DATEIEN\n",
+             ".SH \"SIEHE AUCH\"\n", ".SH ENGLISH\n", ".SS Options\n", " 9.9\""})
         EXPECT_TRUE(roff.contains(QString::fromUtf8(part))) << part;
     EXPECT_TRUE(roff.startsWith(QStringLiteral(".\\\" -*- coding: UTF-8 -*-\n")));
 }
 
-INSTANTIATE_TEST_SUITE_P(ManPage, EnglishPart, ::testing::ValuesIn(kPages),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    ManPage, EnglishPart, ::testing::ValuesIn(kPages), [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
