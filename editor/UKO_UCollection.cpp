@@ -15,6 +15,18 @@
 #include <QMenuBar>
 #include <QScreen>
 
+namespace {
+
+// Where the folder dialogs start: the folder the game lists the player's
+// collections from, made when it is missing (a dialog would start elsewhere).
+QString playerCollections()
+{
+    QDir().mkpath(collections::playerFolder());
+    return collections::playerFolder();
+}
+
+} // namespace
+
 void TUKOS::buildCollectionMenu()
 {
     QMenu *menu = menuBar()->addMenu(QStringLiteral("Sammlung"));
@@ -59,10 +71,8 @@ void TUKOS::buildCollectionMenu()
 
 void TUKOS::newCollection()
 {
-    // Where the game finds it.
-    QDir().mkpath(collections::playerFolder());
     const QString folder = toolkit::dialogs().folderName(this, QStringLiteral("Ordner der neuen Sammlung"),
-                                                         collections::playerFolder(), true);
+                                                         playerCollections(), true);
     if (folder.isEmpty())
         return;
     const std::optional<QString> name =
@@ -87,7 +97,7 @@ void TUKOS::newCollection()
 void TUKOS::openCollection()
 {
     const QString folder =
-        toolkit::dialogs().folderName(this, QStringLiteral("Sammlung öffnen"), collections::playerFolder(), false);
+        toolkit::dialogs().folderName(this, QStringLiteral("Sammlung öffnen"), playerCollections(), false);
     if (folder.isEmpty())
         return;
     QString error;

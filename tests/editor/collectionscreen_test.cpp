@@ -35,9 +35,12 @@ TEST_F(CollectionOnScreen, TheWindowWithItsPanelFitsTheScreen)
 
 TEST_F(CollectionOnScreen, FolderDialogsStartWhereTheGameListsCollections)
 {
+    QDir(collections::playerFolder()).removeRecursively();
+    w.openCollectionAction->trigger();
+    EXPECT_TRUE(QFileInfo(collections::playerFolder()).isDir()) << "a dialog would start elsewhere";
     w.newCollectionAction->trigger();
     w.openCollectionAction->trigger();
-    EXPECT_EQ(dialogs.folderStarts, QStringList(2, collections::playerFolder()));
+    EXPECT_EQ(dialogs.folderStarts, QStringList(3, collections::playerFolder()));
     EXPECT_TRUE(QFileInfo(collections::playerFolder()).isDir());
 }
 
