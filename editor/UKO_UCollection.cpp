@@ -29,23 +29,23 @@ QString playerCollections()
 
 void TUKOS::buildCollectionMenu()
 {
-    QMenu *menu = menuBar()->addMenu(QStringLiteral("Sammlung"));
+    QMenu *menu = menuBar()->addMenu(tr("Sammlung"));
     auto entry = [&](QAction *&action, const char *name, const QString &text, void (TUKOS::*handler)()) {
         action = menu->addAction(text);
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, handler);
     };
-    entry(newCollectionAction, "newCollection", QStringLiteral("Neue Sammlung …"), &TUKOS::newCollection);
-    entry(openCollectionAction, "openCollection", QStringLiteral("Sammlung öffnen …"), &TUKOS::openCollection);
+    entry(newCollectionAction, "newCollection", tr("Neue Sammlung …"), &TUKOS::newCollection);
+    entry(openCollectionAction, "openCollection", tr("Sammlung öffnen …"), &TUKOS::openCollection);
     menu->addSeparator();
     // The side list's buttons, for the keyboard too.
-    entry(addToCollectionAction, "addToCollection", QStringLiteral("Aktuellen Level hinzufügen"),
+    entry(addToCollectionAction, "addToCollection", tr("Aktuellen Level hinzufügen"),
           &TUKOS::addToCollection);
     addToCollectionAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
-    QAction *up = menu->addAction(QStringLiteral("Level nach oben"));
+    QAction *up = menu->addAction(tr("Level nach oben"));
     up->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up));
     connect(up, &QAction::triggered, this, [this] { moveInCollection(collectionPanel->selectedLevel(), -1); });
-    QAction *down = menu->addAction(QStringLiteral("Level nach unten"));
+    QAction *down = menu->addAction(tr("Level nach unten"));
     down->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down));
     connect(down, &QAction::triggered, this, [this] { moveInCollection(collectionPanel->selectedLevel(), 1); });
     QAction *remove = menu->addAction(tr("Level aus der Sammlung nehmen"));
@@ -53,8 +53,8 @@ void TUKOS::buildCollectionMenu()
     connect(remove, &QAction::triggered, this, [this] { removeFromCollection(collectionPanel->selectedLevel()); });
     m_collectionOnlyActions = {addToCollectionAction, up, down, remove};
     menu->addSeparator();
-    entry(checkCollectionAction, "checkCollection", QStringLiteral("Sammlung prüfen"), &TUKOS::checkCollection);
-    entry(playCollectionAction, "playCollection", QStringLiteral("Sammlung testen"), &TUKOS::playCollection);
+    entry(checkCollectionAction, "checkCollection", tr("Sammlung prüfen"), &TUKOS::checkCollection);
+    entry(playCollectionAction, "playCollection", tr("Sammlung testen"), &TUKOS::playCollection);
     playCollectionAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
     m_collectionOnlyActions << checkCollectionAction << playCollectionAction;
     for (QAction *action : std::as_const(m_collectionOnlyActions))
@@ -71,16 +71,16 @@ void TUKOS::buildCollectionMenu()
 
 void TUKOS::newCollection()
 {
-    const QString folder = toolkit::dialogs().folderName(this, QStringLiteral("Ordner der neuen Sammlung"),
+    const QString folder = toolkit::dialogs().folderName(this, tr("Ordner der neuen Sammlung"),
                                                          playerCollections(), true);
     if (folder.isEmpty())
         return;
     const std::optional<QString> name =
-        toolkit::dialogs().askText(this, QStringLiteral("Name der Sammlung:"), QFileInfo(folder).fileName());
+        toolkit::dialogs().askText(this, tr("Name der Sammlung:"), QFileInfo(folder).fileName());
     if (!name || name->trimmed().isEmpty())
         return;
     const std::optional<QString> description =
-        toolkit::dialogs().askText(this, QStringLiteral("Beschreibung der Sammlung:"), QString());
+        toolkit::dialogs().askText(this, tr("Beschreibung der Sammlung:"), QString());
     if (!description)
         return;
     QString error;
@@ -97,7 +97,7 @@ void TUKOS::newCollection()
 void TUKOS::openCollection()
 {
     const QString folder =
-        toolkit::dialogs().folderName(this, QStringLiteral("Sammlung öffnen"), playerCollections(), false);
+        toolkit::dialogs().folderName(this, tr("Sammlung öffnen"), playerCollections(), false);
     if (folder.isEmpty())
         return;
     QString error;
@@ -161,7 +161,7 @@ void TUKOS::removeFromCollection(int index)
     if (!m_collection || index < 0 || index >= m_collection->collection().levels.size())
         return;
     const QString name = m_collection->collection().levels.at(index);
-    if (!toolkit::dialogs().confirm(this, QStringLiteral("„%1“ aus der Sammlung nehmen? Die Datei kommt in den "
+    if (!toolkit::dialogs().confirm(this, tr("„%1“ aus der Sammlung nehmen? Die Datei kommt in den "
                                                          "Ordner „%2“.")
                                               .arg(name, OpenCollection::kBinFolder)))
         return;

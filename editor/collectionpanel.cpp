@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 CollectionPanel::CollectionPanel(QList<QImage> tiles, QWidget *parent)
-    : QDockWidget(QStringLiteral("Sammlung"), parent)
+    : QDockWidget(tr("Sammlung"), parent)
     , m_tiles(std::move(tiles))
 {
     setObjectName(QStringLiteral("collectionPanel"));
@@ -23,11 +23,11 @@ CollectionPanel::CollectionPanel(QList<QImage> tiles, QWidget *parent)
     m_levels = new QListWidget(body);
     m_levels->setIconSize(QSize(105, 78));
     m_levels->setMinimumWidth(200);
-    m_open = new QPushButton(QStringLiteral("Öffnen"), body);
-    m_add = new QPushButton(QStringLiteral("Aktuellen Level hinzufügen"), body);
-    m_remove = new QPushButton(QStringLiteral("Entfernen"), body);
-    m_up = new QPushButton(QStringLiteral("Nach oben"), body);
-    m_down = new QPushButton(QStringLiteral("Nach unten"), body);
+    m_open = new QPushButton(tr("Öffnen"), body);
+    m_add = new QPushButton(tr("Aktuellen Level hinzufügen"), body);
+    m_remove = new QPushButton(tr("Entfernen"), body);
+    m_up = new QPushButton(tr("Nach oben"), body);
+    m_down = new QPushButton(tr("Nach unten"), body);
     auto *buttons = new QGridLayout;
     buttons->addWidget(m_open, 0, 0);
     buttons->addWidget(m_remove, 0, 1);
@@ -53,7 +53,7 @@ CollectionPanel::CollectionPanel(QList<QImage> tiles, QWidget *parent)
 
 void CollectionPanel::show(const LevelCollection &collection, int selected)
 {
-    m_title->setText(QStringLiteral("%1\n%2 Level").arg(collection.name).arg(collection.levels.size()));
+    m_title->setText(collection.name + QLatin1Char('\n') + tr("%n Level", nullptr, int(collection.levels.size())));
     m_levels->clear();
     for (int number = 1; number <= collection.levels.size(); ++number) {
         const QString name = collection.levels.at(number - 1);
@@ -63,7 +63,7 @@ void CollectionPanel::show(const LevelCollection &collection, int selected)
             if (const QImage preview = levelPreview(*level, m_tiles, 3); !preview.isNull())
                 item->setIcon(QPixmap::fromImage(preview));
         } else {
-            item->setText(item->text() + QStringLiteral(" (fehlt)"));
+            item->setText(item->text() + tr(" (fehlt)"));
         }
     }
     m_levels->setCurrentRow(std::min(selected, int(m_levels->count()) - 1));

@@ -46,7 +46,7 @@ std::optional<OpenCollection> OpenCollection::create(const QString &folder, cons
         return std::nullopt;
     };
     if (!QDir().mkpath(folder))
-        return fail(QStringLiteral("Der Ordner „%1“ kann nicht angelegt werden.").arg(QDir::toNativeSeparators(folder)));
+        return fail(OpenCollectionTexts::tr("Der Ordner „%1“ kann nicht angelegt werden.").arg(QDir::toNativeSeparators(folder)));
     QString failure;
     const auto lock = toolkit::lockForUpdate(indexPath(folder), &failure);
     if (!lock)
@@ -105,7 +105,7 @@ std::optional<QString> OpenCollection::addLevel(const toolkit::Lines &text, cons
                                                "Sammlung und wird nicht aufgenommen.")
                     .arg(name);
             if (now.levels.contains(name))
-                return QStringLiteral("„%1“ ist schon in der Sammlung.").arg(name);
+                return OpenCollectionTexts::tr("„%1“ ist schon in der Sammlung.").arg(name);
         } else {
             const QString base = currentFile.isEmpty() ? QStringLiteral("level") : file.completeBaseName();
             name = collections::freeName(now.folder, base, collections::kLevelSuffix);
@@ -133,12 +133,12 @@ std::optional<QString> OpenCollection::binFile(const LevelCollection &now, const
                                        "verlässt.")
             .arg(kBinFolder, name);
     if (!dir.mkpath(kBinFolder))
-        return QStringLiteral("Der Ordner „%1“ kann nicht angelegt werden.").arg(kBinFolder);
+        return OpenCollectionTexts::tr("Der Ordner „%1“ kann nicht angelegt werden.").arg(kBinFolder);
     const QFileInfo info(name);
     const QString target =
         QDir(bin.filePath()).filePath(collections::freeName(bin.filePath(), info.completeBaseName(), QLatin1Char('.') + info.suffix()));
     if (!renameEntry(file, target))
-        return QStringLiteral("„%1“ kann nicht in den Papierkorb gelegt werden.").arg(name);
+        return OpenCollectionTexts::tr("„%1“ kann nicht in den Papierkorb gelegt werden.").arg(name);
     // The level stays in the collection, so its file comes back.
     undo = [file, target] { renameEntry(target, file); };
     return std::nullopt;

@@ -36,10 +36,10 @@ CollectionChooser::CollectionChooser(std::vector<LevelCollection> collections, Q
     m_details->setWordWrap(true);
 
     auto *buttons = new QDialogButtonBox(this);
-    m_play = buttons->addButton(QStringLiteral("Spielen"), QDialogButtonBox::AcceptRole);
+    m_play = buttons->addButton(tr("Spielen"), QDialogButtonBox::AcceptRole);
     m_play->setDefault(true);
-    QPushButton *other = buttons->addButton(QStringLiteral("Andere Sammlung …"), QDialogButtonBox::ActionRole);
-    buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+    QPushButton *other = buttons->addButton(tr("Andere Sammlung …"), QDialogButtonBox::ActionRole);
+    buttons->addButton(tr("Abbrechen"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(other, &QPushButton::clicked, this, &CollectionChooser::addOther);
@@ -72,7 +72,7 @@ std::optional<LevelCollection> CollectionChooser::chosen() const
 
 void CollectionChooser::addOther()
 {
-    const QString folder = toolkit::dialogs().folderName(this, QStringLiteral("Levelsammlung wählen"), QString(), false);
+    const QString folder = toolkit::dialogs().folderName(this, tr("Levelsammlung wählen"), QString(), false);
     if (folder.isEmpty())
         return;
     QString error;
@@ -88,7 +88,7 @@ void CollectionChooser::addOther()
 void CollectionChooser::add(const LevelCollection &collection)
 {
     m_collections.push_back(collection);
-    m_list->addItem(QStringLiteral("%1 (%2 Level)").arg(collection.name).arg(collection.levels.size()));
+    m_list->addItem(tr("%1 (%n Level)", nullptr, int(collection.levels.size())).arg(collection.name));
 }
 
 void CollectionChooser::showChosen()
@@ -97,18 +97,18 @@ void CollectionChooser::showChosen()
     const int row = m_list->currentRow();
     m_play->setEnabled(row >= 0);
     if (row < 0 || row >= int(m_collections.size())) {
-        m_details->setText(QStringLiteral("Keine Levelsammlung gefunden. Mit „Andere Sammlung …“ wählst du einen "
+        m_details->setText(tr("Keine Levelsammlung gefunden. Mit „Andere Sammlung …“ wählst du einen "
                                           "Ordner mit Leveln."));
         return;
     }
     const LevelCollection &collection = m_collections[size_t(row)];
     QStringList lines{collection.description};
-    lines << QStringLiteral("%1 Level, %2").arg(collection.levels.size())
-                 .arg(collection.players == 2 ? QStringLiteral("zwei Spieler") : QStringLiteral("ein Spieler"));
+    lines << tr("%n Level, %1", nullptr, int(collection.levels.size()))
+                 .arg(collection.players == 2 ? tr("zwei Spieler") : tr("ein Spieler"));
     if (const std::optional<qint32> best = m_bestScore ? m_bestScore(collection) : std::nullopt)
-        lines << QStringLiteral("Bestenliste: %1 Punkte").arg(*best);
+        lines << tr("Bestenliste: %1 Punkte").arg(*best);
     else
-        lines << QStringLiteral("Noch kein Eintrag in der Bestenliste");
+        lines << tr("Noch kein Eintrag in der Bestenliste");
     lines.removeAll(QString());
     m_details->setText(lines.join(QLatin1Char('\n')));
     for (int number = 1; number <= collection.levels.size(); ++number) {
@@ -120,6 +120,6 @@ void CollectionChooser::showChosen()
         if (!preview.isNull())
             item->setIcon(QPixmap::fromImage(preview));
         else
-            item->setText(item->text() + QStringLiteral(" (nicht lesbar)"));
+            item->setText(item->text() + tr(" (nicht lesbar)"));
     }
 }

@@ -114,7 +114,7 @@ std::optional<QStringList> takeIndex(LevelCollection &collection, const toolkit:
         if (written == QLatin1String("1") || written == QLatin1String("2"))
             collection.players = written.toInt();
         else
-            collection.problems << QStringLiteral("„Spieler=%1“ ist weder 1 noch 2; es gilt 1.").arg(written.left(40));
+            collection.problems << CollectionTexts::tr("„Spieler=%1“ ist weder 1 noch 2; es gilt 1.").arg(written.left(40));
     }
     if (!index.value(kOrder))
         return std::nullopt;
@@ -126,7 +126,7 @@ std::optional<QStringList> takeIndex(LevelCollection &collection, const toolkit:
             continue;
         if (!isPlainFileName(file)) {
             collection.problems
-                << QStringLiteral("„%1“ in der Reihenfolge ist kein Dateiname in diesem Ordner.").arg(file.left(40));
+                << CollectionTexts::tr("„%1“ in der Reihenfolge ist kein Dateiname in diesem Ordner.").arg(file.left(40));
             continue;
         }
         if (!order.contains(file))
@@ -243,7 +243,7 @@ std::optional<LevelCollection> read(const QString &folder, QString *error)
     const QDir dir(info.absoluteFilePath());
     if (!info.isDir() || !info.isReadable()) {
         if (error)
-            *error = QStringLiteral("Der Ordner „%1“ kann nicht gelesen werden.").arg(shown(folder));
+            *error = CollectionTexts::tr("Der Ordner „%1“ kann nicht gelesen werden.").arg(shown(folder));
         return std::nullopt;
     }
     LevelCollection collection;
@@ -266,7 +266,7 @@ std::optional<LevelCollection> read(const QString &folder, QString *error)
                                    .arg(someNames(unnamed));
     if (collection.levels.isEmpty() && index.missing) {
         if (error)
-            *error = QStringLiteral("Im Ordner „%1“ steht keine Levelsammlung: kein Level und keine „%2“.")
+            *error = CollectionTexts::tr("Im Ordner „%1“ steht keine Levelsammlung: kein Level und keine „%2“.")
                          .arg(shown(folder), kIndexFile);
         return std::nullopt;
     }
@@ -299,7 +299,7 @@ std::optional<QString> write(const LevelCollection &collection, QString *note)
 {
     const QString path = QDir(collection.folder).filePath(kIndexFile);
     const auto failed = [&path](const QString &reason) {
-        return QStringLiteral("„%1“ konnte nicht gespeichert werden. %2").arg(shown(path), reason).simplified();
+        return CollectionTexts::tr("„%1“ konnte nicht gespeichert werden. %2").arg(shown(path), reason).simplified();
     };
     // What the designer wrote by hand beside the keys stays; an index that
     // cannot be read cleanly is moved out of the way, never written over.

@@ -144,6 +144,98 @@
         <source>Levelsammlung spielen – Valdorien</source>
         <translation>Play a level collection – Valdorien</translation>
     </message>
+    <message>
+        <source>Spielen</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Andere Sammlung …</source>
+        <translation>Other collection …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Levelsammlung wählen</source>
+        <translation>Choose a level collection</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n Level)</source>
+        <translation>
+            <numerusform>%1 (%n level)</numerusform>
+            <numerusform>%1 (%n levels)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keine Levelsammlung gefunden. Mit „Andere Sammlung …“ wählst du einen Ordner mit Leveln.</source>
+        <translation>No level collection found. With “Other collection …” you choose a folder of levels.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Level, %1</source>
+        <translation>
+            <numerusform>%n level, %1</numerusform>
+            <numerusform>%n levels, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>zwei Spieler</source>
+        <translation>two players</translation>
+    </message>
+    <message>
+        <source>ein Spieler</source>
+        <translation>one player</translation>
+    </message>
+    <message>
+        <source>Bestenliste: %1 Punkte</source>
+        <translation>High score: %1 points</translation>
+    </message>
+    <message>
+        <source>Noch kein Eintrag in der Bestenliste</source>
+        <translation>No high score yet</translation>
+    </message>
+    <message>
+        <source> (nicht lesbar)</source>
+        <translation> (unreadable)</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionPanel</name>
+    <message>
+        <source>Sammlung</source>
+        <translation>Collection</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Aktuellen Level hinzufügen</source>
+        <translation>Add current level</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Nach oben</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Nach unten</source>
+        <translation>Move down</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Level</source>
+        <translation>
+            <numerusform>%n level</numerusform>
+            <numerusform>%n levels</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (fehlt)</source>
+        <translation> (missing)</translation>
+    </message>
 </context>
 <context>
     <name>CollectionTexts</name>
@@ -201,6 +293,26 @@
     <message>
         <source>„%1“ war unbrauchbar und ist als „%2“ beiseitegelegt. %3 Eine neue ist geschrieben; Name, Beschreibung und Kommentare stehen noch in der alten.</source>
         <translation>“%1” could not be used and was set aside as “%2”. %3 A new one was written; the name, description and comments are still in the old one.</translation>
+    </message>
+    <message>
+        <source>„Spieler=%1“ ist weder 1 noch 2; es gilt 1.</source>
+        <translation>“Spieler=%1” is neither 1 nor 2; 1 is used.</translation>
+    </message>
+    <message>
+        <source>„%1“ in der Reihenfolge ist kein Dateiname in diesem Ordner.</source>
+        <translation>“%1” in the order is no file name in this folder.</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ kann nicht gelesen werden.</source>
+        <translation>The folder “%1” cannot be read.</translation>
+    </message>
+    <message>
+        <source>Im Ordner „%1“ steht keine Levelsammlung: kein Level und keine „%2“.</source>
+        <translation>The folder “%1” holds no level collection: no level and no “%2”.</translation>
+    </message>
+    <message>
+        <source>„%1“ konnte nicht gespeichert werden. %2</source>
+        <translation>“%1” could not be saved. %2</translation>
     </message>
 </context>
 <context>
@@ -740,6 +852,18 @@ Your name:</translation>
         <source>„%1“ im Ordner der Sammlung ist kein Ordner, sondern ein Verweis oder eine Datei; „%2“ bleibt in der Sammlung, damit nichts ihren Ordner verlässt.</source>
         <translation>“%1” in the collection&apos;s folder is not a folder but a link or a file; “%2” stays in the collection, so that nothing leaves its folder.</translation>
     </message>
+    <message>
+        <source>Der Ordner „%1“ kann nicht angelegt werden.</source>
+        <translation>The folder “%1” cannot be created.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist schon in der Sammlung.</source>
+        <translation>“%1” is in the collection already.</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht in den Papierkorb gelegt werden.</source>
+        <translation>“%1” cannot be put into the bin.</translation>
+    </message>
 </context>
 <context>
     <name>PartTexts</name>
@@ -1162,6 +1286,58 @@ More: %3 --help
     <message>
         <source>Level aus der Sammlung nehmen</source>
         <translation>Take Level out of the Collection</translation>
+    </message>
+    <message>
+        <source>Sammlung</source>
+        <translation>Collection</translation>
+    </message>
+    <message>
+        <source>Neue Sammlung …</source>
+        <translation>New collection …</translation>
+    </message>
+    <message>
+        <source>Sammlung öffnen …</source>
+        <translation>Open collection …</translation>
+    </message>
+    <message>
+        <source>Aktuellen Level hinzufügen</source>
+        <translation>Add current level</translation>
+    </message>
+    <message>
+        <source>Level nach oben</source>
+        <translation>Move level up</translation>
+    </message>
+    <message>
+        <source>Level nach unten</source>
+        <translation>Move level down</translation>
+    </message>
+    <message>
+        <source>Sammlung prüfen</source>
+        <translation>Check collection</translation>
+    </message>
+    <message>
+        <source>Sammlung testen</source>
+        <translation>Test collection</translation>
+    </message>
+    <message>
+        <source>Ordner der neuen Sammlung</source>
+        <translation>Folder of the new collection</translation>
+    </message>
+    <message>
+        <source>Name der Sammlung:</source>
+        <translation>Name of the collection:</translation>
+    </message>
+    <message>
+        <source>Beschreibung der Sammlung:</source>
+        <translation>Description of the collection:</translation>
+    </message>
+    <message>
+        <source>Sammlung öffnen</source>
+        <translation>Open collection</translation>
+    </message>
+    <message>
+        <source>„%1“ aus der Sammlung nehmen? Die Datei kommt in den Ordner „%2“.</source>
+        <translation>Take “%1” out of the collection? The file goes into the folder “%2”.</translation>
     </message>
 </context>
 <context>
