@@ -3,7 +3,9 @@
 // offscreen screen is that of 1920 x 1080 at the editor's factor there (1.5).
 #include "editorwindow.h"
 
+#include "collectioncheck.h"
 #include "collectionpanel.h"
+#include "dialogfit.h"
 #include "levelcollection.h"
 #include "tempfolder.h"
 
@@ -42,6 +44,25 @@ TEST_F(CollectionOnScreen, FolderDialogsStartWhereTheGameListsCollections)
     w.openCollectionAction->trigger();
     EXPECT_EQ(dialogs.folderStarts, QStringList(3, collections::playerFolder()));
     EXPECT_TRUE(QFileInfo(collections::playerFolder()).isDir());
+}
+
+// The editor's own dialogs, shown as the program shows them: inside the
+// screen's free area and over the editor, the text view and a long check
+// of a collection included.
+TEST_F(CollectionOnScreen, TheEditorsDialogsOpenOverItAndOnTheScreen)
+{
+    toolkit::keepDialogsOnScreen(*qApp);
+    w.move(w.screen()->availableGeometry().topLeft() + QPoint(300, 100));
+    std::vector<LevelVerdict> verdicts(300, LevelVerdict{QStringLiteral("level.lei"), QStringLiteral("in Ordnung"),
+                                                          QStringLiteral("durchgespielt")});
+    CollectionCheckDialog check(QStringLiteral("Reise"), verdicts, &w);
+    const QRect available = w.screen()->availableGeometry();
+    for (QDialog *dialog : {static_cast<QDialog *>(&check), static_cast<QDialog *>(w.Form2)}) {
+        dialog->show();
+        EXPECT_TRUE(available.contains(dialog->frameGeometry())) << qPrintable(dialog->windowTitle());
+        EXPECT_TRUE(w.frameGeometry().contains(dialog->frameGeometry().center())) << qPrintable(dialog->windowTitle());
+        dialog->hide();
+    }
 }
 
 } // namespace
