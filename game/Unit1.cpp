@@ -303,7 +303,7 @@ void TForm1::endPlayTest()
 {
     // The run ends as any aborted run does, then the program.
     m_flow.setTicking(false);
-    m_stockRun = false;
+    m_flow.dropScores();
     tapeRunEnded(replay::Ending::Aborted);
     m_flow.resetLevel();
     Panel1->show();

@@ -249,6 +249,7 @@ private:
     bool isTicking() const override;
     void showMenu() override;
     void showPause(bool shown) override;
+    void sequenceStarted() override;
     void sequenceLevelLoaded(const QString &name) override { tapeLevelStarted(name, true); }
     void runTaped(replay::Ending ending) override { tapeRunEnded(ending); }
     void runFinished(int levels) override { runEnded(levels); }
@@ -323,8 +324,8 @@ private:
     bool optionKey(int key);
     // The menu has appeared: the first time ever, the help comes up with it.
     void menuShown();
-    // A run of the stock levels has ended with `levels` finished: its scores
-    // may enter the high-score table.
+    // A run whose scores count (the flow decides) has ended with `levels`
+    // finished: its scores enter the high-score table.
     void runEnded(int levels);
     // The player's sound switch, silent while the demo or a replay plays.
     void updateSound();
@@ -385,7 +386,6 @@ private:
     // Says once that no sound can be heard, when "Ton" is on.
     NoSoundNote *m_noSoundNote = nullptr;
     // A run of the stock levels is under way, whose end may enter the table.
-    bool m_stockRun = false;
     std::unique_ptr<HighScoreKeeper> m_collectionScores;
     MenuFocus *m_menuFocus = nullptr;
     QLabel *m_padNotice = nullptr;

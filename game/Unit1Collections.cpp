@@ -53,26 +53,16 @@ void TForm1::chooseCollection()
 void TForm1::playCollection(const LevelCollection &collection)
 {
     prepareFreshStart();
-    m_flow.setCollection(collection);
     m_collectionScores = std::make_unique<HighScoreKeeper>(this, collectionScorePath(collection));
     for (const QString &problem : collection.problems)
         toolkit::dialogs().showMessage(this, QStringLiteral("Levelsammlung „%1“: %2").arg(collection.name, problem));
     showField();
-    Levelnummer = 1;
-    EinzelLevel = false;
-    ZweiSpieler = collection.players == 2;
-    m_session.modes().lastLevel = int(collection.levels.size());
     // The designer's test of a collection and a replay are no new scores.
-    m_stockRun = !isPlayTest() && !(m_tape && m_tape->isReplaying());
-    if (!m_flow.loadSequenceLevel()) {
+    if (!m_flow.startCollection(collection, !isPlayTest() && !(m_tape && m_tape->isReplaying()))) {
         toolkit::dialogs().showMessage(
             this, QStringLiteral("In der Levelsammlung „%1“ ist kein Level lesbar.").arg(collection.name));
-        m_stockRun = false;
-        m_flow.resetLevel();
         Panel1->show();
         if (isPlayTest())
             emit quitRequested();
-        return;
     }
-    m_flow.startLevel();
 }

@@ -86,19 +86,8 @@ void TForm1::Button1Click()
 {
     prepareFreshStart();
     showField();
-    Levelnummer = 1;
-    EinzelLevel = false;
     // A replayed run is no new score.
-    m_stockRun = !TestModus && !(m_tape && m_tape->isReplaying());
-    ZweiSpieler = !RadioButton1->isChecked();
-    // In test mode the test level is played again.
-    if (!TestModus && !m_flow.loadLevel(m_flow.sequenceLevelPath(1)))
-        return;
-    if (!TestModus) {
-        tapeRunStarted(replay::RunKind::Sequence);
-        tapeLevelStarted(levelsequence::stockLevelName(1, ZweiSpieler), true);
-    }
-    m_flow.startLevel();
+    m_flow.startSequence(!RadioButton1->isChecked(), !TestModus && !(m_tape && m_tape->isReplaying()));
 }
 
 void TForm1::Button4Click()
@@ -107,7 +96,7 @@ void TForm1::Button4Click()
     if (fileName.isEmpty())
         return;
     prepareFreshStart();
-    m_stockRun = false;
+    m_flow.dropScores();
     // The stock levels are not to be played as own levels; the comparison is
     // exact, so ".LEV" passes.
     if (level::isProtectedFile(fileName)) {
@@ -186,7 +175,7 @@ void TForm1::Button9Click()
         endPlayTest();
         return;
     }
-    m_stockRun = false;
+    m_flow.dropScores();
     tapeRunEnded(replay::Ending::Aborted);
     m_flow.resetLevel();
     Panel1->show();

@@ -191,9 +191,6 @@ void TForm1::menuShown()
 
 void TForm1::runEnded(int levels)
 {
-    if (!m_stockRun)
-        return;
-    m_stockRun = false;
     HighScoreKeeper &table = collection() ? *m_collectionScores : *m_highScores;
     table.enterRun({ZweiSpieler, m_session.score(1), m_session.score(2), levels});
 }

@@ -77,6 +77,11 @@ void TForm1::tapeRunStarted(replay::RunKind kind)
                            recordedPlaySettings(m_session.playSettings()));
 }
 
+void TForm1::sequenceStarted()
+{
+    tapeRunStarted(replay::RunKind::Sequence);
+}
+
 void TForm1::tapeLevelStarted(const QString &name, bool stock)
 {
     if (m_tape && !isDemoRunning())
@@ -211,7 +216,7 @@ void TForm1::startDemo()
     m_demoLevel += 1;
     m_flow.startDemo(kDemoTicks);
     // The demo's score is no player's: it never enters the high-score table.
-    m_stockRun = false;
+    m_flow.dropScores();
     updateSound();
     // The demo player plays the classic game.
     m_session.setPlaySettings(PlaySettings());

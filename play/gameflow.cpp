@@ -189,7 +189,7 @@ void GameFlow::endLevel()
         m_view->showMessage(levelsequence::kWonAlone);
         m_view->runTaped(replay::Ending::Won);
         // Player 1 left the field during a run of the stock levels.
-        m_view->runFinished(modes.levelNumber - 1);
+        finishRun(modes.levelNumber - 1);
     } else {
         startLevel();
     }
@@ -224,6 +224,48 @@ void GameFlow::sequenceDone()
     m_view->runTaped(replay::Ending::Won);
     m_view->showMenu();
     resetLevel();
-    m_view->runFinished(m_session.modes().levelNumber - 1);
+    finishRun(m_session.modes().levelNumber - 1);
     m_view->sequenceFinished();
+}
+
+void GameFlow::finishRun(int levels)
+{
+    if (std::exchange(m_scoresCount, false))
+        m_view->runFinished(levels);
+}
+
+bool GameFlow::startSequence(bool twoPlayers, bool scoresCount)
+{
+    levelsequence::Modes &modes = m_session.modes();
+    modes.levelNumber = 1;
+    modes.ownLevel = false;
+    modes.twoPlayers = twoPlayers;
+    m_scoresCount = scoresCount;
+    // Under the test switch the test level is played again.
+    if (!modes.testLevel) {
+        if (!loadLevel(sequenceLevelPath(1)))
+            return false;
+        m_view->sequenceStarted();
+        m_view->sequenceLevelLoaded(levelsequence::stockLevelName(1, twoPlayers));
+    }
+    startLevel();
+    return true;
+}
+
+bool GameFlow::startCollection(const LevelCollection &collection, bool scoresCount)
+{
+    setCollection(collection);
+    levelsequence::Modes &modes = m_session.modes();
+    modes.levelNumber = 1;
+    modes.ownLevel = false;
+    modes.twoPlayers = collection.players == 2;
+    modes.lastLevel = int(collection.levels.size());
+    m_scoresCount = scoresCount;
+    if (!loadSequenceLevel()) {
+        m_scoresCount = false;
+        resetLevel();
+        return false;
+    }
+    startLevel();
+    return true;
 }

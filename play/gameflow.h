@@ -51,11 +51,13 @@ public:
     // "Pause" over the playfield, or not.
     virtual void showPause(bool) {}
     virtual void showMenu() {}
+    // A run of the stock sequence has started.
+    virtual void sequenceStarted() {}
     // The next level of the sequence, `name`, is in the level text.
     virtual void sequenceLevelLoaded(const QString &) {}
     // The run has ended so: the tape hears of it.
     virtual void runTaped(replay::Ending) {}
-    // A run of the sequence is over with `levels` finished: its scores may
+    // A run whose scores count is over with `levels` finished: its scores
     // enter the high-score table.
     virtual void runFinished(int) {}
     // The sequence is behind ("Alle Level geschafft!" has been said).
@@ -127,6 +129,18 @@ public:
     // The pause is taken back without the clock starting: the level is left.
     void forgetPause();
 
+    // A run of the stock sequence starts at its first level (a test level is
+    // played again instead); `scoresCount` when its end may enter the
+    // high-score table. False when the first level cannot be read.
+    bool startSequence(bool twoPlayers, bool scoresCount);
+    // A run of `collection` starts at its first readable level; false when
+    // none is.
+    bool startCollection(const LevelCollection &collection, bool scoresCount);
+    // The high-score decision: whether the run's end enters the table. A
+    // demo, an own level, a replay and a broken-off run never do.
+    bool scoresCount() const { return m_scoresCount; }
+    void dropScores() { m_scoresCount = false; }
+
     // The level sequence: the stock levels in `stockFolder()` (ending in
     // "/"), or a collection's levels when one is played.
     QString &stockFolder() { return m_stockFolder; }
@@ -157,6 +171,8 @@ private:
     bool nameWinnerAndLoadNext(levelsequence::AfterWin next);
     // The sequence is behind: "Alle Level geschafft!", back to the menu.
     void sequenceDone();
+    // The run is over with `levels` finished; its scores enter the table if they count.
+    void finishRun(int levels);
 
     GameSession m_session;
     toolkit::Memo *m_levelText = nullptr;
@@ -166,6 +182,7 @@ private:
     // The engine step in hand took the level's last point.
     bool m_levelWon = false;
     bool m_paused = false;
+    bool m_scoresCount = false;
     replay::Tape *m_tape = nullptr;
     std::unique_ptr<demo::DemoPlayer> m_demo;
     qint64 m_demoTickLimit = 0;

@@ -227,13 +227,9 @@ protected:
 
 TEST_F(FlowRun, ACollectionOfTwentyThreeLevelsIsPlayedToItsEnd)
 {
-    const LevelCollection collection = collectionOf(23);
-    flow.setCollection(collection);
-    levelsequence::Modes &modes = flow.session().modes();
-    modes.levelNumber = 1;
-    modes.lastLevel = 23;
-    ASSERT_TRUE(flow.loadSequenceLevel());
-    flow.startLevel();
+    ASSERT_TRUE(flow.startCollection(collectionOf(23), true));
+    const levelsequence::Modes &modes = flow.session().modes();
+    EXPECT_EQ(modes.lastLevel, 23);
     flow.session().press({1, KeyMap::Action::Right});
     tickWhileRunning(23 * 10);
 
@@ -289,8 +285,9 @@ TEST_F(FlowRun, AnOwnLevelGoesBackToTheMenuATestLevelEndsTheProgram)
         ASSERT_FALSE(view.heard.empty());
         EXPECT_EQ(view.heard.front(), "call 1 " + gamerules::kPointSound.toStdString());
         view.heard.erase(view.heard.begin());
-        EXPECT_EQ(view.heard, own ? (std::vector<std::string>{"menu", "message Gewonnen!", "taped", "finished -1"})
-                                  : (std::vector<std::string>{"taped", "quit"}));
+        EXPECT_EQ(view.heard, own ? (std::vector<std::string>{"menu", "message Gewonnen!", "taped"})
+                                  : (std::vector<std::string>{"taped", "quit"}))
+            << "neither enters the high-score table";
     }
 }
 
