@@ -302,11 +302,7 @@ bool TForm1::isPlayTest() const
 void TForm1::endPlayTest()
 {
     // The run ends as any aborted run does, then the program.
-    m_flow.setTicking(false);
-    m_flow.dropScores();
-    tapeRunEnded(replay::Ending::Aborted);
-    m_flow.resetLevel();
-    Panel1->show();
+    m_flow.abortRun();
     emit quitRequested();
 }
 

@@ -175,10 +175,7 @@ void TForm1::Button9Click()
         endPlayTest();
         return;
     }
-    m_flow.dropScores();
-    tapeRunEnded(replay::Ending::Aborted);
-    m_flow.resetLevel();
-    Panel1->show();
+    m_flow.abortRun();
 }
 
 void TForm1::Timer2Timer()

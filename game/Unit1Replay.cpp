@@ -135,10 +135,7 @@ void TForm1::replayKey(int key, bool autoRepeat)
     if (key == Qt::Key_P && !autoRepeat) {
         togglePause();
     } else if (key == Qt::Key_Escape) {
-        m_flow.setTicking(false);
-        tapeRunEnded(replay::Ending::Aborted);
-        m_flow.resetLevel();
-        Panel1->show();
+        m_flow.abortRun();
     }
 }
 

@@ -166,6 +166,15 @@ void GameFlow::resetLevel()
     gamerules::resetDoors([this](int n) -> TFigur & { return *m_model->figur(n); });
 }
 
+void GameFlow::abortRun()
+{
+    setTicking(false);
+    m_scoresCount = false;
+    m_view->runTaped(replay::Ending::Aborted);
+    resetLevel();
+    m_view->showMenu();
+}
+
 void GameFlow::endLevel()
 {
     // The demo's level is over: back to the title, without a word.

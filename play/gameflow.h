@@ -160,6 +160,10 @@ public:
     void startLevel();
     // Counters to 0, the level to be set up anew, the doors as they start.
     void resetLevel();
+    // The run is broken off ("Spiel abbrechen", Escape in a replay): the
+    // clock stands, the tape hears of it, its scores do not count, the level
+    // is left for the menu.
+    void abortRun();
     // The level is won (or player 1 has left the field, as an own level):
     // the winner is named, the next level of the sequence set up, or the
     // run ends. Where a level's end is decided.

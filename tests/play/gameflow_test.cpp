@@ -268,6 +268,18 @@ TEST_F(FlowRun, PauseHoldsARunningLevelOnly)
     EXPECT_EQ(view.heard, (std::vector<std::string>{"pause shown", "pause hidden", "pause shown", "pause hidden"}));
 }
 
+// A run broken off is taped so, enters no table and leaves its level for
+// the menu, paused or not.
+TEST_F(FlowRun, ARunBrokenOffLeavesItsLevelWithoutScore)
+{
+    ASSERT_TRUE(flow.startCollection(collectionOf(2), true));
+    ASSERT_TRUE(flow.pause());
+    flow.abortRun();
+    EXPECT_EQ(view.heard, (std::vector<std::string>{"pause shown", "taped", "pause hidden", "menu"}));
+    EXPECT_FALSE(flow.scoresCount());
+    EXPECT_EQ(flow.state(), GameFlow::State::Stopped);
+}
+
 // An own level won, or left through the gap, goes back to the menu with
 // "Gewonnen!"; a test level ends the program.
 TEST_F(FlowRun, AnOwnLevelGoesBackToTheMenuATestLevelEndsTheProgram)
