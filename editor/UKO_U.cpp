@@ -4,7 +4,8 @@
 #include "UKO_U2.h"
 #include "cast.h"
 #include "cellnames.h"
-#include "checkreport.h"
+#include "checkprogress.h"
+#include "checkrun.h"
 #include "dialogs.h"
 #include "drawingtoolactions.h"
 #include "edgelayout.h"
@@ -109,6 +110,8 @@ TUKOS::TUKOS(QWidget *parent)
     buildControls(client);
     statusLine = new StatusLine(this);
     setStatusBar(statusLine);
+    checkProgress = new CheckProgress(statusLine);
+    statusLine->addPermanentWidget(checkProgress);
     drawingTools = new DrawingToolActions(this);
     connect(drawingTools, &DrawingToolActions::chosen, this, &TUKOS::setDrawingTool);
     toolRow = new ToolRow(drawingTools->actions(), client);
@@ -191,6 +194,8 @@ void TUKOS::buildControls(QWidget *client)
 
 TUKOS::~TUKOS()
 {
+    // A check still running stops before the window it reports to goes.
+    m_check.reset();
     // The document goes after this part of the window, its history emptying
     // itself as it goes: its signals must not reach the caption any more.
     m_document.disconnect(this);
@@ -363,11 +368,6 @@ void TUKOS::redo()
     // letter marks.
     if (!m_redrawing && m_document.redo())
         redraw();
-}
-
-void TUKOS::checkLevel()
-{
-    toolkit::dialogs().showMessage(this, CheckReport(m_checkPlayLimit).text(levelText()));
 }
 
 void TUKOS::playLevel()

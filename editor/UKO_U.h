@@ -11,8 +11,12 @@
 
 #include <QMainWindow>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
+class CheckProgress;
+class CheckRun;
 class CollectionPanel;
 class EditorAnim;
 class LevelScrollArea;
@@ -84,6 +88,10 @@ public:
     // The longest the demo player plays in "Level prüfen", in ticks; ten
     // minutes of play unless changed.
     void setCheckPlayLimit(qint64 ticks) { m_checkPlayLimit = ticks; }
+    // The check running beside the window, if one does, and where it shows
+    // its progress and can be stopped in the status line.
+    const CheckRun *runningCheck() const { return m_check.get(); }
+    CheckProgress *checkProgress = nullptr;
     // "Werkzeug": how the left button lays the chosen tile or point.
     void setDrawingTool(DrawingTool tool);
     DrawingTool drawingTool() const;
@@ -244,6 +252,12 @@ private:
     std::optional<QPointF> m_pointerOnScreen;
 
 private:
+    // Checks beside the window (UKO_UCheck.cpp): `run` starts, showing its
+    // progress in `progress`, after any check still running has stopped;
+    // `done` follows when it has ended.
+    void startCheck(std::unique_ptr<CheckRun> run, CheckProgress *progress, std::function<void(bool stopped)> done);
+    std::unique_ptr<CheckRun> m_check;
+
     void buildCollectionMenu();
     void showCollection(int selected = 0);
     // Takes the size `wanted` and lies wholly on the screen's free area, at a

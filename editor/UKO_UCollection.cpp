@@ -188,15 +188,6 @@ void TUKOS::openFromCollection(int index)
     openRecent(m_collection->collection().levelPath(index + 1));
 }
 
-void TUKOS::checkCollection()
-{
-    if (!m_collection)
-        return;
-    CollectionCheckDialog dialog(m_collection->collection().name,
-                                 ::checkCollection(m_collection->collection(), m_checkPlayLimit), this);
-    toolkit::dialogs().runDialog(dialog);
-}
-
 void TUKOS::playCollection()
 {
     if (m_collection)

@@ -9,6 +9,11 @@ const QString kLevelIsFine = QStringLiteral("Der Level ist in Ordnung.");
 
 QString CheckReport::text(const toolkit::Lines &level) const
 {
+    return *text(level, {});
+}
+
+std::optional<QString> CheckReport::text(const toolkit::Lines &level, const std::function<bool(qint64)> &goOn) const
+{
     const QStringList found = levelcheck::problems(level);
     QString report = found.isEmpty()
                          ? kLevelIsFine
@@ -19,7 +24,11 @@ QString CheckReport::text(const toolkit::Lines &level) const
         report += QStringLiteral("\n\nHinweise:\n\n") + hints.join(QLatin1Char('\n'));
     // Reachable is not yet playable: the demo player plays it by the game's rules.
     const bool playable = levelcheck::startCell(level, 'S') && !levelcheck::pointCells(level).empty();
-    if (playable)
-        report += QStringLiteral("\n\n") + demoReport(level, m_playLimit);
+    if (playable) {
+        const std::optional<QString> demo = demoReport(level, m_playLimit, goOn);
+        if (!demo)
+            return std::nullopt;
+        report += QStringLiteral("\n\n") + *demo;
+    }
     return report;
 }

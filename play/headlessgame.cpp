@@ -51,11 +51,19 @@ HeadlessGame::~HeadlessGame() = default;
 
 replay::RunEnd HeadlessGame::run(qint64 maxTicks)
 {
+    return run(maxTicks, {});
+}
+
+replay::RunEnd HeadlessGame::run(qint64 maxTicks, const std::function<bool(qint64)> &goOn)
+{
     // A replay that has not ended by its recording's end tick went its own
     // way: it stops there, broken off, as it does in the window.
-    for (qint64 tick = 0; tick < maxTicks && !m_end && !m_won; ++tick)
+    for (qint64 tick = 0; tick < maxTicks && !m_end && !m_won; ++tick) {
+        if (goOn && !goOn(tick))
+            break;
         if (m_flow.tick() == GameFlow::Halt::ReplayAtEnd)
             break;
+    }
     runEnded(m_won ? replay::Ending::Won : replay::Ending::Aborted);
     return *m_end;
 }
@@ -83,11 +91,23 @@ std::vector<QPoint> HeadlessGame::pointsLeft() const
 
 QString demoReport(const toolkit::Lines &level, qint64 maxTicks)
 {
+    return *demoReport(level, maxTicks, {});
+}
+
+std::optional<QString> demoReport(const toolkit::Lines &level, qint64 maxTicks,
+                                  const std::function<bool(qint64)> &goOn)
+{
     QByteArray text;
     for (const QByteArray &line : level.all())
         text += line;
     HeadlessGame game({level, QString(), false, levelsequence::isTwoPlayerLevel(text)});
-    const replay::RunEnd end = game.run(maxTicks);
+    bool stopped = false;
+    const replay::RunEnd end = game.run(maxTicks, [&](qint64 tick) {
+        stopped = goOn && !goOn(tick);
+        return !stopped;
+    });
+    if (stopped)
+        return std::nullopt;
     if (end.ending == replay::Ending::Won) {
         const qint64 seconds = std::max<qint64>(1, (end.tick + 5) / 10);
         return seconds == 1 ? QStringLiteral("Der Level wurde in 1 Sekunde Spielzeit durchgespielt.")

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -46,6 +47,9 @@ public:
     // Plays until the level is won, player 1 leaves the field or `maxTicks`
     // have passed (then the run counts as broken off).
     replay::RunEnd run(qint64 maxTicks);
+    // The same, asking `goOn` before each tick with the ticks played so far:
+    // when it says no, the run ends there as broken off.
+    replay::RunEnd run(qint64 maxTicks, const std::function<bool(qint64)> &goOn);
 
     // The run as recorded: the demo player's keys, or the replayed recording.
     const replay::Recording &recording() const;
@@ -85,3 +89,6 @@ inline constexpr qint64 kDemoTickLimit = 6000;
 // What the demo player made of a level in at most `maxTicks`, in German for
 // the designer: the play time when it finished, or the points it left.
 QString demoReport(const toolkit::Lines &level, qint64 maxTicks = kDemoTickLimit);
+// The same, asking `goOn` before each tick; nothing when it said no.
+std::optional<QString> demoReport(const toolkit::Lines &level, qint64 maxTicks,
+                                  const std::function<bool(qint64)> &goOn);

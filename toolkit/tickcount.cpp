@@ -6,9 +6,11 @@ namespace toolkit {
 
 namespace {
 
+// One clock per thread: a level check playing beside the window on a thread
+// of its own keeps its run's clock without moving the window's.
 std::function<quint32()> &tickSource()
 {
-    static std::function<quint32()> source;
+    static thread_local std::function<quint32()> source;
     return source;
 }
 

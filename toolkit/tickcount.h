@@ -10,8 +10,8 @@ namespace toolkit {
 // the game that asks "how long ago" reads this one function.
 quint32 tickCount();
 
-// Replaces the clock (tests set one they control); an empty function brings
-// back the steady clock.
+// Replaces the clock of the calling thread (tests set one they control); an
+// empty function brings back the steady clock.
 void setTickSource(std::function<quint32()> source);
 
 } // namespace toolkit

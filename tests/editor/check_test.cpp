@@ -30,6 +30,7 @@ protected:
         w.Form2->Memo1->setLines(toolkit::Lines::fromBytes(level));
         w.Aktualisieren();
         w.checkAction->trigger();
+        finishCheck();
     }
 };
 

@@ -41,6 +41,13 @@ protected:
                 QTest::mouseRelease(w.paintbox1, b, {}, QPoint(1, 1));
     }
 
+    // A check runs beside the window: waits (boundedly) until it has ended
+    // and said what it found.
+    void finishCheck()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !w.runningCheck(); }, 60000)) << "the check does not end";
+    }
+
     static QPoint centre(int column, int line) { return {column * 20 + 10, line * 20 + 10}; }
 
     void press(Qt::MouseButton button, QPoint at)

@@ -73,6 +73,14 @@ public:
         return fuzz::dialogs().messages.isEmpty() && w.currentFile() == path;
     }
 
+    // "Level prüfen" runs beside the window; its box comes when it has ended.
+    void check()
+    {
+        w.checkLevel();
+        FUZZ_CHECK(QTest::qWaitFor([this] { return !w.runningCheck(); }, 60000),
+                   QStringLiteral("the level check does not end"));
+    }
+
     bool saveAs(const QString &path)
     {
         fuzz::dialogs().messages.clear();
@@ -96,7 +104,7 @@ public:
         case 3: w.Button1Click(); break;
         // One check an input: it reads the whole level and plays it, and
         // the text it sees is what matters, not how often it looks.
-        case 4: if (!m_checked) { m_checked = true; w.checkLevel(); } break;
+        case 4: if (!m_checked) { m_checked = true; check(); } break;
         case 11: edit(choices); break;
         case 12: w.turn(partedits::Turn(choices.below(4))); break;
         case 13: w.setMirror(kMirrors[size_t(choices.below(int(std::size(kMirrors))))].mirror); break;
