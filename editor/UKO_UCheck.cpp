@@ -25,7 +25,8 @@ void TUKOS::startCheck(std::unique_ptr<CheckRun> run, CheckProgress *progress,
     });
     connect(progress, &CheckProgress::stopRequested, check, &CheckRun::stop);
     connect(check, &CheckRun::ended, check, [this, check, shown, done = std::move(done)](bool stopped) {
-        if (shown)
+        // The status line's progress goes; a table keeps its own, saying how far it came.
+        if (shown && shown == checkProgress)
             shown->end();
         if (m_check.get() == check)
             m_check.release()->deleteLater();
@@ -62,9 +63,18 @@ void TUKOS::checkCollection()
     const LevelCollection &collection = m_collection->collection();
     CollectionCheckDialog dialog(collection.name, collection.levels, this);
     std::unique_ptr<CheckRun> run = CheckRun::ofCollection(collection, m_checkPlayLimit);
-    // The table fills row by row as the verdicts come.
-    connect(run.get(), &CheckRun::verdictReady, &dialog, &CollectionCheckDialog::setVerdict);
-    startCheck(std::move(run), dialog.progress(), {});
+    // The table fills row by row as the verdicts come; at the end it says how far the check came.
+    auto checked = std::make_shared<int>(0);
+    connect(run.get(), &CheckRun::verdictReady, &dialog, [&dialog, checked](int row, const LevelVerdict &verdict) {
+        dialog.setVerdict(row, verdict);
+        ++*checked;
+    });
+    QPointer<CheckProgress> progress = dialog.progress();
+    const int count = int(collection.levels.size());
+    startCheck(std::move(run), progress, [progress, checked, count](bool) {
+        if (progress)
+            progress->end(tr("Geprüft: %1 von %2 Leveln.").arg(*checked).arg(count));
+    });
     toolkit::dialogs().runDialog(dialog);
     // Closed before the last level: the check ends with its table.
     m_check.reset();

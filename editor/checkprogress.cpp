@@ -65,7 +65,13 @@ void CheckProgress::tell(int number, int count, qint64 ticks)
     bar->setValue(int(std::min<qint64>(qint64(number - 1) * m_playLimit + ticks, bar->maximum())));
 }
 
-void CheckProgress::end()
+void CheckProgress::end(const QString &said)
 {
-    hide();
+    if (said.isEmpty()) {
+        hide();
+        return;
+    }
+    label->setText(said);
+    bar->setValue(bar->maximum());
+    stopButton->hide();
 }

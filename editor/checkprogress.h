@@ -21,7 +21,8 @@ public:
 
     void begin(int count, qint64 playLimit);
     void tell(int number, int count, qint64 ticks);
-    void end();
+    // Hidden, or left in place saying `said`, with the bar full.
+    void end(const QString &said = {});
 
     QLabel *label;
     QProgressBar *bar;

@@ -75,5 +75,6 @@ void CollectionCheckDialog::setVerdict(int row, const LevelVerdict &verdict)
         return;
     m_table->item(row, 1)->setText(verdict.checks);
     m_table->item(row, 2)->setText(verdict.demo);
+    m_table->resizeColumnToContents(1);
     m_table->resizeRowToContents(row);
 }
