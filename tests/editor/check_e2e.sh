@@ -49,12 +49,7 @@ cp -r "$collection" "$work/reise"
 mkdir "$work/tmp"
 export HOME="$work" TMPDIR="$work/tmp"
 cd "$work" || exit 1
-"$uko" --scale 1 >"$work/uko.log" 2>&1 &
-uko_pid=$!
-wait_tries=600 wait_for visible_window '^UKOS' >/dev/null || fail "no window UKOS"
-wid=$(visible_window '^UKOS')
-focus() { xdotool windowactivate --sync "$1" 2>/dev/null; wait_for has_focus "$1"; }
-focus "$wid" || fail "the editor has no focus"
+start_uko "$uko"
 load_through_dialog "$work/endlos.lei" "$wid"
 
 # The window's place on the screen, and pictures of the left and the right

@@ -12,6 +12,7 @@ zoppel="$(dirname "$uko")/Zoppel"
 [ -x "$zoppel" ] || { echo "no game beside the editor"; exit 77; }
 
 source "$(dirname "$(realpath "$0")")/../game/xvfb_session.sh"
+source "$(dirname "$(realpath "$0")")/uko_session.sh"
 require_tools Xvfb xdotool xprop xwininfo openbox import
 uko_pid=
 stop_all() {
@@ -33,12 +34,7 @@ printf '11111111\r\n1S0000_1\r\n11111111\r\n' >"$work/drei.lei"
 mkdir "$work/reise" "$work/tmp"
 export HOME="$work" TMPDIR="$work/tmp"
 cd "$work" || exit 1
-"$uko" --scale 1 >"$work/uko.log" 2>&1 &
-uko_pid=$!
-wait_tries=600 wait_for visible_window '^UKOS' >/dev/null || fail "no window UKOS"
-wid=$(visible_window '^UKOS')
-focus() { xdotool windowactivate --sync "$1" 2>/dev/null; wait_for has_focus "$1"; }
-focus "$wid" || fail "the editor has no focus"
+start_uko "$uko"
 
 # Types into the dialog titled $1 (one other than the editor) and confirms
 # with Return; waits until that dialog is gone.

@@ -1,9 +1,10 @@
 # Sourced by the editor's end-to-end scripts, after they define `fail`:
 # bounded waits and the save dialog, as a person answers it.
 
-# Runs a command until it succeeds, for at most about 20 seconds.
+# Runs a command until it succeeds, for at most about 20 seconds, or
+# $wait_tries tenths of a second.
 wait_for() {
-  local tries=200
+  local tries=${wait_tries:-200}
   until "$@"; do
     tries=$((tries - 1))
     [ "$tries" -gt 0 ] || return 1
@@ -40,4 +41,17 @@ load_through_dialog() {
   wait_for bash -c "xdotool getwindowname $window | grep -qF '$(basename "$file")'" || fail "$file was not loaded"
   xdotool windowfocus --sync "$window" 2>/dev/null
   wait_for has_focus "$window" || fail "the editor has no focus after the dialog"
+}
+
+# focus WINDOW gives WINDOW the keyboard and waits until it has it.
+focus() { xdotool windowactivate --sync "$1" 2>/dev/null; wait_for has_focus "$1"; }
+
+# start_uko UKO starts the editor at factor 1, its output in $work/uko.log,
+# as `uko_pid`; waits for its window, `wid`, and gives it the keyboard.
+start_uko() {
+  "$1" --scale 1 >"$work/uko.log" 2>&1 &
+  uko_pid=$!
+  wait_tries=600 wait_for visible_window '^UKOS' >/dev/null || fail "no window UKOS"
+  wid=$(visible_window '^UKOS')
+  focus "$wid" || fail "the editor has no focus"
 }
