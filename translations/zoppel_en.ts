@@ -113,6 +113,29 @@
     </message>
 </context>
 <context>
+    <name>CheckProgress</name>
+    <message>
+        <source>Prüfung abbrechen</source>
+        <translation>Stop the check</translation>
+    </message>
+    <message>
+        <source>Fortschritt der Prüfung</source>
+        <translation>Progress of the check</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Spielzeit</source>
+        <translation>%1 of %2 play time</translation>
+    </message>
+    <message>
+        <source>Prüfe den Level … %1</source>
+        <translation>Checking the level … %1</translation>
+    </message>
+    <message>
+        <source>Prüfe Level %1 von %2 … %3</source>
+        <translation>Checking level %1 of %2 … %3</translation>
+    </message>
+</context>
+<context>
     <name>CheckTexts</name>
     <message>
         <source>Zeile %1, Spalte %2</source>
@@ -1338,6 +1361,14 @@ More: %3 --help
     <message>
         <source>„%1“ aus der Sammlung nehmen? Die Datei kommt in den Ordner „%2“.</source>
         <translation>Take “%1” out of the collection? The file goes into the folder “%2”.</translation>
+    </message>
+    <message>
+        <source>Der Level wurde während der Prüfung geändert; das Ergebnis gilt für den Stand beim Beginn der Prüfung.</source>
+        <translation>The level was changed during the check; the result is for the level as it was when the check began.</translation>
+    </message>
+    <message>
+        <source>Geprüft: %1 von %2 Leveln.</source>
+        <translation>Checked: %1 of %2 levels.</translation>
     </message>
 </context>
 <context>
