@@ -69,6 +69,26 @@ CollectionCheckDialog::CollectionCheckDialog(const QString &name, const QStringL
     resize(820, 480);
 }
 
+namespace {
+
+QStringList levelsOf(const std::vector<LevelVerdict> &verdicts)
+{
+    QStringList levels;
+    for (const LevelVerdict &v : verdicts)
+        levels << v.level;
+    return levels;
+}
+
+} // namespace
+
+CollectionCheckDialog::CollectionCheckDialog(const QString &name, const std::vector<LevelVerdict> &verdicts,
+                                             QWidget *parent)
+    : CollectionCheckDialog(name, levelsOf(verdicts), parent)
+{
+    for (int row = 0; row < int(verdicts.size()); ++row)
+        setVerdict(row, verdicts[size_t(row)]);
+}
+
 void CollectionCheckDialog::setVerdict(int row, const LevelVerdict &verdict)
 {
     if (row < 0 || row >= m_table->rowCount())

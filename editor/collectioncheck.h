@@ -34,6 +34,8 @@ class CollectionCheckDialog : public QDialog
     Q_OBJECT
 public:
     CollectionCheckDialog(const QString &name, const QStringList &levels, QWidget *parent);
+    // The table of a check already made.
+    CollectionCheckDialog(const QString &name, const std::vector<LevelVerdict> &verdicts, QWidget *parent);
     QTableWidget *table() const { return m_table; }
     CheckProgress *progress() const { return m_progress; }
 

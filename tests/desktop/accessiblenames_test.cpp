@@ -134,7 +134,7 @@ const WindowCase kWindows[] = {
     {"EditorCollectionCheck",
         [](Windows &w) -> QWidget * {
             return w.keep(std::make_unique<CollectionCheckDialog>(
-                QStringLiteral("reise"), QStringList {QStringLiteral("a.lei")}, nullptr));
+                QStringLiteral("reise"), std::vector<LevelVerdict> {}, nullptr));
         }},
 };
 
