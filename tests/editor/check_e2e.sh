@@ -14,13 +14,7 @@ shots=${3:+$(realpath -m "$3")}
 source "$(dirname "$(realpath "$0")")/../game/xvfb_session.sh"
 require_tools Xvfb xdotool xprop xwininfo openbox import compare convert
 source "$(dirname "$(realpath "$0")")/uko_session.sh"
-uko_pid=
-stop_all() {
-  [ -n "$uko_pid" ] && kill "$uko_pid" 2>/dev/null
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-  end_session
-}
-trap stop_all EXIT
+trap stop_uko_session EXIT
 start_xvfb 1600x1200 || exit 1
 failure_shot=${shots:+$shots-failed.png}
 program_log="$work/uko.log"

@@ -15,13 +15,8 @@ zoppel="$(dirname "$uko")/Zoppel"
 
 source "$(dirname "$(realpath "$0")")/../game/xvfb_session.sh"
 require_tools Xvfb xdotool xprop openbox import
-uko_pid=
-stop_all() {
-  [ -n "$uko_pid" ] && kill "$uko_pid" 2>/dev/null
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-  end_session
-}
-trap stop_all EXIT
+source "$(dirname "$(realpath "$0")")/uko_session.sh"
+trap stop_uko_session EXIT
 # Room for both programs at twice their size.
 start_xvfb 1800x1400 || exit 1
 failure_shot=$keep_shot

@@ -55,3 +55,12 @@ start_uko() {
   wid=$(visible_window '^UKOS')
   focus "$wid" || fail "the editor has no focus"
 }
+
+# stop_uko_session ends the editor, the window manager and the X server the
+# script started; scripts set it as their exit trap.
+uko_pid=
+stop_uko_session() {
+  [ -n "$uko_pid" ] && kill "$uko_pid" 2>/dev/null
+  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null
+  end_session
+}
