@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -14,6 +13,8 @@
 namespace toolkit {
 
 namespace {
+
+constexpr char kPlacedProperty[] = "zoppelPlaced";
 
 // A window manager's frame in screen pixels, a little more than most take:
 // a title bar and thin borders.
@@ -67,7 +68,12 @@ private:
         // of the screen by Qt: it may have all the room it asks for.
         const QSize wanted = dialog.testAttribute(Qt::WA_Resized) ? dialog.size() : dialog.sizeHint();
         const QSize frameSize = wanted.expandedTo(dialog.minimumSize()).grownBy(frame);
-        const QRect place = placeOver(frameSize, owner ? owner->frameGeometry() : available, available);
+        // Over its window the first time; shown again, it stays where it was
+        // (moved there, perhaps, by the player), as long as that is on the screen.
+        const bool placed = dialog.property(kPlacedProperty).toBool();
+        dialog.setProperty(kPlacedProperty, true);
+        const QRect over = placed ? QRect(dialog.pos(), frameSize) : owner ? owner->frameGeometry() : available;
+        const QRect place = placeOver(frameSize, over, available);
         const QSize inner = place.size().shrunkBy(frame).expandedTo(dialog.minimumSizeHint());
         if (inner != dialog.size())
             dialog.resize(inner);

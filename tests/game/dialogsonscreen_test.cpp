@@ -74,6 +74,24 @@ TEST_P(DialogsOnScreenTest, TheCollectionChooserFitsTheScreen)
     EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(QStringLiteral("; ")));
 }
 
+TEST_P(DialogsOnScreenTest, ShownAgainADialogStaysWhereItWasMovedWhileThatIsOnTheScreen)
+{
+    CollectionChooser chooser({}, imagesets::tileSet(), [](const LevelCollection &) { return std::nullopt; },
+                              form.get());
+    chooser.show();
+    const QPoint moved = chooser.pos() + QPoint(-20, 10);
+    chooser.move(moved);
+    chooser.hide();
+    chooser.show();
+    EXPECT_EQ(chooser.pos(), moved);
+    chooser.hide();
+
+    const QRect available = form->screen()->availableGeometry();
+    chooser.move(available.bottomRight() + QPoint(100, 100));
+    chooser.show();
+    EXPECT_TRUE(available.contains(chooser.frameGeometry()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, DialogsOnScreenTest, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int> &info) {
                              return info.param == 0 ? std::string("On1920x1080") : std::string("On1280x1024");
