@@ -241,7 +241,6 @@ protected:
 private:
     // What the flow reports within a tick.
     void callMade(const GameSession::Call &call) override { showCall(call); }
-    void fieldLeft() override;
     void levelWon() override { m_flow.endLevel(); }
     void showMessage(const QString &text) override;
     void playSound(const QString &file, bool loop) override;

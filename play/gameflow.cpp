@@ -66,7 +66,7 @@ GameFlow::Halt GameFlow::tick()
     // without an engine step: the level is over.
     const bool left = m_session.fieldLeft();
     if (left)
-        m_view->fieldLeft();
+        leaveField();
     m_session.steerChasers();
     if (!left)
         m_session.stepEngine();
@@ -164,6 +164,16 @@ void GameFlow::resetLevel()
     m_session.levelPoints(2) = 0;
     m_model->start = false;
     gamerules::resetDoors([this](int n) -> TFigur & { return *m_model->figur(n); });
+}
+
+void GameFlow::leaveField()
+{
+    setTicking(false);
+    // Single-level mode: the end leads back to the menu.
+    m_session.modes().ownLevel = true;
+    m_view->showMessage(QStringLiteral("Willkommen in Amerika, damit ist das Spiel zu ende."));
+    m_view->runTaped(replay::Ending::LeftField);
+    endLevel();
 }
 
 void GameFlow::abortRun()

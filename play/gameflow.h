@@ -32,9 +32,6 @@ public:
     virtual ~FlowView() = default;
     // A meeting or a taken point changed a score or has a sound.
     virtual void callMade(const GameSession::Call &call) = 0;
-    // Player 1 has run out through a gap in the outer wall; the level is over
-    // and the tick makes no engine step.
-    virtual void fieldLeft() = 0;
     // The level's last point was taken in this tick's engine step. Told after
     // the step has shown its frame; the view hands it to GameFlow::endLevel,
     // or ends what it runs itself (the headless game's referee).
@@ -68,11 +65,14 @@ public:
     virtual void demoOver() {}
 };
 
-// The course of a run, tick by tick, for the window and the headless game
-// alike: who presses (the players between two ticks, the demo player and a
-// recording played back at the tick's start), the look at the field's gap,
-// the chasers and the engine step, and what the step reports. The order of a
-// tick is written here and nowhere else.
+// The course of a run, for the window and the headless game alike: its kind
+// and level sequence, the loading of its next level, the tick (who presses:
+// the players between two ticks, the demo player and a recording played
+// back at the tick's start; the look at the field's gap; the chasers and the
+// engine step; what the step reports), where the run stands (running,
+// paused, stopped) with its clock, the end of a level and of a run, and the
+// high-score decision. The order of a tick is written here and nowhere else;
+// what a player sees and hears of it goes to the view.
 class GameFlow
 {
 public:
@@ -160,6 +160,9 @@ public:
     void startLevel();
     // Counters to 0, the level to be set up anew, the doors as they start.
     void resetLevel();
+    // Player 1 has run out through a gap in the outer wall: the level ends as
+    // an own level does, back to the menu.
+    void leaveField();
     // The run is broken off ("Spiel abbrechen", Escape in a replay): the
     // clock stands, the tape hears of it, its scores do not count, the level
     // is left for the menu.

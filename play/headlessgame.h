@@ -65,7 +65,8 @@ private:
     public:
         explicit Referee(HeadlessGame &game) : m_game(game) {}
         void callMade(const GameSession::Call &) override {}
-        void fieldLeft() override { m_game.runEnded(replay::Ending::LeftField); }
+        // Player 1 has left the field: the run ends at once.
+        void runTaped(replay::Ending ending) override { m_game.runEnded(ending); }
         void levelWon() override { m_game.m_won = true; }
 
     private:

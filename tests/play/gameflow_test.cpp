@@ -32,7 +32,10 @@ public:
     {
         heard.push_back("call " + std::to_string(call.player) + " " + call.sound.toStdString());
     }
-    void fieldLeft() override { heard.push_back("left"); }
+    void runTaped(replay::Ending ending) override
+    {
+        heard.push_back(ending == replay::Ending::LeftField ? "left" : "taped");
+    }
     void levelWon() override
     {
         heard.push_back("won");
@@ -106,15 +109,16 @@ TEST_F(FlowTest, TheNextLevelIsSetUpBetweenStepsAndTheStepsRestMovesOnIt)
     EXPECT_EQ(mouse(2).x(), 60);
 }
 
-// Player 1 out through the gap: the rest of the tick runs, the engine does
-// not step again.
+// Player 1 out through the gap: the run is taped as left, the rest of the
+// tick runs, and the engine does not step again.
 TEST_F(FlowTest, LeavingTheFieldIsReportedAndEndsTheEngineSteps)
 {
     play({"11111", "1S000", "11111"});
     press(KeyMap::Action::Right);
     for (int i = 0; i < 20 && view.heard.empty(); ++i)
         flow.tick();
-    ASSERT_EQ(view.heard, std::vector<std::string>{"left"});
+    // Then the level ends as an own level does.
+    ASSERT_EQ(view.heard, (std::vector<std::string>{"left", "taped"}));
     EXPECT_EQ(mouse().x(), 110);
 }
 
