@@ -15,9 +15,7 @@ shot=${4:+$(realpath -m "$4")}
 source "$(dirname "$(realpath "$0")")/../game/xvfb_session.sh"
 source "$(dirname "$(realpath "$0")")/uko_session.sh"
 require_tools Xvfb xdotool xwininfo openbox import xprop awk
-uko_pid=
-stop_uko() { [ -n "$uko_pid" ] && kill "$uko_pid" 2>/dev/null; [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null; end_session; }
-trap stop_uko EXIT
+trap stop_uko_session EXIT
 start_xvfb "$screen" || exit 1
 start_window_manager
 failure_shot=${shot:+${shot%.png}-failure.png}
@@ -26,18 +24,6 @@ export HOME="$work"
 screen_width=${screen%x*}
 screen_height=${screen#*x}
 collections="$XDG_DATA_HOME/Zoppel/Sammlungen"
-
-# X Y WIDTH HEIGHT of a window's client area, and of its frame.
-client() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-    /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { print x, y, w, h }'
-}
-framed() {
-  local x y w h left right top bottom
-  read -r x y w h <<<"$(client "$1")"
-  read -r left right top bottom <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)"
-  echo $((x - ${left:-0})) $((y - ${top:-0})) $((w + ${left:-0} + ${right:-0})) $((h + ${top:-0} + ${bottom:-0}))
-}
 
 if [ -n "$factor" ]; then
   QT_SCALE_FACTOR=$factor "$uko" >"$program_log" 2>&1 &

@@ -17,11 +17,6 @@ program_log="$work/game.log"
 failure_shot=${shot:+${shot%.png}-failure.png}
 screen_width=${size%x*}
 screen_height=${size#*x}
-# X Y WIDTH HEIGHT of a window's client area, as the X server has it.
-client() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-    /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { print x, y, w, h }'
-}
 
 "$zoppel" >"$program_log" 2>&1 &
 game_pid=$!
@@ -45,11 +40,8 @@ dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Einstellungen$'
 sleep 1
 [ -n "$shot" ] && import -window root "$shot"
 
-# The frame the window manager drew around it.
 read -r cx cy cw ch <<<"$(client "$dialog")"
-extents=$(xprop -id "$dialog" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
-read -r left right top bottom <<<"${extents:-0 0 0 0}"
-fx=$((cx - left)) fy=$((cy - top)) fw=$((cw + left + right)) fh=$((ch + top + bottom))
+read -r fx fy fw fh <<<"$(framed "$dialog")"
 echo "settings dialog with its frame: ${fw}x$fh at $fx,$fy on $size"
 [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le "$screen_width" ] && [ $((fy + fh)) -le "$screen_height" ] \
   || fail "the settings dialog (${fw}x$fh at $fx,$fy) is not wholly on the screen"

@@ -65,6 +65,20 @@ visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -
 # has_focus WINDOW: whether WINDOW has the keyboard.
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
+# client WINDOW prints X Y WIDTH HEIGHT of the window's client area, as the
+# X server has it; framed WINDOW the same with the frame the window manager
+# drew around it.
+client() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { print x, y, w, h }'
+}
+framed() {
+  local x y w h left right top bottom
+  read -r x y w h <<<"$(client "$1")"
+  read -r left right top bottom <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)"
+  echo $((x - ${left:-0})) $((y - ${top:-0})) $((w + ${left:-0} + ${right:-0})) $((h + ${top:-0} + ${bottom:-0}))
+}
+
 # start_window_manager starts openbox on the X server and waits until it has
 # taken over: a window mapped while it is still starting may never show.
 # Its process is `wm_pid`, which the script ends.
