@@ -96,7 +96,6 @@ void TForm1::Button4Click()
     if (fileName.isEmpty())
         return;
     prepareFreshStart();
-    m_flow.dropScores();
     // The stock levels are not to be played as own levels; the comparison is
     // exact, so ".LEV" passes.
     if (level::isProtectedFile(fileName)) {
@@ -113,11 +112,8 @@ void TForm1::Button4Click()
 
 void TForm1::playOwnLevel()
 {
-    const QByteArray text = Memo1->lines().toBytes();
-    ZweiSpieler = levelsequence::isTwoPlayerLevel(text);
-    EinzelLevel = true;
     showField();
-    m_flow.startLevel();
+    m_flow.startOwnLevel();
 }
 
 void TForm1::Button5Click()

@@ -211,16 +211,12 @@ void TForm1::startDemo()
     if (!level)
         return;
     m_demoLevel += 1;
-    m_flow.startDemo(kDemoTicks);
-    // The demo's score is no player's: it never enters the high-score table.
-    m_flow.dropScores();
+    m_flow.startTitleDemo(kDemoTicks);
     updateSound();
     // The demo player plays the classic game.
     m_session.setPlaySettings(PlaySettings());
     prepareFreshStart();
     Memo1->setLines(*level);
-    EinzelLevel = true;
-    ZweiSpieler = false;
     showLevelName(file);
     showField();
     if (!m_demoOverlay)
@@ -235,7 +231,7 @@ void TForm1::stopDemo()
     if (!isDemoRunning())
         return;
     m_flow.setTicking(false);
-    m_flow.stopDemo();
+    m_flow.endTitleDemo();
     m_demoOverlay->hide();
     m_flow.resetLevel();
     // The demo leaves nothing behind for the next game: the figures and the
@@ -244,7 +240,6 @@ void TForm1::stopDemo()
     resetFigures(anim1->model(), *Move1, SetupFor::Game);
     Memo1->setLines(builtinLevel());
     clearScores();
-    EinzelLevel = false;
     m_session.setPlaySettings(m_settings.play);
     updateSound();
     Panel1->hide();

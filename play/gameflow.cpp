@@ -50,6 +50,30 @@ void GameFlow::stopDemo()
     m_demo.reset();
 }
 
+void GameFlow::startTitleDemo(qint64 tickLimit)
+{
+    startDemo(tickLimit);
+    m_scoresCount = false;
+    levelsequence::Modes &modes = m_session.modes();
+    modes.ownLevel = true;
+    modes.twoPlayers = false;
+}
+
+void GameFlow::endTitleDemo()
+{
+    stopDemo();
+    m_session.modes().ownLevel = false;
+}
+
+void GameFlow::startOwnLevel()
+{
+    levelsequence::Modes &modes = m_session.modes();
+    modes.twoPlayers = levelsequence::isTwoPlayerLevel(m_levelText->lines().toBytes());
+    modes.ownLevel = true;
+    m_scoresCount = false;
+    startLevel();
+}
+
 GameFlow::Halt GameFlow::tick()
 {
     if (m_tape && m_tape->atRecordedEnd())
@@ -259,7 +283,6 @@ bool GameFlow::startSequence(bool twoPlayers, bool scoresCount)
     modes.levelNumber = 1;
     modes.ownLevel = false;
     modes.twoPlayers = twoPlayers;
-    m_scoresCount = scoresCount;
     // Under the test switch the test level is played again.
     if (!modes.testLevel) {
         if (!loadLevel(sequenceLevelPath(1)))
@@ -267,6 +290,7 @@ bool GameFlow::startSequence(bool twoPlayers, bool scoresCount)
         m_view->sequenceStarted();
         m_view->sequenceLevelLoaded(levelsequence::stockLevelName(1, twoPlayers));
     }
+    m_scoresCount = scoresCount;
     startLevel();
     return true;
 }

@@ -97,6 +97,11 @@ public:
     void startDemo(qint64 tickLimit = 0);
     void stopDemo();
     bool isDemoRunning() const { return m_demo != nullptr; }
+    // The title's demo: the demo player plays the level in the text for one
+    // player, as an own level whose score is no player's; ended, it leaves no
+    // single-level mode behind.
+    void startTitleDemo(qint64 tickLimit);
+    void endTitleDemo();
 
     // Why a tick did not run.
     enum class Halt {
@@ -136,6 +141,9 @@ public:
     // A run of `collection` starts at its first readable level; false when
     // none is.
     bool startCollection(const LevelCollection &collection, bool scoresCount);
+    // The own level in the text starts, for two players when it holds both
+    // mice's letters; its score never enters the table.
+    void startOwnLevel();
     // The high-score decision: whether the run's end enters the table. A
     // demo, an own level, a replay and a broken-off run never do.
     bool scoresCount() const { return m_scoresCount; }
