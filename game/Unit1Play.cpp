@@ -1,12 +1,33 @@
-// What the window shows and plays of the rules and of a level's end; the
-// flow decides them.
+// The play page: the tick and the players' keys go to the game flow; what
+// the flow reports is shown and played here (the scores, sounds and
+// messages, the pause, the menu, the tick's timer).
 #include "Unit1.h"
 
 #include "dialogs.h"
+#include "pauseoverlay.h"
 #include "sound.h"
 
 #include <QLabel>
 #include <QTimer>
+
+void TForm1::Timer1Timer()
+{
+    switch (m_flow.tick()) {
+    case GameFlow::Halt::ReplayAtEnd:
+        endReplay();
+        break;
+    case GameFlow::Halt::DemoOver:
+        stopDemo();
+        break;
+    case GameFlow::Halt::None:
+        break;
+    }
+}
+
+void TForm1::FormKeyDown(int key)
+{
+    m_session.pressClassicKey(key);
+}
 
 void TForm1::Ereignis1FigurenKollision(TFigur *SenderFigur, TFigur *KollmitFigur)
 {
@@ -79,4 +100,37 @@ void TForm1::sequenceFinished()
     // The editor's "Sammlung testen" is over.
     if (collection() && isPlayTest())
         emit quitRequested();
+}
+
+void TForm1::togglePause()
+{
+    // While the abort question is up, its answer alone decides whether the
+    // tick goes on.
+    if (m_abortQuestionOpen)
+        return;
+    if (m_flow.isPaused()) {
+        m_flow.resume();
+        return;
+    }
+    pauseIfRunning();
+}
+
+void TForm1::pauseIfRunning()
+{
+    // Only a running level pauses: on the menu, and while a message has
+    // stopped the tick, there is nothing to hold.
+    if (!m_abortQuestionOpen)
+        m_flow.pause();
+}
+
+void TForm1::forgetPause()
+{
+    m_flow.forgetPause();
+}
+
+void TForm1::showPause(bool shown)
+{
+    if (shown)
+        m_pauseOverlay->raise();
+    m_pauseOverlay->setVisible(shown);
 }
