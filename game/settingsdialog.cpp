@@ -30,7 +30,7 @@ SettingsDialog::SettingsDialog(const GameSettings &settings, QWidget *parent)
     : QDialog(parent)
     , m_keys(settings.keys)
 {
-    setWindowTitle(tr("Einstellungen"));
+    setWindowTitle(tr("Einstellungen – Valdorien"));
     // The groups scroll where the screen is too low for all of them: OK and
     // Abbrechen stay in sight below.
     auto *groups = new QWidget(this);

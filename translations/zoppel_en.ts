@@ -1086,10 +1086,6 @@ Your name:</translation>
         <translation>takes effect at the next start</translation>
     </message>
     <message>
-        <source>Einstellungen</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
@@ -1168,6 +1164,10 @@ Your name:</translation>
     <message>
         <source>Taste drücken …</source>
         <translation>Press a key …</translation>
+    </message>
+    <message>
+        <source>Einstellungen – Valdorien</source>
+        <translation>Settings – Valdorien</translation>
     </message>
 </context>
 <context>

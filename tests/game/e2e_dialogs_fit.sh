@@ -35,7 +35,7 @@ at() { awk "BEGIN { printf \"%d\", $1 + $2 * $factor }"; }
 read -r gx gy _ _ <<<"$(client "$window")"
 clicked_at="$(at "$gx" 381) $(at "$gy" 412)"
 xdotool mousemove $clicked_at click 1
-dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Einstellungen$' | head -n1)
+dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Einstellungen – Valdorien$' | head -n1)
 [ -n "$dialog" ] || fail "the settings dialog did not open"
 sleep 1
 [ -n "$shot" ] && import -window root "$shot"
@@ -53,6 +53,6 @@ mx=$((fx + fw / 2)) my=$((fy + fh / 2))
 
 # Abbrechen, with the mouse: the bottom right button of the dialog.
 xdotool mousemove $((cx + cw - $(at 0 45))) $((cy + ch - $(at 0 22))) click 1
-gone() { ! xdotool search --onlyvisible --name '^Einstellungen$' >/dev/null 2>&1; }
+gone() { ! xdotool search --onlyvisible --name '^Einstellungen – Valdorien$' >/dev/null 2>&1; }
 wait_for gone || fail "Abbrechen at the dialog's bottom right did not close it"
 echo "settings dialog at $size: fine"
