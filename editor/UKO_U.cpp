@@ -638,6 +638,11 @@ void TUKOS::redraw()
     paintbox1->clearCells();
     paintbox1->start = false;
     const QSize before = paintbox1->size();
+    // The pictures kept for a larger level would keep their size: a smaller
+    // one starts from none.
+    const QSize next(levelText().width() * kCellSize, levelText().count() * kCellSize);
+    if (qint64(next.width()) * next.height() < qint64(before.width()) * before.height())
+        paintbox1->releaseLevelPictures();
     Move1->los();
     // The zoomed view draws from the frame just made, at the level's size.
     levelView->fitLevel();

@@ -84,15 +84,21 @@ room_top=$((client_bottom - $(px 562)))
 mid_x=$(((client_x + room_right) / 2))
 mid_y=$(((room_top + room_bottom) / 2))
 
-# Zoom with Ctrl and the wheel over the level; the large level opens at 1 ×.
-xdotool mousemove --sync "$mid_x" "$mid_y"
-if [ "$notches" -ne 0 ]; then
-  button=4
-  [ "$notches" -lt 0 ] && button=5
-  xdotool keydown ctrl click --repeat "${notches#-}" --delay 80 "$button" keyup ctrl
-fi
-# The window as it stays, zoomed, with the small level: the memory to
-# compare with once the large level has come and gone.
+# Zoom with Ctrl and the wheel over the level; a level opens at 1 × (or larger when it fits).
+zoom_by_notches() {
+  xdotool mousemove --sync "$mid_x" "$mid_y"
+  if [ "$notches" -ne 0 ]; then
+    local button=4
+    [ "$notches" -lt 0 ] && button=5
+    xdotool keydown ctrl click --repeat "${notches#-}" --delay 80 "$button" keyup ctrl
+  fi
+}
+zoom_by_notches
+# The window as it stays, zoomed, with the small level after "Neu" (which
+# opens it at 1 ×, zoomed again): the memory to compare with once the large
+# level has come and gone the same way.
+xdotool key ctrl+n
+zoom_by_notches
 sleep 1
 fresh_rss=$(rss_kb)
 
@@ -105,6 +111,8 @@ wait_for has_focus "$dialog" || fail "the open dialog has no focus"
 xdotool type --delay 20 "$work/big.lei"
 xdotool key Return
 wait_for bash -c "xdotool getwindowname $wid | grep -q big.lei" || fail "big.lei was not loaded"
+# It opens at 1 ×: zoomed again as the small level was.
+zoom_by_notches
 
 # Scroll to the far corner with the wheel, down, then sideways with Shift.
 xdotool mousemove --sync "$mid_x" "$mid_y"
@@ -164,6 +172,8 @@ wait_for saved || fail "big.lei does not hold tile 2 in the last inner cell: $(l
 # "Neu": the new level in place of the large one, and the memory back.
 xdotool key ctrl+n
 wait_for bash -c "xdotool getwindowname $wid | grep -vq big.lei" || fail "Neu did not replace the level"
+# The new level opens at 1 ×: zoomed as the fresh one was, it is compared alike.
+zoom_by_notches
 sleep 1
 after_rss=$(rss_kb)
 echo "zoom_e2e: RSS fresh ${fresh_rss} kB, after the large level and Neu ${after_rss} kB"
