@@ -94,23 +94,31 @@ zoom_by_notches() {
   fi
 }
 zoom_by_notches
-# The window as it stays, zoomed, with the small level after "Neu" (which
-# opens it at 1 ×, zoomed again): the memory to compare with once the large
-# level has come and gone the same way.
+# A small level loaded through the same dialog, then "Neu" (which opens the
+# new level at 1 ×, zoomed again): the memory to compare with once the
+# large level has come and gone the same way. The dialog's own memory is
+# then counted on both sides.
+load_level() {
+  xdotool windowfocus --sync "$wid" 2>/dev/null
+  xdotool key ctrl+o
+  wait_for visible_window 'Öffnen|Open|Laden' >/dev/null || fail "no open dialog"
+  dialog=$(visible_window 'Öffnen|Open|Laden')
+  wait_for has_focus "$dialog" || fail "the open dialog has no focus"
+  xdotool type --delay 20 "$work/$1"
+  xdotool key Return
+  wait_for bash -c "xdotool getwindowname $wid | grep -q $1" || fail "$1 was not loaded"
+}
+# The small level: the large one's top-left corner, 35 x 26 cells.
+head -n 26 "$work/big.lei" | cut -c1-35 >"$work/small.lei"
+load_level small.lei
 xdotool key ctrl+n
+wait_for bash -c "xdotool getwindowname $wid | grep -vq small.lei" || fail "Neu did not replace small.lei"
 zoom_by_notches
 sleep 1
 fresh_rss=$(rss_kb)
 
 # Ctrl+O and the file dialog.
-xdotool windowfocus --sync "$wid" 2>/dev/null
-xdotool key ctrl+o
-wait_for visible_window 'Öffnen|Open|Laden' >/dev/null || fail "no open dialog"
-dialog=$(visible_window 'Öffnen|Open|Laden')
-wait_for has_focus "$dialog" || fail "the open dialog has no focus"
-xdotool type --delay 20 "$work/big.lei"
-xdotool key Return
-wait_for bash -c "xdotool getwindowname $wid | grep -q big.lei" || fail "big.lei was not loaded"
+load_level big.lei
 # It opens at 1 ×: zoomed again as the small level was.
 zoom_by_notches
 
