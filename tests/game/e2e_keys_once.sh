@@ -57,12 +57,22 @@ for key in "${presses[@]}"; do
   xdotool key "$key"
   sleep 0.2
 done
-# Escape asks to break the run off; Return answers "Ja".
+# Escape asks to break the run off, in a window that was not there before;
+# Return answers "Ja". Qt may take the box's focus a moment after the X
+# server gives it and drop a key that comes before: a Return lost so is sent
+# once more.
+shown_before=$(xdotool search --onlyvisible --name '.' 2>/dev/null)
 xdotool key Escape
-sleep 0.5
-xdotool key Return
+question() { xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vxF "$shown_before" | head -n1 | grep .; }
+wait_for question >/dev/null || fail "Escape did not ask whether to break the run off"
+box=$(question)
 has_end() { grep -q '^Ende:' "$work/run.txt" 2>/dev/null; }
-wait_for has_end || fail "the run was not broken off and written"
+for _ in 1 2 3; do
+  timeout 5 xdotool windowfocus --sync "$box" 2>/dev/null || true
+  xdotool key Return
+  wait_tries=50 wait_for has_end && break
+done
+has_end || fail "the run was not broken off and written"
 taken=$(grep -c '^Taste:' "$work/run.txt")
 [ "$taken" -eq "${#presses[@]}" ] \
   || fail "${#presses[@]} presses, $taken keys recorded: $(grep '^Taste:' "$work/run.txt" | tr '\n' ' ')"
