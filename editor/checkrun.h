@@ -3,15 +3,13 @@
 #include "collectioncheck.h"
 #include "levelcollection.h"
 #include "lines.h"
+#include "stoppablework.h"
 
 #include <QObject>
 #include <QString>
 
-#include <atomic>
 #include <functional>
 #include <memory>
-
-class QThread;
 
 // A check that runs beside the editor's window on a thread of its own, so
 // the window keeps answering: "Level prüfen" on a copy of the level's text,
@@ -31,8 +29,6 @@ public:
 
     void start();
     void stop();
-    // Whether the run has ended, by itself or stopped.
-    bool hasEnded() const { return m_ended; }
 
     // The text the level check plays, as it was when the check began.
     const toolkit::Lines &level() const { return m_level; }
@@ -54,13 +50,11 @@ private:
     // Asked before each tick of level `number`: tells the progress now and
     // then, and says no once stop() was called.
     bool goOn(int number, qint64 tick);
-    void finish(bool stopped);
 
-    std::function<void()> m_work;
-    std::unique_ptr<QThread> m_thread;
-    std::atomic<bool> m_stop{false};
-    bool m_ended = false;
+    std::function<void()> m_job;
     toolkit::Lines m_level;
     int m_levelCount;
     qint64 m_playLimit;
+    // Last: its thread has ended before the rest goes.
+    toolkit::StoppableWork m_work;
 };

@@ -1,7 +1,7 @@
 #include "collectionchooser.h"
 
 #include "dialogs.h"
-#include "levelpreview.h"
+#include "levelpictures.h"
 #include "lines.h"
 
 #include <QDialogButtonBox>
@@ -62,6 +62,8 @@ CollectionChooser::CollectionChooser(std::vector<LevelCollection> collections, Q
     showChosen();
 }
 
+CollectionChooser::~CollectionChooser() = default;
+
 std::optional<LevelCollection> CollectionChooser::chosen() const
 {
     const int row = m_list->currentRow();
@@ -93,6 +95,7 @@ void CollectionChooser::add(const LevelCollection &collection)
 
 void CollectionChooser::showChosen()
 {
+    m_pictures.reset();
     m_levels->clear();
     const int row = m_list->currentRow();
     m_play->setEnabled(row >= 0);
@@ -111,15 +114,22 @@ void CollectionChooser::showChosen()
         lines << tr("Noch kein Eintrag in der Bestenliste");
     lines.removeAll(QString());
     m_details->setText(lines.join(QLatin1Char('\n')));
-    for (int number = 1; number <= collection.levels.size(); ++number) {
-        const std::optional<toolkit::Lines> level = toolkit::readLevelFile(collection.levelPath(number));
-        const QImage preview = level ? levelPreview(*level, m_tiles) : QImage();
-        auto *item = new QListWidgetItem(QStringLiteral("%1. %2").arg(number).arg(
-                                             QFileInfo(collection.levels.at(number - 1)).completeBaseName()),
-                                         m_levels);
-        if (!preview.isNull())
-            item->setIcon(QPixmap::fromImage(preview));
-        else
-            item->setText(item->text() + tr(" (nicht lesbar)"));
-    }
+    for (int number = 1; number <= collection.levels.size(); ++number)
+        new QListWidgetItem(QStringLiteral("%1. %2").arg(number).arg(
+                                QFileInfo(collection.levels.at(number - 1)).completeBaseName()),
+                            m_levels);
+    // The pictures come as they are drawn; those of a collection left
+    // before they are all there go with it.
+    m_pictures = std::make_unique<LevelPictures>(collection, m_tiles);
+    connect(m_pictures.get(), &LevelPictures::pictureReady, m_pictures.get(),
+            [this](int number, const QImage &picture) {
+                QListWidgetItem *item = m_levels->item(number - 1);
+                if (!item)
+                    return;
+                if (!picture.isNull())
+                    item->setIcon(QPixmap::fromImage(picture));
+                else
+                    item->setText(item->text() + tr(" (nicht lesbar)"));
+            });
+    m_pictures->start();
 }

@@ -7,16 +7,19 @@
 #include <QList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
+class LevelPictures;
 class QLabel;
 class QListWidget;
 class QPushButton;
 
 // "Levelsammlung spielen": the collections to choose from, each with its
 // name, description, number of levels, a small picture of every level and
-// its best score; "Andere Sammlung …" adds one from any folder.
+// its best score; "Andere Sammlung …" adds one from any folder. The levels
+// are listed at once, their pictures drawn beside the window as they come.
 class CollectionChooser : public QDialog
 {
     Q_OBJECT
@@ -26,6 +29,7 @@ public:
 
     CollectionChooser(std::vector<LevelCollection> collections, QList<QImage> tiles, BestScore bestScore,
                       QWidget *parent = nullptr);
+    ~CollectionChooser() override;
 
     // The collection chosen, once the dialog was closed with "Spielen".
     std::optional<LevelCollection> chosen() const;
@@ -49,4 +53,5 @@ private:
     QListWidget *m_levels;
     QLabel *m_details;
     QPushButton *m_play;
+    std::unique_ptr<LevelPictures> m_pictures;
 };

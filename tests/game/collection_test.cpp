@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -154,7 +155,9 @@ TEST_F(CollectionGame, TheChooserListsTheCollectionsWithTheirLevelsAndBestScore)
         EXPECT_EQ(chooser.collectionList()->count(), 1);
         EXPECT_EQ(chooser.collectionList()->item(0)->text(), QStringLiteral("Reise (2 Level)"));
         EXPECT_EQ(chooser.levelList()->count(), 2);
-        EXPECT_FALSE(chooser.levelList()->item(0)->icon().isNull()) << "a small picture of the level";
+        // Drawn beside the window, the picture comes a moment later.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !chooser.levelList()->item(0)->icon().isNull(); }, 30000))
+            << "a small picture of the level";
         EXPECT_TRUE(chooser.details()->text().contains(QStringLiteral("Drei Gänge")));
         chooser.playButton()->click();
         return true;
