@@ -49,22 +49,41 @@ void EditorAnim::clearCells()
 
 void EditorAnim::setPreview(const std::vector<QPoint> &cells, const QImage &picture)
 {
+    const QRect before = previewArea();
     m_preview = cells;
     m_previewPictures = {picture};
-    update();
-    emit overlayChanged(rect());
+    previewChanged(before);
 }
 
 void EditorAnim::setPreview(const std::vector<std::pair<QPoint, QImage>> &cells)
 {
+    const QRect before = previewArea();
     m_preview.clear();
     m_previewPictures.clear();
     for (const auto &[cell, picture] : cells) {
         m_preview.push_back(cell);
         m_previewPictures.push_back(picture);
     }
-    update();
-    emit overlayChanged(rect());
+    previewChanged(before);
+}
+
+QRect EditorAnim::previewArea() const
+{
+    QRect cells;
+    for (const QPoint cell : m_preview)
+        cells |= QRect(cell, QSize(1, 1));
+    return QRect(cells.topLeft() * kCell, cells.size() * kCell);
+}
+
+void EditorAnim::previewChanged(const QRect &before)
+{
+    // Only where the preview was and is: a part dragged over a large level
+    // at a small zoom would else have the whole view drawn anew each move.
+    const QRect area = before | previewArea();
+    if (area.isEmpty())
+        return;
+    update(area);
+    emit overlayChanged(area);
 }
 
 void EditorAnim::setSelection(const QRegion &cells)

@@ -64,6 +64,9 @@ private:
     // was painted is kept, never a picture of the whole level.
     QHash<QPoint, QImage> m_cells;
     void marchOn();
+    // The level pixels the preview covers, and their redraw after it changed.
+    QRect previewArea() const;
+    void previewChanged(const QRect &before);
     // The selection's outline at `zoom`, one polygon per ring.
     QList<QPolygonF> outline(qreal zoom) const;
 

@@ -51,7 +51,9 @@ std::optional<LevelPart> LevelPart::fromText(const QString &text, QString *error
         return std::nullopt;
     };
     std::vector<QByteArray> rows;
-    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    // A byte-order mark that a text editor put first is no cell.
+    const QString body = text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
+    const QStringList lines = body.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     for (int i = 0; i < lines.size(); ++i) {
         const QString &line = lines[i];
         for (int k = 0; k < line.size(); ++k) {

@@ -52,6 +52,7 @@ const TextCase kTexts[] = {
     {"ShortRowsGetHoles", "1111\n1\n", {"1111", "1   "}, ""},
     {"TrailingSpaceAndEmptyRowsSayNothing", "12  \n21\n\n\n", {"12", "21"}, ""},
     {"LeadingHolesStay", "  1\n", {"  1"}, ""},
+    {"AByteOrderMarkFirst", "\xEF\xBB\xBF" "12\n", {"12"}, ""},
     {"AQuestionMark", "11\n1?\n", {}, "„?“ in Zeile 2, Spalte 2"},
     {"ATab", "1\t1", {}, "„Tab“ in Zeile 1, Spalte 2"},
     {"AnUmlaut", "1ä", {}, "„ä“ in Zeile 1, Spalte 2"},
