@@ -254,6 +254,8 @@ private:
     void runFinished(int levels) override { runEnded(levels); }
     void sequenceFinished() override;
     void quit() override { emit quitRequested(); }
+    // Under the test switch the program ends with the replay.
+    void replayEnded() override;
     void demoOver() override { stopDemo(); }
 
     void createComponents();
@@ -345,9 +347,6 @@ private:
     void tapeRunEnded(replay::Ending ending);
     // A key during a replay: Escape leaves it, P pauses, the rest is ignored.
     void replayKey(int key, bool autoRepeat);
-    // The replay has come to the tick its recording ended at: it says so and
-    // returns to the menu, or ends the program under the test switch.
-    void endReplay();
     void startReplay();
     bool replayLevelsMatch(QString *error) const;
     void restartDemoTimer();

@@ -13,12 +13,10 @@
 void TForm1::Timer1Timer()
 {
     switch (m_flow.tick()) {
-    case GameFlow::Halt::ReplayAtEnd:
-        endReplay();
-        break;
     case GameFlow::Halt::DemoOver:
         stopDemo();
         break;
+    case GameFlow::Halt::ReplayAtEnd:
     case GameFlow::Halt::None:
         break;
     }

@@ -30,22 +30,6 @@ namespace {
 // A demo ends by itself after two minutes of play.
 constexpr int kDemoTicks = 1200;
 
-// What the box says when a replay has come to the tick its recording ended at.
-QString replayEndText(replay::Ending recorded, qint64 tick)
-{
-    switch (recorded) {
-    case replay::Ending::Aborted:
-        return QStringLiteral("Wiedergabe zu Ende: Der Lauf wurde bei Tick %1 abgebrochen.").arg(tick);
-    case replay::Ending::Quit:
-        return QStringLiteral("Wiedergabe zu Ende: Das Spiel wurde bei Tick %1 beendet.").arg(tick);
-    case replay::Ending::Won:
-    case replay::Ending::LeftField:
-        break;
-    }
-    return QStringLiteral("Wiedergabe zu Ende: Die Aufnahme endet bei Tick %1, die Wiedergabe ist anders verlaufen.")
-        .arg(tick);
-}
-
 void report(const QString &text)
 {
     const QByteArray bytes = (text + QLatin1Char('\n')).toUtf8();
@@ -115,17 +99,8 @@ void TForm1::tapeRunEnded(replay::Ending ending)
         report(QStringLiteral("Aufzeichnung zu Ende bei Tick %1.").arg(end.tick));
 }
 
-void TForm1::endReplay()
+void TForm1::replayEnded()
 {
-    m_flow.setTicking(false);
-    const replay::Ending recorded = m_tape->recording().end.ending;
-    const qint64 tick = m_tape->recording().end.tick;
-    // A run recorded as won or left that has not ended by now went its own way.
-    const bool brokenOff = recorded == replay::Ending::Aborted || recorded == replay::Ending::Quit;
-    tapeRunEnded(brokenOff ? recorded : replay::Ending::Aborted);
-    m_flow.resetLevel();
-    toolkit::dialogs().showMessage(this, replayEndText(recorded, tick));
-    Panel1->show();
     if (isPlayTest())
         emit quitRequested();
 }

@@ -12,6 +12,26 @@
 
 #include <utility>
 
+namespace {
+
+// What the box says when a replay has come to the tick its recording ended at.
+QString replayEndText(replay::Ending recorded, qint64 tick)
+{
+    switch (recorded) {
+    case replay::Ending::Aborted:
+        return QStringLiteral("Wiedergabe zu Ende: Der Lauf wurde bei Tick %1 abgebrochen.").arg(tick);
+    case replay::Ending::Quit:
+        return QStringLiteral("Wiedergabe zu Ende: Das Spiel wurde bei Tick %1 beendet.").arg(tick);
+    case replay::Ending::Won:
+    case replay::Ending::LeftField:
+        break;
+    }
+    return QStringLiteral("Wiedergabe zu Ende: Die Aufnahme endet bei Tick %1, die Wiedergabe ist anders verlaufen.")
+        .arg(tick);
+}
+
+} // namespace
+
 GameFlow::GameFlow() = default;
 GameFlow::~GameFlow() = default;
 
@@ -76,8 +96,10 @@ void GameFlow::startOwnLevel()
 
 GameFlow::Halt GameFlow::tick()
 {
-    if (m_tape && m_tape->atRecordedEnd())
+    if (m_tape && m_tape->atRecordedEnd()) {
+        endReplay();
         return Halt::ReplayAtEnd;
+    }
     if (m_demo) {
         if (m_demoTickLimit > 0 && ++m_demoTicks > m_demoTickLimit)
             return Halt::DemoOver;
@@ -198,6 +220,20 @@ void GameFlow::leaveField()
     m_view->showMessage(QStringLiteral("Willkommen in Amerika, damit ist das Spiel zu ende."));
     m_view->runTaped(replay::Ending::LeftField);
     endLevel();
+}
+
+void GameFlow::endReplay()
+{
+    setTicking(false);
+    const replay::Ending recorded = m_tape->recording().end.ending;
+    const qint64 tick = m_tape->recording().end.tick;
+    // A run recorded as won or left that has not ended by now went its own way.
+    const bool brokenOff = recorded == replay::Ending::Aborted || recorded == replay::Ending::Quit;
+    m_view->runTaped(brokenOff ? recorded : replay::Ending::Aborted);
+    resetLevel();
+    m_view->showMessage(replayEndText(recorded, tick));
+    m_view->showMenu();
+    m_view->replayEnded();
 }
 
 void GameFlow::abortRun()

@@ -61,6 +61,8 @@ public:
     virtual void sequenceFinished() {}
     // A test level is won: the program ends.
     virtual void quit() {}
+    // A replay has come to its recording's end tick, said so and shown the menu.
+    virtual void replayEnded() {}
     // The demo's level is over: back to the title.
     virtual void demoOver() {}
 };
@@ -106,7 +108,7 @@ public:
     // Why a tick did not run.
     enum class Halt {
         None,
-        ReplayAtEnd, // the recording played back has come to its end tick
+        ReplayAtEnd, // the recording played back has come to its end tick: the replay ends
         DemoOver,    // the demo has played its ticks
     };
     // One tick: the demo player's key, then the keys a recording has due,
@@ -171,6 +173,9 @@ public:
     // Player 1 has run out through a gap in the outer wall: the level ends as
     // an own level does, back to the menu.
     void leaveField();
+    // A replay has come to its recording's end tick: it says so, as the
+    // recording ended, and goes back to the menu.
+    void endReplay();
     // The run is broken off ("Spiel abbrechen", Escape in a replay): the
     // clock stands, the tape hears of it, its scores do not count, the level
     // is left for the menu.

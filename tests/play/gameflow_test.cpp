@@ -130,12 +130,12 @@ TEST_F(FlowTest, AReplayHaltsAtItsRecordedEndTick)
     recording.end = {4, replay::Ending::Aborted};
     play({"1111111111", "1S0000000_", "1111111111"}, std::make_unique<replay::Tape>(recording));
     std::vector<qint32> xs;
-    for (int i = 0; i < 6; ++i)
-        if (flow.tick() == GameFlow::Halt::None)
-            xs.push_back(mouse().x());
-    // The key took effect before tick 2; nothing moves past tick 4.
+    for (int i = 0; i < 6 && flow.tick() == GameFlow::Halt::None; ++i)
+        xs.push_back(mouse().x());
+    // The key took effect before tick 2; the fifth tick ends the replay
+    // instead of running, and the tape hears of it.
     EXPECT_EQ(xs, (std::vector<qint32>{20, 30, 40, 50}));
-    EXPECT_EQ(flow.tick(), GameFlow::Halt::ReplayAtEnd);
+    EXPECT_EQ(view.heard, std::vector<std::string>{"taped"});
 }
 
 // The demo player's key is taped at the tick before the tape's clock moves
