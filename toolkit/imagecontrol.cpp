@@ -3,9 +3,19 @@
 #include "sharpimage.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace toolkit {
+
+namespace {
+
+// Rows of a picture made sharp at once.
+constexpr int kSharpBand = 64;
+
+} // namespace
 
 ImageControl::ImageControl(QWidget *parent)
     : QWidget(parent)
@@ -33,7 +43,7 @@ bool ImageControl::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void ImageControl::paintEvent(QPaintEvent *)
+void ImageControl::paintEvent(QPaintEvent *event)
 {
     if (m_picture.isNull())
         return;
@@ -46,12 +56,19 @@ void ImageControl::paintEvent(QPaintEvent *)
             painter.drawImage(0, 0, m_picture);
         return;
     }
+    if (!m_stretch) {
+        // Made sharp as it is painted, a band at a time: no enlarged copy
+        // of a large picture (the title) stays in memory beside it.
+        for (const QRect &part : event->region())
+            for (int y = part.top(); y <= part.bottom(); y += kSharpBand)
+                drawSharp(painter, QPoint(part.left(), y), m_picture,
+                          QRect(part.left(), y, part.width(), std::min(kSharpBand, part.bottom() + 1 - y)));
+        return;
+    }
     // Made sharp once for the factor and the size it is shown at.
-    if (m_sharp.isNull() || m_sharp.devicePixelRatio() != factor || (m_stretch && m_sharpFor != size())) {
+    if (m_sharp.isNull() || m_sharp.devicePixelRatio() != factor || m_sharpFor != size()) {
         m_sharpFor = size();
-        m_sharp = m_stretch ? sharpScaled(m_picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation),
-                                          factor)
-                            : sharpScaled(m_picture, factor);
+        m_sharp = sharpScaled(m_picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation), factor);
     }
     painter.drawImage(0, 0, m_sharp);
 }

@@ -28,7 +28,7 @@ protected:
 private:
     QImage m_picture;
     bool m_stretch = false;
-    // The picture as a fractional screen factor shows it, and the size it was made for.
+    // A stretched picture as a fractional screen factor shows it, and the size it was made for.
     QImage m_sharp;
     QSize m_sharpFor;
 };
