@@ -20,13 +20,6 @@ constexpr char kScaleVariable[] = "QT_SCALE_FACTOR";
 // desktop's; Qt keeps it where it cannot be read back.
 constexpr char kScreenShareProperty[] = "zoppelScreenShare";
 
-// Gives `screen` the share `share` of the program's factor.
-void setScreenShare(QScreen *screen, qreal share)
-{
-    screen->setProperty(kScreenShareProperty, share);
-    QHighDpiScaling::setScreenFactor(screen, share);
-}
-
 } // namespace
 
 qreal fittingScale(QSize window, QSize available)
@@ -71,12 +64,10 @@ std::unique_ptr<QApplication> createScaledApplication(int &argc, char **argv, qr
     qputenv(kScaleVariable, scaleText(fitting).toLatin1());
     if (fitting == 1 && requested <= 0)
         return app;
-    // No window exists yet: each screen takes its share of the factor now,
-    // as a start anew with the factor set would have it, without paying
-    // for a second start of the program and its connection to the screen.
-    const qreal started = requested > 0 ? requested : 1;
-    for (QScreen *each : QGuiApplication::screens())
-        setScreenShare(each, fitting / started);
+    // No window exists yet: the factor is taken now, as a start anew with
+    // QT_SCALE_FACTOR set would take it, without paying for a second start
+    // of the program and its connection to the screen.
+    QHighDpiScaling::setGlobalFactor(fitting);
     return app;
 }
 
@@ -90,7 +81,9 @@ void rescaleProgram(QWidget *window, qreal factor)
     // screen's share; only the share can change while windows exist.
     const QVariant kept = screen->property(kScreenShareProperty);
     const qreal share = kept.isValid() ? kept.toDouble() : 1.0;
-    setScreenShare(screen, share * factor / current);
+    const qreal newShare = share * factor / current;
+    screen->setProperty(kScreenShareProperty, newShare);
+    QHighDpiScaling::setScreenFactor(screen, newShare);
     // The window keeps its screen pixels; told so, Qt gives it its new size
     // in the program's pixels and paints it anew.
     if (QWindow *handle = window->windowHandle(); handle && handle->handle())

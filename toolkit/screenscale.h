@@ -30,9 +30,9 @@ QString scaleText(qreal factor);
 //   calling program chose (the game passes its factor on to the editor);
 // - else by the largest factor at which `window`, the main window's outer size
 //   at factor 1, fits the primary screen's free area.
-// A factor chosen from the screen, or lowered to fit it, is given to the
-// screens before any window exists, as their share of the program's factor,
-// and QT_SCALE_FACTOR passes it on to the programs started from this one.
+// A factor chosen from the screen, or lowered to fit it, is set before any
+// window exists, and QT_SCALE_FACTOR passes it on to the programs started
+// from this one.
 // `argc` and `argv` are main's own.
 std::unique_ptr<QApplication> createScaledApplication(int &argc, char **argv, qreal requested,
                                                       QSize window);

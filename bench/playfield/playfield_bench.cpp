@@ -244,6 +244,22 @@ void BM_TickAtTheBound(benchmark::State &state)
 }
 BENCHMARK(BM_TickAtTheBound)->Unit(benchmark::kMicrosecond);
 
+// What a view gliding by one step costs the window system alone: the shown
+// field's pixels moved on by four pixels and the strip that comes into view
+// painted, back and forth. A tick at the bound moves its view so nearly
+// every tick; the offscreen window system moves the pixels by copying them.
+void BM_FieldMovedByAStep(benchmark::State &state)
+{
+    GamePlayfield p;
+    int step = 4;
+    for (auto _ : state) {
+        p.anim1->scroll(step, 0);
+        QCoreApplication::sendPostedEvents();
+        step = -step;
+    }
+}
+BENCHMARK(BM_FieldMovedByAStep)->Unit(benchmark::kMicrosecond);
+
 void BM_BackgroundCopy(benchmark::State &state)
 {
     GamePlayfield p;
@@ -454,6 +470,8 @@ int main(int argc, char **argv)
     printRatio("a field of maze drawn/copy", time("BM_MazePartAtTheBound"), copy, "");
     std::printf("\n");
     printRatio("tick at the bound/stock tick", time("BM_TickAtTheBound"), tick, "(target: at most 2)");
+    printRatio("field moved by a step/stock tick", time("BM_FieldMovedByAStep"), tick,
+               "(the part of a tick at the bound that the window system's scrolling costs)");
     printRatio("tick at the bound/100 ms", time("BM_TickAtTheBound"), 0.1, "(must stay well below 1)");
     printRatio("level check/frame", time("BM_LevelCheckAtTheBound"), time("BM_FrameFromNothing"),
                "(\"Level prüfen\" at the size bound)");
