@@ -166,7 +166,18 @@ int programMain(int argc, char **argv)
     }
 
     toolkit::reuseLargeBlocks();
+    // On X11 the few squares a tick paints go to the X server with the
+    // requests that draw them, not through memory shared with it: then Qt
+    // need not wait for the server to be done with that memory before every
+    // paint. For this process only: the editor started from the game keeps
+    // Qt's way, and so does a player who set the variable.
+    constexpr char kNoSharedImages[] = "QT_XCB_NO_MITSHM";
+    const bool sharedImagesChosen = qEnvironmentVariableIsSet(kNoSharedImages);
+    if (!sharedImagesChosen)
+        qputenv(kNoSharedImages, "1");
     const auto app = toolkit::createScaledApplication(argc, argv, options.scale, kWindowSize);
+    if (!sharedImagesChosen)
+        qunsetenv(kNoSharedImages);
     QApplication::setApplicationName(QStringLiteral("Valdorien"));
     QApplication::setApplicationVersion(QStringLiteral(ZOPPEL_VERSION));
     // The desktop entry, and on Wayland the app id, by which the desktop knows the windows.
