@@ -15,6 +15,9 @@ void reuseLargeBlocks()
     // and up to 512 MB freed at its top stays there for reuse.
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+    // One heap for every thread: what a helper thread of a dialog leaves
+    // behind lies where releaseFreeBlocks gives it back.
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
