@@ -12,14 +12,7 @@
 
 void TForm1::Timer1Timer()
 {
-    switch (m_flow.tick()) {
-    case GameFlow::Halt::DemoOver:
-        stopDemo();
-        break;
-    case GameFlow::Halt::ReplayAtEnd:
-    case GameFlow::Halt::None:
-        break;
-    }
+    m_flow.tick();
 }
 
 void TForm1::FormKeyDown(int key)

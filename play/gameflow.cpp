@@ -101,8 +101,10 @@ GameFlow::Halt GameFlow::tick()
         return Halt::ReplayAtEnd;
     }
     if (m_demo) {
-        if (m_demoTickLimit > 0 && ++m_demoTicks > m_demoTickLimit)
+        if (m_demoTickLimit > 0 && ++m_demoTicks > m_demoTickLimit) {
+            m_view->demoOver();
             return Halt::DemoOver;
+        }
         // The demo player presses between two ticks, as a person does: its
         // key is taped at the tick before the tape's clock moves on.
         m_session.takeDemoKey(*m_demo);

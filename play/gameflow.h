@@ -63,7 +63,7 @@ public:
     virtual void quit() {}
     // A replay has come to its recording's end tick, said so and shown the menu.
     virtual void replayEnded() {}
-    // The demo's level is over: back to the title.
+    // The demo's level is over, or its time: back to the title.
     virtual void demoOver() {}
 };
 
@@ -109,7 +109,7 @@ public:
     enum class Halt {
         None,
         ReplayAtEnd, // the recording played back has come to its end tick: the replay ends
-        DemoOver,    // the demo has played its ticks
+        DemoOver,    // the demo has played its ticks: it ends
     };
     // One tick: the demo player's key, then the keys a recording has due,
     // then the field's gap (player 1 only), then the chasers steer and the
