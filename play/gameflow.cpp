@@ -73,6 +73,7 @@ void GameFlow::stopDemo()
 void GameFlow::startTitleDemo(qint64 tickLimit)
 {
     startDemo(tickLimit);
+    m_titleDemo = true;
     m_scoresCount = false;
     levelsequence::Modes &modes = m_session.modes();
     modes.ownLevel = true;
@@ -82,6 +83,7 @@ void GameFlow::startTitleDemo(qint64 tickLimit)
 void GameFlow::endTitleDemo()
 {
     stopDemo();
+    m_titleDemo = false;
     m_session.modes().ownLevel = false;
 }
 
@@ -250,7 +252,7 @@ void GameFlow::abortRun()
 void GameFlow::endLevel()
 {
     // The demo's level is over: back to the title, without a word.
-    if (m_demo) {
+    if (m_titleDemo) {
         m_view->demoOver();
         return;
     }

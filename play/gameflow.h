@@ -203,6 +203,8 @@ private:
     bool m_levelWon = false;
     bool m_paused = false;
     bool m_scoresCount = false;
+    // The demo on the title, not the demo player steering a run.
+    bool m_titleDemo = false;
     replay::Tape *m_tape = nullptr;
     std::unique_ptr<demo::DemoPlayer> m_demo;
     qint64 m_demoTickLimit = 0;

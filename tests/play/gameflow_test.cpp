@@ -6,6 +6,7 @@
 #include "demoplayer.h"
 #include "figurendat.h"
 #include "gamerules.h"
+#include "headlessgame.h"
 #include "memo.h"
 #include "playcore.h"
 #include "playmodel.h"
@@ -248,6 +249,25 @@ TEST_F(FlowRun, ACollectionOfTwentyThreeLevelsIsPlayedToItsEnd)
     EXPECT_EQ(messages, expected);
     EXPECT_EQ(modes.levelNumber, 24);
     EXPECT_FALSE(view.ticking);
+}
+
+// The five stock levels one after the other, player 1 steered by the demo
+// player, to the end of the sequence and into the high-score table.
+TEST_F(FlowRun, AWholeStockRunPlaysTheFiveLevelsToTheEnd)
+{
+    flow.stockFolder() = QStringLiteral(STOCK_LEVELS_DIR "/");
+    ASSERT_TRUE(flow.startSequence(false, true));
+    flow.startDemo();
+    tickWhileRunning(5 * kDemoTickLimit);
+    std::vector<std::string> ends;
+    for (const std::string &entry : view.heard)
+        if (entry.rfind("call", 0) != 0)
+            ends.push_back(entry);
+    EXPECT_EQ(ends, (std::vector<std::string>{"message Gewonnen!", "message Gewonnen!", "message Gewonnen!",
+                                              "message Gewonnen!", "message Gewonnen!",
+                                              "message Alle Level geschafft!", "taped", "menu", "finished 5",
+                                              "sequence over"}));
+    EXPECT_GT(flow.session().score(1), 0);
 }
 
 // Only a running level pauses; paused, no tick runs until it goes on, and a
