@@ -15,7 +15,7 @@ uko=$(realpath "$1")
 shots=${2:-}
 here=$(dirname "$(realpath "$0")")
 source "$here/../game/xvfb_session.sh"
-require_tools Xvfb xdotool import convert python3
+require_tools Xvfb xdotool import convert
 uko_pid=
 trap '[ -n "$uko_pid" ] && kill "$uko_pid" 2>/dev/null; end_session' EXIT
 start_xvfb 1024x768 || exit 1
@@ -24,11 +24,15 @@ program_log="$work/uko.log"
 source "$here/uko_session.sh"
 
 cp "$here/../../assets/levels/ein1.lev" "$work/raum.lei"
-python3 - "$work/big.lei" <<'PY'
-import sys
-rows = ["1" * 200] + ["1" + "0" * 198 + "1"] * 198 + ["1" * 200]
-open(sys.argv[1], "wb").write(b"".join(r.encode() + b"\r\n" for r in rows))
-PY
+awk 'BEGIN {
+  wall = ""; inner = "1"
+  for (i = 0; i < 200; i++) wall = wall "1"
+  for (i = 0; i < 198; i++) inner = inner "0"
+  inner = inner "1"
+  printf "%s\r\n", wall
+  for (l = 0; l < 198; l++) printf "%s\r\n", inner
+  printf "%s\r\n", wall
+}' >"$work/big.lei"
 
 export HOME="$work" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$work/runtime"
@@ -101,25 +105,23 @@ mirrored() { shoot && cell_is 29 24 "$wall"; }
 wait_for mirrored || fail "the wall was not painted mirrored"
 
 xdotool key ctrl+s
-python3 - "$here/../../assets/levels/ein1.lev" "$work/raum.lei" <<'PY' || fail "raum.lei does not hold the turned room and the mirrored wall"
-import sys, time
-rows = [list(r) for r in open(sys.argv[1], "rb").read().decode().split("\r\n") if r]
-room = [r[13:22] for r in rows[9:16]]
-turned = [[room[len(room) - 1 - i][j] for i in range(len(room))] for j in range(len(room[0]))]
-turned.reverse()
-for i, r in enumerate(turned):
-    rows[1 + i][2:2 + len(r)] = r
-rows[24][5] = rows[24][29] = "1"
-expected = ["".join(r) for r in rows]
-for _ in range(100):
-    saved = open(sys.argv[2], "rb").read().decode().split("\r\n")
-    if saved[:-1] == expected:
-        sys.exit(0)
-    time.sleep(0.1)
-for e, s in zip(expected, saved):
-    print(("  " if e == s else "! ") + s + ("" if e == s else "   wanted " + e), file=sys.stderr)
-sys.exit(1)
-PY
+# The expected file: the room (columns 13 to 21, lines 9 to 15 counted from
+# 0) turned clockwise, then flipped top to bottom, from column 2, line 1;
+# the walls at columns 5 and 29 of line 24.
+awk '{ sub(/\r$/, ""); row[NR - 1] = $0 } END {
+  h = 7; w = 9
+  for (j = 0; j < w; j++) {
+    t = ""
+    for (i = 0; i < h; i++) t = t substr(row[9 + h - 1 - i], 14 + j, 1)
+    turned[j] = t
+  }
+  for (j = 0; j < w; j++) row[1 + j] = substr(row[1 + j], 1, 2) turned[w - 1 - j] substr(row[1 + j], 3 + h)
+  row[24] = substr(row[24], 1, 5) "1" substr(row[24], 7, 23) "1" substr(row[24], 31)
+  for (r = 0; r < NR; r++) printf "%s\r\n", row[r]
+}' "$here/../../assets/levels/ein1.lev" >"$work/expected.lei"
+saved_as_expected() { cmp -s "$work/raum.lei" "$work/expected.lei"; }
+wait_for saved_as_expected || { diff <(tr -d '\r' <"$work/expected.lei") <(tr -d '\r' <"$work/raum.lei") >&2;
+  fail "raum.lei does not hold the turned room and the mirrored wall"; }
 
 # The largest level: it opens at 1 ×, Ctrl+9 shows it whole (4000 pixels
 # in 520: an eighth), and a click paints its last inner cell.
