@@ -265,12 +265,19 @@ QRect Tanim::keptAreaAround(const QRect &part) const
         if (close && qint64(both.width()) * both.height() <= kMaxKeptPixels)
             around = both;
     }
-    QRect area = around.adjusted(-kKeptMargin, -kKeptMargin, kKeptMargin, kKeptMargin) & level;
     // On whole cells, which are whole sharp patches: at every quarter screen
     // factor the kept part's pixels meet the device pixels as the level's do.
-    area.setLeft(area.left() / kCell * kCell);
-    area.setTop(area.top() / kCell * kCell);
-    return area;
+    // Of the same size wherever it lies, pushed inside the level at its
+    // edges: a kept part that moves on reuses the memory of its pictures.
+    auto span = [](int from, int length, int levelLength) {
+        const int start = std::max(0, from - kKeptMargin) / kCell * kCell;
+        // One cell more than the margins need: room for the start's alignment.
+        const int kept = std::min((length + 2 * kKeptMargin + kCell - 1) / kCell * kCell + kCell, levelLength);
+        return std::pair(std::clamp(start, 0, levelLength - kept), kept);
+    };
+    const auto [left, width] = span(around.left(), around.width(), level.width());
+    const auto [top, height] = span(around.top(), around.height(), level.height());
+    return QRect(left, top, width, height);
 }
 
 void Tanim::showKept() const

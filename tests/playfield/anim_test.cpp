@@ -590,7 +590,7 @@ TEST_F(AnimViewTest, ALargeLevelShownWholeKeepsOnlyThePartShown)
     ASSERT_EQ(anim1.size(), QSize(2600, 1800));
     hinter1.ANzeigen();
     const QImage maze = display.picture();
-    const QSize keptAtMost(300 + 2 * 160 + 20, 200 + 2 * 160 + 20);
+    const QSize keptAtMost(300 + 2 * 160 + 40, 200 + 2 * 160 + 40);
     for (const QPoint seen : {QPoint(0, 0), QPoint(1030, 710), QPoint(2300, 1600), QPoint(1040, 700)}) {
         anim1.move(-seen);
         placeMice(seen + QPoint(140, 90));
