@@ -110,6 +110,34 @@ TEST_F(FlowTest, TheNextLevelIsSetUpBetweenStepsAndTheStepsRestMovesOnIt)
     EXPECT_EQ(mouse(2).x(), 60);
 }
 
+// The move a held step owed the grey mouse takes the next level's only
+// point: that level ends too, and the one after it is set up, before the
+// tick is over.
+TEST_F(FlowTest, TheHeldStepsRestCanEndTheNextLevelToo)
+{
+    play({"11111111", "1S_00001", "1T000001", "11111111"});
+    flow.session().modes().twoPlayers = true;
+    press(KeyMap::Action::Right);
+    flow.session().press({2, KeyMap::Action::Right});
+    int levelsWon = 0;
+    view.onWon = [&] {
+        ++levelsWon;
+        if (levelsWon == 1)
+            core->Memo1->setLines(toolkit::Lines({"11111111", "1S000001", "10T_0001", "11111111"}));
+        else if (levelsWon == 2)
+            core->Memo1->setLines(toolkit::Lines({"11111111", "10S000_1", "10T00001", "11111111"}));
+        else
+            return;
+        core->startLevel();
+    };
+    for (int i = 0; i < 5 && levelsWon == 0; ++i)
+        flow.tick();
+    ASSERT_EQ(levelsWon, 2) << "the grey mouse's owed move took the second level's point";
+    // The third level set up on x = 40 and stepped once.
+    EXPECT_EQ(mouse(1).x(), 50);
+    EXPECT_EQ(mouse(2).x(), 50);
+}
+
 // Player 1 out through the gap: the run is taped as left, the rest of the
 // tick runs, and the engine does not step again.
 TEST_F(FlowTest, LeavingTheFieldIsReportedAndEndsTheEngineSteps)
