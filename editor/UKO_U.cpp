@@ -182,11 +182,11 @@ void TUKOS::buildControls(QWidget *client)
     Label1->move(752, 128);
     Label1->hide();
 
-    Button1 = new QPushButton(QStringLiteral("Aktualisieren"), client);
+    Button1 = new QPushButton(tr("Aktualisieren"), client);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(600, 520, 89, 25);
     connect(Button1, &QPushButton::clicked, this, &TUKOS::Button1Click);
-    Button2 = new QPushButton(QStringLiteral("Speichern"), client);
+    Button2 = new QPushButton(tr("Speichern"), client);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(704, 520, 89, 25);
     connect(Button2, &QPushButton::clicked, this, &TUKOS::Button2Click);
@@ -212,10 +212,10 @@ void TUKOS::buildMenu()
     };
     buildFileMenu();
 
-    QMenu *editMenu = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
-    entry(editMenu, undoAction, "undo", QStringLiteral("Rückgängig"), &TUKOS::undo);
+    QMenu *editMenu = menuBar()->addMenu(tr("Bearbeiten"));
+    entry(editMenu, undoAction, "undo", tr("Rückgängig"), &TUKOS::undo);
     undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    entry(editMenu, redoAction, "redo", QStringLiteral("Wiederholen"), &TUKOS::redo);
+    entry(editMenu, redoAction, "redo", tr("Wiederholen"), &TUKOS::redo);
     redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     undoAction->setEnabled(false);
     redoAction->setEnabled(false);
@@ -223,13 +223,13 @@ void TUKOS::buildMenu()
     connect(undoStack, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
     buildEditEntries(editMenu);
 
-    QMenu *toolMenu = menuBar()->addMenu(QStringLiteral("Werkzeug"));
+    QMenu *toolMenu = menuBar()->addMenu(tr("Werkzeug"));
     toolMenu->addActions(drawingTools->actions());
     buildMirrorMenu(toolMenu);
 
-    QMenu *level = menuBar()->addMenu(QStringLiteral("Level"));
-    entry(level, checkAction, "checkLevel", QStringLiteral("Level prüfen"), &TUKOS::checkLevel);
-    entry(level, playAction, "playLevel", QStringLiteral("Level testen"), &TUKOS::playLevel);
+    QMenu *level = menuBar()->addMenu(tr("Level"));
+    entry(level, checkAction, "checkLevel", tr("Level prüfen"), &TUKOS::checkLevel);
+    entry(level, playAction, "playLevel", tr("Level testen"), &TUKOS::playLevel);
     playAction->setShortcut(QKeySequence(Qt::Key_F5));
     buildCollectionMenu();
     buildViewKeys();
@@ -245,13 +245,15 @@ void TUKOS::buildViewKeys()
         addAction(action);
     };
     // Ctrl+= as well: on many keyboards "+" lies on that key with Shift.
-    key(zoomInAction, "zoomIn", QStringLiteral("Vergrößern"),
+    key(zoomInAction, "zoomIn", tr("Vergrößern"),
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal), QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)});
-    key(zoomOutAction, "zoomOut", QStringLiteral("Verkleinern"),
-        {QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)});
-    key(zoomResetAction, "zoomReset", QStringLiteral("Originalgröße"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
-    key(fullScreenAction, "fullScreen", QStringLiteral("Vollbild"), {QKeySequence(Qt::Key_F11)});
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal),
+            QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)});
+    key(zoomOutAction, "zoomOut", tr("Verkleinern"),
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus),
+            QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)});
+    key(zoomResetAction, "zoomReset", tr("Originalgröße"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    key(fullScreenAction, "fullScreen", tr("Vollbild"), {QKeySequence(Qt::Key_F11)});
     connect(zoomInAction, &QAction::triggered, levelArea, &LevelScrollArea::zoomIn);
     connect(zoomOutAction, &QAction::triggered, levelArea, &LevelScrollArea::zoomOut);
     connect(zoomResetAction, &QAction::triggered, levelArea, &LevelScrollArea::resetZoom);
@@ -278,7 +280,7 @@ void TUKOS::toggleFullScreen()
 
 void TUKOS::buildFileMenu()
 {
-    QMenu *fileMenu = menuBar()->addMenu(QStringLiteral("Datei"));
+    QMenu *fileMenu = menuBar()->addMenu(tr("Datei"));
     auto entry = [&](QAction *&action, const char *name, const QString &text, void (TUKOS::*handler)(),
                      const QKeySequence &key) {
         action = fileMenu->addAction(text);
@@ -286,19 +288,19 @@ void TUKOS::buildFileMenu()
         action->setShortcut(key);
         connect(action, &QAction::triggered, this, handler);
     };
-    entry(Neu1, "Neu1", QStringLiteral("Neu"), &TUKOS::Neu1Click, QKeySequence(Qt::CTRL | Qt::Key_N));
-    entry(Laden1, "Laden1", QStringLiteral("Laden..."), &TUKOS::Laden1Click, QKeySequence(Qt::CTRL | Qt::Key_O));
+    entry(Neu1, "Neu1", tr("Neu"), &TUKOS::Neu1Click, QKeySequence(Qt::CTRL | Qt::Key_N));
+    entry(Laden1, "Laden1", tr("Laden..."), &TUKOS::Laden1Click, QKeySequence(Qt::CTRL | Qt::Key_O));
     recentMenu = new RecentFilesMenu(fileMenu);
     connect(recentMenu, &RecentFilesMenu::fileChosen, this, &TUKOS::openRecent);
     fileMenu->addMenu(recentMenu);
-    entry(Schnellspeichern1, "Schnellspeichern1", QStringLiteral("Speichern"), &TUKOS::Schnellspeichern1Click,
-          QKeySequence(Qt::CTRL | Qt::Key_S));
-    entry(Speichern1, "Speichern1", QStringLiteral("Speichern unter...."), &TUKOS::Speichern1Click,
-          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    entry(Schnellspeichern1, "Schnellspeichern1", tr("Speichern"), &TUKOS::Schnellspeichern1Click,
+        QKeySequence(Qt::CTRL | Qt::Key_S));
+    entry(Speichern1, "Speichern1", tr("Speichern unter...."), &TUKOS::Speichern1Click,
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     fileMenu->addSeparator();
-    entry(TextAnzeige1, "TextAnzeige1", QStringLiteral("Text-Anzeige"), &TUKOS::TextAnzeige1Click, {});
+    entry(TextAnzeige1, "TextAnzeige1", tr("Text-Anzeige"), &TUKOS::TextAnzeige1Click, {});
     fileMenu->addSeparator();
-    entry(Ende1, "Ende1", QStringLiteral("Ende"), &TUKOS::Ende1Click, {});
+    entry(Ende1, "Ende1", tr("Ende"), &TUKOS::Ende1Click, {});
 }
 
 void TUKOS::buildPalettes(QWidget *client)
@@ -347,7 +349,8 @@ FileQuestions TUKOS::questions()
 {
     toolkit::Dialogs &dialogs = toolkit::dialogs();
     return {
-        [this, &dialogs](const QString &proposal) { return dialogs.saveFileName(this, levelfiles::kFilter, proposal); },
+        [this, &dialogs](
+            const QString &proposal) { return dialogs.saveFileName(this, levelfiles::filter(), proposal); },
         [this, &dialogs](const QString &question) { return dialogs.confirm(this, question); },
         [this, &dialogs](const QString &question) { return dialogs.askYesNoCancel(this, question); },
         [this, &dialogs](const QString &message) { dialogs.showMessage(this, message); },
@@ -438,7 +441,7 @@ void TUKOS::FeldMalen(int X, int Y, bool isFigure, ToolImage *tool)
         Label2->clear();
         --MalSperre;
     });
-    Label2->setText(QStringLiteral("Bitte warten"));
+    Label2->setText(tr("Bitte warten"));
 
     const QPoint cell = LevelCanvas::cellAt({X, Y});
     const char written = isFigure ? tool->figureByte() : tool->tileByte();
@@ -699,7 +702,7 @@ void TUKOS::Laden1Click()
 {
     if (!m_document.mayDiscardChanges(questions()))
         return;
-    const QString name = toolkit::dialogs().openFileName(this, levelfiles::kFilter);
+    const QString name = toolkit::dialogs().openFileName(this, levelfiles::filter());
     if (!name.isEmpty())
         m_document.load(name, questions());
 }

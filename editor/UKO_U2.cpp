@@ -35,7 +35,7 @@ TForm2::TForm2(LevelDocument *document, QWidget *parent)
     , m_document(document)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Text-Datei"));
+    setWindowTitle(tr("Text-Datei"));
 
     textView = new QPlainTextEdit(this);
     textView->setObjectName(QStringLiteral("Memo1"));

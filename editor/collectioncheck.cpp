@@ -5,6 +5,7 @@
 #include "levelcheck.h"
 #include "lines.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -29,10 +30,11 @@ std::optional<LevelVerdict> checkCollectionLevel(const LevelCollection &collecti
         return verdict;
     }
     const QStringList problems = levelcheck::problems(*level);
-    verdict.checks = problems.isEmpty() ? QStringLiteral("in Ordnung") : problems.join(QLatin1Char('\n'));
+    verdict.checks = problems.isEmpty() ? QCoreApplication::translate("CollectionCheck", "in Ordnung")
+                                        : problems.join(QLatin1Char('\n'));
     const bool playable = levelcheck::startCell(*level, 'S') && !levelcheck::pointCells(*level).empty();
     if (!playable) {
-        verdict.demo = QStringLiteral("nicht spielbar");
+        verdict.demo = QCoreApplication::translate("CollectionCheck", "nicht spielbar");
         return verdict;
     }
     const std::optional<QString> demo = demoReport(*level, playLimit, goOn);
@@ -49,8 +51,9 @@ CollectionCheckDialog::CollectionCheckDialog(const QString &name, const QStringL
 {
     // The title names the editor too, as task switchers show it apart from the editor window.
     setWindowTitle(tr("Sammlung prüfen: %1 – UKO").arg(name));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Level"), QStringLiteral("Prüfung"),
-                                        QStringLiteral("Demo-Spieler")});
+    m_table->setHorizontalHeaderLabels({QCoreApplication::translate("CollectionCheck", "Level"),
+        QCoreApplication::translate("CollectionCheck", "Prüfung"),
+        QCoreApplication::translate("CollectionCheck", "Demo-Spieler")});
     m_table->setWordWrap(true);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int row = 0; row < int(levels.size()); ++row) {

@@ -20,7 +20,8 @@ QString drawingToolTip(DrawingTool tool)
 {
     const QString key = QKeySequence(drawingToolInfo(tool).key).toString();
     if (tool == DrawingTool::Rectangle)
-        return QStringLiteral("%1 (%2, mit Umschalt gefüllt)").arg(drawingToolName(tool), key);
+        return QCoreApplication::translate("DrawingTool", "%1 (%2, mit Umschalt gefüllt)")
+            .arg(drawingToolName(tool), key);
     if (tool == DrawingTool::Select)
         return QCoreApplication::translate("DrawingTool", "%1 (%2, Umschalt fügt hinzu, Strg nimmt weg)")
             .arg(drawingToolName(tool), key);

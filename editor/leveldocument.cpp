@@ -5,11 +5,15 @@
 #include "levelfiles.h"
 #include "memo.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUndoStack>
 
 namespace {
-const QString kAskToSave = QStringLiteral("Der Level wurde geändert. Änderungen speichern?");
+// The context of this file's texts in the translations.
+struct DocumentTexts {
+    Q_DECLARE_TR_FUNCTIONS(DocumentTexts)
+};
 } // namespace
 
 // Records a change of the whole level made while it lives as one step of
@@ -156,7 +160,7 @@ void LevelDocument::newLevel()
 bool LevelDocument::load(const QString &path, const FileQuestions &questions)
 {
     if (levelfiles::isProtected(path)) {
-        questions.tell(levelfiles::kProtected);
+        questions.tell(level::protectedMessage());
         return false;
     }
     QString error;
@@ -181,7 +185,7 @@ bool LevelDocument::load(const QString &path, const FileQuestions &questions)
 bool LevelDocument::takeTypedText(const std::optional<toolkit::Lines> &typed, const FileQuestions &questions)
 {
     if (const std::optional<QString> why = typed ? toolkit::beyondLevelBounds(*typed) : std::nullopt) {
-        questions.tell(toolkit::tooLargeMessage(QStringLiteral("Der Text"), *why));
+        questions.tell(toolkit::tooLargeMessage(DocumentTexts::tr("Der Text"), *why));
         return false;
     }
     const Step step(*this);
@@ -209,7 +213,7 @@ bool LevelDocument::saveAs(const FileQuestions &questions)
         return false;
     m_saveProposal = name;
     if (levelfiles::isProtected(name)) {
-        questions.tell(levelfiles::kProtected);
+        questions.tell(level::protectedMessage());
         return false;
     }
     name = levelfiles::withOwnExtension(name);
@@ -239,7 +243,7 @@ bool LevelDocument::mayDiscardChanges(const FileQuestions &questions)
 {
     if (!isModified())
         return true;
-    switch (questions.askYesNoCancel(kAskToSave)) {
+    switch (questions.askYesNoCancel(DocumentTexts::tr("Der Level wurde geändert. Änderungen speichern?"))) {
     case toolkit::Dialogs::Answer::Yes:
         return save(questions);
     case toolkit::Dialogs::Answer::No:

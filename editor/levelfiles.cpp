@@ -1,8 +1,14 @@
 #include "levelfiles.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace levelfiles {
+
+QString filter()
+{
+    return QCoreApplication::translate("LevelFiles", "Level-Datein (*.lei);;Alle Dateien (*)");
+}
 
 namespace {
 constexpr int kColumns = 35;
@@ -33,7 +39,8 @@ QString withOwnExtension(const QString &path)
 
 QString replaceQuestion(const QString &path)
 {
-    return QStringLiteral("Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?").arg(QFileInfo(path).fileName());
+    return QCoreApplication::translate("LevelFiles", "Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?")
+        .arg(QFileInfo(path).fileName());
 }
 
 } // namespace levelfiles

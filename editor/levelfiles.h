@@ -10,9 +10,7 @@
 namespace levelfiles {
 
 // The file dialogs' choices: own levels first, then every file.
-inline const QString kFilter = QStringLiteral("Level-Datein (*.lei);;Alle Dateien (*)");
-// Shown when a stock level of the game is to be opened or overwritten.
-inline const QString &kProtected = level::kProtectedMessage;
+QString filter();
 
 // 26 lines of 35 cells: a border of wall "1" round an empty floor "0".
 toolkit::Lines newLevel();

@@ -26,13 +26,13 @@ QString PlayTest::endlessQuestion(const toolkit::Lines &level)
 {
     QStringList missing;
     if (!levelcheck::startCell(level, 'S'))
-        missing << QStringLiteral("Im Level fehlt die schwarze Maus (S).");
+        missing << tr("Im Level fehlt die schwarze Maus (S).");
     if (levelcheck::pointCells(level).empty())
-        missing << QStringLiteral("Im Level liegt kein Käse.");
+        missing << tr("Im Level liegt kein Käse.");
     if (missing.isEmpty())
         return {};
     return missing.join(QLatin1Char(' '))
-        + QStringLiteral(" So kann das Spiel nicht enden, nur mit „Spiel abbrechen“. Trotzdem testen?");
+        + tr(" So kann das Spiel nicht enden, nur mit „Spiel abbrechen“. Trotzdem testen?");
 }
 
 QString PlayTest::gameProgram() const
@@ -53,7 +53,7 @@ QString PlayTest::foundGame() const
     if (info.isFile() && info.isExecutable())
         return program;
     toolkit::dialogs().showMessage(
-        m_window, QStringLiteral("Das Spiel „%1“ wurde nicht gefunden.").arg(QDir::toNativeSeparators(program)));
+        m_window, tr("Das Spiel „%1“ wurde nicht gefunden.").arg(QDir::toNativeSeparators(program)));
     return {};
 }
 
@@ -68,8 +68,7 @@ void PlayTest::startCollection(const QString &folder)
     if (!leftovers.isValid()
         || !toolkit::programStart().startOnItsOwn(program, {level::kTestSwitch, folder}, leftovers.path())) {
         toolkit::dialogs().showMessage(
-            m_window,
-            QStringLiteral("Das Spiel „%1“ konnte nicht gestartet werden.").arg(QDir::toNativeSeparators(program)));
+            m_window, tr("Das Spiel „%1“ konnte nicht gestartet werden.").arg(QDir::toNativeSeparators(program)));
         return;
     }
     leftovers.setAutoRemove(false);
@@ -87,7 +86,7 @@ void PlayTest::start(const toolkit::Lines &level)
     QTemporaryDir folder(QDir(QDir::tempPath()).filePath(QStringLiteral("UKO-Test-XXXXXX")));
     if (!folder.isValid()) {
         toolkit::dialogs().showMessage(
-            m_window, QStringLiteral("Für den Test kann keine Datei angelegt werden: %1").arg(folder.errorString()));
+            m_window, tr("Für den Test kann keine Datei angelegt werden: %1").arg(folder.errorString()));
         return;
     }
     const QString file = folder.filePath(QStringLiteral("Testlevel.lei"));
@@ -98,8 +97,7 @@ void PlayTest::start(const toolkit::Lines &level)
     }
     if (!toolkit::programStart().startOnItsOwn(program, {level::kTestSwitch, file}, folder.path())) {
         toolkit::dialogs().showMessage(
-            m_window,
-            QStringLiteral("Das Spiel „%1“ konnte nicht gestartet werden.").arg(QDir::toNativeSeparators(program)));
+            m_window, tr("Das Spiel „%1“ konnte nicht gestartet werden.").arg(QDir::toNativeSeparators(program)));
         return;
     }
     // From here on the folder is the game's: it goes when the game ends.

@@ -1,5 +1,6 @@
 #include "recentfiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -52,8 +53,9 @@ std::optional<QString> RecentFiles::dropIfVanished(const QString &path)
 {
     if (QFileInfo::exists(path))
         return std::nullopt;
-    const QString gone = QStringLiteral("Die Datei „%1“ gibt es nicht mehr. Sie wird aus der Liste „Zuletzt "
-                                        "geöffnet“ genommen.")
+    const QString gone = QCoreApplication::translate("RecentFiles",
+        "Die Datei „%1“ gibt es nicht mehr. Sie wird aus der Liste „Zuletzt "
+        "geöffnet“ genommen.")
                              .arg(QDir::toNativeSeparators(path));
     if (const std::optional<QString> error = remove(path))
         return gone + QLatin1Char('\n') + *error;

@@ -1,7 +1,7 @@
 #include "recentfilesmenu.h"
 
 RecentFilesMenu::RecentFilesMenu(QWidget *parent)
-    : QMenu(QStringLiteral("Zuletzt geöffnet"), parent)
+    : QMenu(tr("Zuletzt geöffnet"), parent)
 {
     setObjectName(QStringLiteral("recentFiles"));
     connect(this, &QMenu::aboutToShow, this, &RecentFilesMenu::updateEntries);
@@ -18,5 +18,5 @@ void RecentFilesMenu::updateEntries()
         connect(entry, &QAction::triggered, this, [this, path = files[i]] { emit fileChosen(path); });
     }
     if (files.isEmpty())
-        addAction(QStringLiteral("(keine)"))->setEnabled(false);
+        addAction(tr("(keine)"))->setEnabled(false);
 }

@@ -99,7 +99,7 @@ void TForm1::Button4Click()
     // The stock levels are not to be played as own levels; the comparison is
     // exact, so ".LEV" passes.
     if (level::isProtectedFile(fileName)) {
-        toolkit::dialogs().showMessage(this, level::kProtectedMessage);
+        toolkit::dialogs().showMessage(this, level::protectedMessage());
         return;
     }
     if (!m_flow.loadLevel(fileName))

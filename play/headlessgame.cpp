@@ -8,6 +8,17 @@
 #include "playmodel.h"
 #include "runtape.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The context of this file's texts in the translations.
+struct HeadlessTexts {
+    Q_DECLARE_TR_FUNCTIONS(HeadlessTexts)
+};
+
+} // namespace
+
 HeadlessGame::HeadlessGame(const Level &level, std::optional<replay::Recording> replayOf)
     : HeadlessGame(level, std::move(replayOf), PlaySettings())
 {
@@ -110,21 +121,21 @@ std::optional<QString> demoReport(const toolkit::Lines &level, qint64 maxTicks,
         return std::nullopt;
     if (end.ending == replay::Ending::Won) {
         const qint64 seconds = std::max<qint64>(1, (end.tick + 5) / 10);
-        return seconds == 1 ? QStringLiteral("Der Level wurde in 1 Sekunde Spielzeit durchgespielt.")
-                            : QStringLiteral("Der Level wurde in %1 Sekunden Spielzeit durchgespielt.").arg(seconds);
+        return seconds == 1 ? HeadlessTexts::tr("Der Level wurde in 1 Sekunde Spielzeit durchgespielt.")
+                            : HeadlessTexts::tr("Der Level wurde in %1 Sekunden Spielzeit durchgespielt.").arg(seconds);
     }
     if (end.ending == replay::Ending::LeftField)
-        return QStringLiteral("Der Demo-Spieler ist durch eine Lücke im Rand hinausgelaufen.");
+        return HeadlessTexts::tr("Der Demo-Spieler ist durch eine Lücke im Rand hinausgelaufen.");
     QStringList left;
     for (const QPoint &cell : game.pointsLeft())
-        left << QStringLiteral("Zeile %1, Spalte %2").arg(cell.y() + 1).arg(cell.x() + 1);
+        left << HeadlessTexts::tr("Zeile %1, Spalte %2").arg(cell.y() + 1).arg(cell.x() + 1);
     const int shown = std::min<int>(8, int(left.size()));
     QString list = QStringList(left.mid(0, shown)).join(QStringLiteral("; "));
     if (left.size() > shown)
-        list += QStringLiteral(" und %1 weitere").arg(left.size() - shown);
-    const QString playTime = maxTicks % 600 == 0 ? QStringLiteral("%1 Minuten").arg(maxTicks / 600)
-                                                 : QStringLiteral("%1 Sekunden").arg(maxTicks / 10);
-    return QStringLiteral("Der Demo-Spieler hat den Level in %1 Spielzeit nicht durchgespielt. "
-                          "Übrig blieb der Käse in: %2.")
+        list += HeadlessTexts::tr(" und %1 weitere").arg(left.size() - shown);
+    const QString playTime = maxTicks % 600 == 0 ? HeadlessTexts::tr("%1 Minuten").arg(maxTicks / 600)
+                                                 : HeadlessTexts::tr("%1 Sekunden").arg(maxTicks / 10);
+    return HeadlessTexts::tr("Der Demo-Spieler hat den Level in %1 Spielzeit nicht durchgespielt. "
+                             "Übrig blieb der Käse in: %2.")
         .arg(playTime, list);
 }

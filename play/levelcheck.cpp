@@ -13,6 +13,11 @@ namespace levelcheck {
 
 namespace {
 
+// The context of this file's texts in the translations.
+struct CheckTexts {
+    Q_DECLARE_TR_FUNCTIONS(CheckTexts)
+};
+
 constexpr int kCell = level::kCellSize;
 constexpr int kStep = level::kPlayerStep;
 
@@ -150,13 +155,13 @@ void addListed(QStringList &out, const QStringList &found)
     for (int i = 0; i < std::min<int>(kMaxListed, int(found.size())); ++i)
         out << found[i];
     if (found.size() > kMaxListed)
-        out << QStringLiteral("… und %1 weitere dieser Art.").arg(found.size() - kMaxListed);
+        out << CheckTexts::tr("… und %1 weitere dieser Art.").arg(found.size() - kMaxListed);
 }
 
 QString shown(char c)
 {
     if (uchar(c) < 0x20 || uchar(c) >= 0x7f)
-        return QStringLiteral("Byte %1").arg(int(uchar(c)));
+        return CheckTexts::tr("Byte %1").arg(int(uchar(c)));
     return QStringLiteral("„%1“").arg(QLatin1Char(c));
 }
 
@@ -251,12 +256,12 @@ void addLetterProblems(QStringList &out, const QByteArray &text)
 {
     const char start = cast::figure(1)->letter;
     if (!text.contains(start))
-        out << QStringLiteral("Es gibt keinen Start „%1“ für Spieler 1.").arg(QLatin1Char(start));
+        out << CheckTexts::tr("Es gibt keinen Start „%1“ für Spieler 1.").arg(QLatin1Char(start));
 
     for (char letter : cast::letters()) {
         const qsizetype n = text.count(letter);
         if (n > 1)
-            out << QStringLiteral("Der Buchstabe „%1“ steht %2-mal im Level; die Figur steht nur auf dem letzten.")
+            out << CheckTexts::tr("Der Buchstabe „%1“ steht %2-mal im Level; die Figur steht nur auf dem letzten.")
                        .arg(QLatin1Char(letter))
                        .arg(n);
     }
@@ -268,7 +273,7 @@ void addLineProblems(QStringList &out, const toolkit::Lines &level)
     const int width = level.width();
     for (int r = 1; r < level.count(); ++r)
         if (level.at(r).size() != width)
-            lengths << QStringLiteral("Zeile %1 ist %2 Zeichen lang, die erste Zeile %3.")
+            lengths << CheckTexts::tr("Zeile %1 ist %2 Zeichen lang, die erste Zeile %3.")
                            .arg(r + 1)
                            .arg(level.at(r).size())
                            .arg(width);
@@ -279,7 +284,7 @@ void addLineProblems(QStringList &out, const toolkit::Lines &level)
         const QByteArray &line = level.all()[size_t(r)];
         for (int k = 0; k < line.size(); ++k)
             if (!level::inAlphabet(line[k]))
-                strangers << QStringLiteral("Zeile %1, Spalte %2: %3 gehört nicht zu einem Level.")
+                strangers << CheckTexts::tr("Zeile %1, Spalte %2: %3 gehört nicht zu einem Level.")
                                  .arg(r + 1)
                                  .arg(k + 1)
                                  .arg(shown(line[k]));
@@ -294,7 +299,9 @@ void addDoorProblems(QStringList &out, const QByteArray &text)
             continue;
         const char lever = cast::figure(door.lever)->letter;
         if (text.contains(door.letter) && !text.contains(lever))
-            out << QStringLiteral("Die Tür „%1“ hat keinen Hebel „%2“.").arg(QLatin1Char(door.letter)).arg(QLatin1Char(lever));
+            out << CheckTexts::tr("Die Tür „%1“ hat keinen Hebel „%2“.")
+                       .arg(QLatin1Char(door.letter))
+                       .arg(QLatin1Char(lever));
     }
 }
 
@@ -302,14 +309,14 @@ void addPointProblems(QStringList &out, const toolkit::Lines &level, const QByte
 {
     const std::vector<Cell> points = pointCells(level);
     if (points.empty()) {
-        out << QStringLiteral("Es gibt keinen Käse „_“: der Level kann nie gewonnen werden.");
+        out << CheckTexts::tr("Es gibt keinen Käse „_“: der Level kann nie gewonnen werden.");
         return;
     }
     // The point table holds the first points in scan order; the level is won
     // when those are taken, whatever cheese is left.
     if (points.size() > size_t(PlayModel::kMaxPoints)) {
         const Cell &first = points[size_t(PlayModel::kMaxPoints)];
-        out << QStringLiteral("Der Level hat %1 Käse, das Spiel zählt nur die ersten %2 (Spalte für Spalte von links): "
+        out << CheckTexts::tr("Der Level hat %1 Käse, das Spiel zählt nur die ersten %2 (Spalte für Spalte von links): "
                               "%3 Käse zählen nicht, der erste davon in Zeile %4, Spalte %5.")
                    .arg(points.size())
                    .arg(PlayModel::kMaxPoints)
@@ -321,7 +328,7 @@ void addPointProblems(QStringList &out, const toolkit::Lines &level, const QByte
         return;
     QStringList missed;
     for (const Cell &cell : unreachablePoints(level))
-        missed << QStringLiteral("Spieler 1 kann den Käse in Zeile %1, Spalte %2 nicht erreichen.")
+        missed << CheckTexts::tr("Spieler 1 kann den Käse in Zeile %1, Spalte %2 nicht erreichen.")
                       .arg(cell.line + 1)
                       .arg(cell.column + 1);
     addListed(out, missed);
@@ -341,11 +348,6 @@ QStringList problems(const toolkit::Lines &level)
 }
 
 namespace {
-
-// The context of this file's new texts in the translations.
-struct CheckTexts {
-    Q_DECLARE_TR_FUNCTIONS(CheckTexts)
-};
 
 QString where(Cell c)
 {
@@ -414,7 +416,7 @@ QStringList hints(const toolkit::Lines &level)
         // A line too short is a problem of its own, reported as such.
         if (!level.cell(gap.line, gap.column))
             continue;
-        gaps << QStringLiteral("Lücke im Rand bei Spalte %1, Zeile %2: wer hier hinausläuft, beendet das Spiel.")
+        gaps << CheckTexts::tr("Lücke im Rand bei Spalte %1, Zeile %2: wer hier hinausläuft, beendet das Spiel.")
                     .arg(gap.column + 1)
                     .arg(gap.line + 1);
     }

@@ -1,5 +1,6 @@
 #include "levelgeometry.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace level {
@@ -10,6 +11,11 @@ bool isProtectedFile(const QString &path)
     const QString name = QFileInfo(path).fileName();
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return dot >= 0 && name.mid(dot) == kStockSuffix;
+}
+
+QString protectedMessage()
+{
+    return QCoreApplication::translate("level", "Level-Datei ist geschützt.");
 }
 
 } // namespace level

@@ -32,7 +32,8 @@ inline constexpr int kPointMargin = 0;
 // The stock levels' extension: a file with it is never loaded as an own
 // level nor written by the editor.
 inline const QString kStockSuffix = QStringLiteral(".lev");
-inline const QString kProtectedMessage = QStringLiteral("Level-Datei ist geschützt.");
+// Shown when a stock level of the game is to be opened or overwritten.
+QString protectedMessage();
 // The game's switch that plays the level file named by the next argument at once.
 inline const QString kTestSwitch = QStringLiteral("/TestLevelLoadFunktionMitErweitertenFunktionen");
 

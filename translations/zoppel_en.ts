@@ -136,6 +136,33 @@
     </message>
 </context>
 <context>
+    <name>CheckReportTexts</name>
+    <message>
+        <source>Der Level ist in Ordnung.</source>
+        <translation>The level is fine.</translation>
+    </message>
+    <message>
+        <source>Der Level hat diese Probleme:
+
+</source>
+        <translation>The level has these problems:
+
+</translation>
+    </message>
+    <message>
+        <source>
+
+Hinweise:
+
+</source>
+        <translation>
+
+Hints:
+
+</translation>
+    </message>
+</context>
+<context>
     <name>CheckTexts</name>
     <message>
         <source>Zeile %1, Spalte %2</source>
@@ -152,6 +179,73 @@
     <message>
         <source>Der Verfolger %1 in %2 startet neben der Maus %3: er fängt sie sofort.</source>
         <translation>The chaser %1 in %2 starts beside the mouse %3: it catches it at once.</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere dieser Art.</source>
+        <translation>… and %1 more of this kind.</translation>
+    </message>
+    <message>
+        <source>Byte %1</source>
+        <translation>byte %1</translation>
+    </message>
+    <message>
+        <source>Es gibt keinen Start „%1“ für Spieler 1.</source>
+        <translation>There is no start “%1” for player 1.</translation>
+    </message>
+    <message>
+        <source>Der Buchstabe „%1“ steht %2-mal im Level; die Figur steht nur auf dem letzten.</source>
+        <translation>The letter “%1” stands %2 times in the level; the figure stands on the last one only.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 ist %2 Zeichen lang, die erste Zeile %3.</source>
+        <translation>Line %1 is %2 characters long, the first line %3.</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2: %3 gehört nicht zu einem Level.</source>
+        <translation>Line %1, column %2: %3 does not belong in a level.</translation>
+    </message>
+    <message>
+        <source>Die Tür „%1“ hat keinen Hebel „%2“.</source>
+        <translation>The door “%1” has no lever “%2”.</translation>
+    </message>
+    <message>
+        <source>Es gibt keinen Käse „_“: der Level kann nie gewonnen werden.</source>
+        <translation>There is no cheese “_”: the level can never be won.</translation>
+    </message>
+    <message>
+        <source>Der Level hat %1 Käse, das Spiel zählt nur die ersten %2 (Spalte für Spalte von links): %3 Käse zählen nicht, der erste davon in Zeile %4, Spalte %5.</source>
+        <translation>The level has %1 cheese, the game counts only the first %2 (column by column from the left): %3 cheese do not count, the first of them in line %4, column %5.</translation>
+    </message>
+    <message>
+        <source>Spieler 1 kann den Käse in Zeile %1, Spalte %2 nicht erreichen.</source>
+        <translation>Player 1 cannot reach the cheese in line %1, column %2.</translation>
+    </message>
+    <message>
+        <source>Lücke im Rand bei Spalte %1, Zeile %2: wer hier hinausläuft, beendet das Spiel.</source>
+        <translation>Gap in the border at column %1, line %2: whoever runs out here ends the game.</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionCheck</name>
+    <message>
+        <source>in Ordnung</source>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>nicht spielbar</source>
+        <translation>not playable</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Prüfung</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Demo-Spieler</source>
+        <translation>Demo player</translation>
     </message>
 </context>
 <context>
@@ -365,6 +459,17 @@
     </message>
 </context>
 <context>
+    <name>DocumentTexts</name>
+    <message>
+        <source>Der Text</source>
+        <translation>The text</translation>
+    </message>
+    <message>
+        <source>Der Level wurde geändert. Änderungen speichern?</source>
+        <translation>The level has been changed. Save the changes?</translation>
+    </message>
+</context>
+<context>
     <name>DrawingTool</name>
     <message>
         <source>%1 (%2, Umschalt fügt hinzu, Strg nimmt weg)</source>
@@ -397,6 +502,10 @@
     <message>
         <source>Pipette</source>
         <translation>Picker</translation>
+    </message>
+    <message>
+        <source>%1 (%2, mit Umschalt gefüllt)</source>
+        <translation>%1 (%2, filled with Shift)</translation>
     </message>
 </context>
 <context>
@@ -591,6 +700,41 @@ Keys:
     <message>
         <source>In der Aufzeichnung ist „%1=%2“ weder true noch false.</source>
         <translation>In the recording, “%1=%2” is neither true nor false.</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessTexts</name>
+    <message>
+        <source>Der Level wurde in 1 Sekunde Spielzeit durchgespielt.</source>
+        <translation>The level was played through in 1 second of play.</translation>
+    </message>
+    <message>
+        <source>Der Level wurde in %1 Sekunden Spielzeit durchgespielt.</source>
+        <translation>The level was played through in %1 seconds of play.</translation>
+    </message>
+    <message>
+        <source>Der Demo-Spieler ist durch eine Lücke im Rand hinausgelaufen.</source>
+        <translation>The demo player ran out through a gap in the border.</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2</source>
+        <translation>line %1, column %2</translation>
+    </message>
+    <message>
+        <source> und %1 weitere</source>
+        <translation> and %1 more</translation>
+    </message>
+    <message>
+        <source>%1 Minuten</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>%1 Sekunden</source>
+        <translation>%1 seconds</translation>
+    </message>
+    <message>
+        <source>Der Demo-Spieler hat den Level in %1 Spielzeit nicht durchgespielt. Übrig blieb der Käse in: %2.</source>
+        <translation>The demo player did not play the level through in %1 of play. Cheese was left in: %2.</translation>
     </message>
 </context>
 <context>
@@ -836,6 +980,17 @@ Your name:</translation>
     </message>
 </context>
 <context>
+    <name>LevelFiles</name>
+    <message>
+        <source>Level-Datein (*.lei);;Alle Dateien (*)</source>
+        <translation>Level files (*.lei);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?</source>
+        <translation>The file “%1” exists already. Replace it?</translation>
+    </message>
+</context>
+<context>
     <name>Mirror</name>
     <message>
         <source>Aus</source>
@@ -901,6 +1056,51 @@ Your name:</translation>
     <message>
         <source>Der Levelteil</source>
         <translation>The part of the level</translation>
+    </message>
+</context>
+<context>
+    <name>PlayTest</name>
+    <message>
+        <source>Im Level fehlt die schwarze Maus (S).</source>
+        <translation>The level lacks the black mouse (S).</translation>
+    </message>
+    <message>
+        <source>Im Level liegt kein Käse.</source>
+        <translation>There is no cheese in the level.</translation>
+    </message>
+    <message>
+        <source> So kann das Spiel nicht enden, nur mit „Spiel abbrechen“. Trotzdem testen?</source>
+        <translation> So the game cannot end, other than with “Abort game”. Test it anyway?</translation>
+    </message>
+    <message>
+        <source>Das Spiel „%1“ wurde nicht gefunden.</source>
+        <translation>The game “%1” was not found.</translation>
+    </message>
+    <message>
+        <source>Das Spiel „%1“ konnte nicht gestartet werden.</source>
+        <translation>The game “%1” could not be started.</translation>
+    </message>
+    <message>
+        <source>Für den Test kann keine Datei angelegt werden: %1</source>
+        <translation>No file can be made for the test: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Die Datei „%1“ gibt es nicht mehr. Sie wird aus der Liste „Zuletzt geöffnet“ genommen.</source>
+        <translation>The file “%1” no longer exists. It is taken off the list “Recently opened”.</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFilesMenu</name>
+    <message>
+        <source>Zuletzt geöffnet</source>
+        <translation>Recently opened</translation>
+    </message>
+    <message>
+        <source>(keine)</source>
+        <translation>(none)</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +1450,13 @@ More: %3 --help
     </message>
 </context>
 <context>
+    <name>TForm2</name>
+    <message>
+        <source>Text-Datei</source>
+        <translation>Text file</translation>
+    </message>
+</context>
+<context>
     <name>TForm3</name>
     <message>
         <source>%1 – Hintergrund</source>
@@ -1370,12 +1577,99 @@ More: %3 --help
         <source>Geprüft: %1 von %2 Leveln.</source>
         <translation>Checked: %1 of %2 levels.</translation>
     </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Werkzeug</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Level prüfen</source>
+        <translation>Check level</translation>
+    </message>
+    <message>
+        <source>Level testen</source>
+        <translation>Test level</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Original size</translation>
+    </message>
+    <message>
+        <source>Vollbild</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Laden...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>Speichern unter....</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Text-Anzeige</source>
+        <translation>Text view</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Bitte warten</source>
+        <translation>Please wait</translation>
+    </message>
 </context>
 <context>
     <name>Tanim</name>
     <message>
         <source>Lade...</source>
         <translation>Loading...</translation>
+    </message>
+</context>
+<context>
+    <name>level</name>
+    <message>
+        <source>Level-Datei ist geschützt.</source>
+        <translation>Level file is protected.</translation>
     </message>
 </context>
 <context>

@@ -148,7 +148,7 @@ TEST_P(GuardPerAction, YesWithASaveThatFailsKeepsEverything)
 
     perform(GetParam());
 
-    EXPECT_EQ(dialogs.messages, QStringList{levelfiles::kProtected});
+    EXPECT_EQ(dialogs.messages, QStringList {level::protectedMessage()});
     EXPECT_FALSE(wentOn(GetParam()));
     EXPECT_TRUE(w.isWindowModified());
 }
