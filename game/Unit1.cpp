@@ -192,9 +192,9 @@ void TForm1::createGameView()
     Label2 = label(m_stage, QStringLiteral("0"), 40, 12, pixelFont(13, true), blue);
     Image3 = picture(m_stage, imagesets::playerIcon(2), 424, 8, 20, 20);
     Label3 = label(m_stage, QStringLiteral("0"), 448, 12, pixelFont(13, true), blue);
-    Label7 = label(m_stage, QStringLiteral("Level:"), 728, 56, pixelFont(11, true), blue);
+    Label7 = label(m_stage, tr("Level:"), 728, 56, pixelFont(11, true), blue);
     Label8 = label(m_stage, QStringLiteral("0"), 738, 72, pixelFont(11, true), blue);
-    Button9 = button(m_stage, QStringLiteral("Spiel abbrechen"), 704, 208, 89, 25);
+    Button9 = button(m_stage, tr("Spiel abbrechen"), 704, 208, 89, 25);
     // The playfield keeps the focus during play, so no key press clicks this.
     Button9->setFocusPolicy(Qt::NoFocus);
     connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
@@ -209,10 +209,10 @@ void TForm1::createMenuPanel()
 {
     Panel1 = panel(m_stage);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    RadioButton1 = new QRadioButton(QStringLiteral("Ein Spieler"), Panel1);
+    RadioButton1 = new QRadioButton(tr("Ein Spieler"), Panel1);
     RadioButton1->move(312, 208);
     RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton(QStringLiteral("Zwei Spieler"), Panel1);
+    RadioButton2 = new QRadioButton(tr("Zwei Spieler"), Panel1);
     RadioButton2->move(392, 208);
     Image4 = picture(Panel1, imagesets::playerIcon(1), 338, 243, 20, 20);
     BitBtn1 = button(Panel1, QString(), 367, 239, 26, 26);
@@ -234,10 +234,10 @@ void TForm1::createMenuPanel()
     BitBtn1->setToolTip(tr("Mäuse tauschen"));
     BitBtn1->setAccessibleName(BitBtn1->toolTip());
     Image5 = picture(Panel1, imagesets::playerIcon(2), 405, 243, 20, 20);
-    Button1 = button(Panel1, QStringLiteral("Los geht es!"), 342, 272, 75, 25);
-    Button5 = button(Panel1, QStringLiteral("Eigenen Level machen"), 320, 304, 121, 25);
-    Button4 = button(Panel1, QStringLiteral("Eigenen Level laden"), 312, 336, 137, 25);
-    Button8 = button(Panel1, QStringLiteral("Beenden"), 344, 368, 75, 25);
+    Button1 = button(Panel1, tr("Los geht es!"), 342, 272, 75, 25);
+    Button5 = button(Panel1, tr("Eigenen Level machen"), 320, 304, 121, 25);
+    Button4 = button(Panel1, tr("Eigenen Level laden"), 312, 336, 137, 25);
+    Button8 = button(Panel1, tr("Beenden"), 344, 368, 75, 25);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
@@ -253,7 +253,7 @@ void TForm1::createTitlePanel()
     Image6 = picture(Panel2, imagesets::titlePicture(), 8, 40, 800, 500);
     Image6->setToolTip(tr("Titelbild: zum Starten klicken"));
     Label4 = label(Panel2, QStringLiteral("Tarnwick"), 344, 424, pixelFont(32, true), QColor(128, 0, 0));
-    Label6 = label(Panel2, QStringLiteral("Zum Starten aufs Bild klicken"), 24, 519, font(), Qt::black);
+    Label6 = label(Panel2, tr("Zum Starten aufs Bild klicken"), 24, 519, font(), Qt::black);
     Label6->setFixedWidth(769);
     Label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     for (QWidget *w : {static_cast<QWidget *>(Image6), static_cast<QWidget *>(Label4),

@@ -92,7 +92,7 @@ void TForm1::Button1Click()
 
 void TForm1::Button4Click()
 {
-    const QString fileName = toolkit::dialogs().openFileName(this, QStringLiteral("Valdorien Level Dateien (*.lei)"));
+    const QString fileName = toolkit::dialogs().openFileName(this, tr("Valdorien Level Dateien (*.lei)"));
     if (fileName.isEmpty())
         return;
     prepareFreshStart();
@@ -158,7 +158,7 @@ void TForm1::Button9Click()
 {
     m_flow.setTicking(false);
     m_abortQuestionOpen = true;
-    const bool aborting = toolkit::dialogs().confirm(this, QStringLiteral("Willst du wirklich das Spiel abbrechen?"));
+    const bool aborting = toolkit::dialogs().confirm(this, tr("Willst du wirklich das Spiel abbrechen?"));
     m_abortQuestionOpen = false;
     if (!aborting) {
         // A paused game stays paused and waits for "P".
@@ -188,7 +188,7 @@ void TForm1::Timer2Timer()
         TestModus = true;
         if (!m_commandLine.testLevel) {
             toolkit::dialogs().showMessage(
-                this, QStringLiteral("Nach „%1“ fehlt der Name der Level-Datei.").arg(level::kTestSwitch));
+                this, tr("Nach „%1“ fehlt der Name der Level-Datei.").arg(level::kTestSwitch));
             return;
         }
         const QString &file = *m_commandLine.testLevel;

@@ -36,18 +36,18 @@ constexpr int kSoundNoticeMs = 1000;
 void TForm1::createOptions()
 {
     const int x = Button8->x() - 13;
-    settingsButton = new QPushButton(QStringLiteral("Einstellungen"), Panel1);
+    settingsButton = new QPushButton(tr("Einstellungen"), Panel1);
     settingsButton->setGeometry(x, Button8->y() + 32, 101, 25);
-    highScoresButton = new QPushButton(QStringLiteral("Bestenliste"), Panel1);
+    highScoresButton = new QPushButton(tr("Bestenliste"), Panel1);
     highScoresButton->setGeometry(x, Button8->y() + 64, 101, 25);
-    collectionButton = new QPushButton(QStringLiteral("Levelsammlung spielen"), Panel1);
+    collectionButton = new QPushButton(tr("Levelsammlung spielen"), Panel1);
     collectionButton->setGeometry(x - 15, Button8->y() + 96, 131, 25);
     connect(collectionButton, &QPushButton::clicked, this, &TForm1::chooseCollection);
     connect(settingsButton, &QPushButton::clicked, this, &TForm1::editSettings);
     connect(highScoresButton, &QPushButton::clicked, this, &TForm1::showHighScores);
 
-    helpPage = new CoverPage(m_stage, help::kTitle);
-    highScorePage = new CoverPage(m_stage, QStringLiteral("Bestenliste"));
+    helpPage = new CoverPage(m_stage, help::title());
+    highScorePage = new CoverPage(m_stage, tr("Bestenliste"));
     highScorePage->body()->setTextFormat(Qt::RichText);
     m_soundNotice = new TextOverlay(anim1, QString());
     m_soundNoticeTimer = new QTimer(this);
@@ -67,7 +67,7 @@ void TForm1::createOptions()
     if (!loaded.damage.isEmpty())
         m_startMessages << loaded.damage;
     if (!loaded.problems.isEmpty())
-        m_startMessages << QStringLiteral("In den Einstellungen „%1“ war nicht alles brauchbar:\n%2")
+        m_startMessages << tr("In den Einstellungen „%1“ war nicht alles brauchbar:\n%2")
                                .arg(QDir::toNativeSeparators(file.path()), loaded.problems.join(QLatin1Char('\n')));
     if (!m_startMessages.isEmpty())
         QTimer::singleShot(0, this, &TForm1::showStartMessages);
@@ -124,8 +124,7 @@ void TForm1::showHelp()
     QStringList pads;
     for (int player : {1, 2}) {
         const int pad = m_settings.padOfPlayer[size_t(player - 1)];
-        pads << (pad != 0 && !toolkit::gamepads().name(pad).isEmpty() ? QStringLiteral("Gamepad %1").arg(pad)
-                                                                      : QString());
+        pads << (pad != 0 && !toolkit::gamepads().name(pad).isEmpty() ? tr("Gamepad %1").arg(pad) : QString());
     }
     helpPage->body()->setText(help::text(m_settings.keys, pads));
     helpPage->open();
@@ -144,7 +143,7 @@ void TForm1::toggleSound()
     m_settings.sound = !m_settings.sound;
     updateSound();
     saveSettingsChange(before);
-    m_soundNotice->setShownText(m_settings.sound ? QStringLiteral("Ton an") : QStringLiteral("Ton aus"));
+    m_soundNotice->setShownText(m_settings.sound ? tr("Ton an") : tr("Ton aus"));
     m_soundNotice->raise();
     m_soundNotice->show();
     m_soundNoticeTimer->start();

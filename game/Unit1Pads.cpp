@@ -108,15 +108,15 @@ void TForm1::padEvent(const toolkit::PadEvent &event)
 {
     switch (event.kind) {
     case toolkit::PadEvent::Kind::Connected:
-        showPadNotice(QStringLiteral("Gamepad %1 verbunden").arg(event.pad));
+        showPadNotice(tr("Gamepad %1 verbunden").arg(event.pad));
         return;
     case toolkit::PadEvent::Kind::Disconnected: {
         // A mouse whose pad went away would run on unsteered.
         const bool steered = playerOfPad(event.pad) != 0 && m_flow.isTicking() && !isReplaying() && !isDemoRunning();
         if (steered)
             pauseIfRunning();
-        showPadNotice(steered ? QStringLiteral("Gamepad %1 getrennt — Spiel pausiert").arg(event.pad)
-                              : QStringLiteral("Gamepad %1 getrennt").arg(event.pad));
+        showPadNotice(steered ? tr("Gamepad %1 getrennt — Spiel pausiert").arg(event.pad)
+                              : tr("Gamepad %1 getrennt").arg(event.pad));
         return;
     }
     case toolkit::PadEvent::Kind::Pressed:

@@ -83,20 +83,20 @@ void TForm1::tapeRunEnded(replay::Ending ending)
         m_session.setPlaySettings(m_settings.play);
         updateSound();
         // What the run came to, for whoever started the replay from a terminal.
-        report(QStringLiteral("Wiedergabe zu Ende bei Tick %1, aufgenommen bei Tick %2.")
+        report(tr("Wiedergabe zu Ende bei Tick %1, aufgenommen bei Tick %2.")
                    .arg(end.tick)
                    .arg(m_tape->recording().end.tick));
         // A run that ended by itself is named in a box too, after the game's
         // own message; the test switch's won run ends the program at once.
         if ((ending == replay::Ending::Won || ending == replay::Ending::LeftField) && !isPlayTest())
-            toolkit::dialogs().showMessage(this, QStringLiteral("Wiedergabe zu Ende bei Tick %1.").arg(end.tick));
+            toolkit::dialogs().showMessage(this, tr("Wiedergabe zu Ende bei Tick %1.").arg(end.tick));
         return;
     }
     QString error;
     if (!replay::writeRecordingFile(m_recordPath, m_tape->recording(), &error))
         toolkit::dialogs().showMessage(this, error);
     else
-        report(QStringLiteral("Aufzeichnung zu Ende bei Tick %1.").arg(end.tick));
+        report(tr("Aufzeichnung zu Ende bei Tick %1.").arg(end.tick));
 }
 
 void TForm1::replayEnded()

@@ -22,6 +22,11 @@ QString playerKeys(const KeyMap &keys, int player, const QString &mouse)
 
 } // namespace
 
+QString title()
+{
+    return HelpText::tr("Steuerung und Regeln");
+}
+
 QString text(const KeyMap &keys, const QStringList &padsShown)
 {
     QStringList lines = {

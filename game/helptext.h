@@ -9,7 +9,8 @@
 // game in a few sentences, shown by F1.
 namespace help {
 
-inline const QString kTitle = QStringLiteral("Steuerung und Regeln");
+// The page's title.
+QString title();
 
 // The text below the title, as plain lines. `padsShown` lists, for each
 // player, the connected pad that steers it ("Gamepad 1"), empty for none;

@@ -10,6 +10,8 @@
 #include "playmodel.h"
 #include "runtape.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace {
@@ -19,14 +21,17 @@ QString replayEndText(replay::Ending recorded, qint64 tick)
 {
     switch (recorded) {
     case replay::Ending::Aborted:
-        return QStringLiteral("Wiedergabe zu Ende: Der Lauf wurde bei Tick %1 abgebrochen.").arg(tick);
+        return QCoreApplication::translate("GameFlow", "Wiedergabe zu Ende: Der Lauf wurde bei Tick %1 abgebrochen.")
+            .arg(tick);
     case replay::Ending::Quit:
-        return QStringLiteral("Wiedergabe zu Ende: Das Spiel wurde bei Tick %1 beendet.").arg(tick);
+        return QCoreApplication::translate("GameFlow", "Wiedergabe zu Ende: Das Spiel wurde bei Tick %1 beendet.")
+            .arg(tick);
     case replay::Ending::Won:
     case replay::Ending::LeftField:
         break;
     }
-    return QStringLiteral("Wiedergabe zu Ende: Die Aufnahme endet bei Tick %1, die Wiedergabe ist anders verlaufen.")
+    return QCoreApplication::translate(
+        "GameFlow", "Wiedergabe zu Ende: Die Aufnahme endet bei Tick %1, die Wiedergabe ist anders verlaufen.")
         .arg(tick);
 }
 
@@ -221,7 +226,7 @@ void GameFlow::leaveField()
     setTicking(false);
     // Single-level mode: the end leads back to the menu.
     m_session.modes().ownLevel = true;
-    m_view->showMessage(QStringLiteral("Willkommen in Amerika, damit ist das Spiel zu ende."));
+    m_view->showMessage(QCoreApplication::translate("GameFlow", "Willkommen in Amerika, damit ist das Spiel zu ende."));
     m_view->runTaped(replay::Ending::LeftField);
     endLevel();
 }
@@ -269,7 +274,7 @@ void GameFlow::endLevel()
     if (modes.ownLevel) {
         m_view->showMenu();
         setTicking(false);
-        m_view->showMessage(levelsequence::kWonAlone);
+        m_view->showMessage(levelsequence::wonAloneText());
         m_view->runTaped(replay::Ending::Won);
         // Player 1 left the field during a run of the stock levels.
         finishRun(modes.levelNumber - 1);
@@ -303,7 +308,7 @@ bool GameFlow::nameWinnerAndLoadNext(levelsequence::AfterWin next)
 
 void GameFlow::sequenceDone()
 {
-    m_view->showMessage(levelsequence::kAllDone);
+    m_view->showMessage(levelsequence::allDoneText());
     m_view->runTaped(replay::Ending::Won);
     m_view->showMenu();
     resetLevel();

@@ -4,6 +4,7 @@
 #include "levelgeometry.h"
 #include "lines.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -17,15 +18,25 @@ QString stockLevelName(int number, bool twoPlayers)
         + level::kStockSuffix;
 }
 
+QString allDoneText()
+{
+    return QCoreApplication::translate("levelsequence", "Alle Level geschafft!");
+}
+
+QString wonAloneText()
+{
+    return QCoreApplication::translate("levelsequence", "Gewonnen!");
+}
+
 QString winnerText(bool twoPlayers, qint32 points1, qint32 points2)
 {
     if (!twoPlayers)
-        return kWonAlone;
+        return wonAloneText();
     if (points1 > points2)
-        return QStringLiteral("Gewonnen, schwarze");
+        return QCoreApplication::translate("levelsequence", "Gewonnen, schwarze");
     if (points2 > points1)
-        return QStringLiteral("Gewonnen, graue");
-    return QStringLiteral("Gewonnen, Beide");
+        return QCoreApplication::translate("levelsequence", "Gewonnen, graue");
+    return QCoreApplication::translate("levelsequence", "Gewonnen, Beide");
 }
 
 AfterWin afterWin(const Modes &modes)
@@ -54,7 +65,8 @@ bool hasField(const toolkit::Lines &level)
 
 QString noFieldMessage(const QString &file)
 {
-    return QStringLiteral("In der Datei „%1“ steht kein Level: sie ist leer.").arg(QDir::toNativeSeparators(file));
+    return QCoreApplication::translate("levelsequence", "In der Datei „%1“ steht kein Level: sie ist leer.")
+        .arg(QDir::toNativeSeparators(file));
 }
 
 bool isTwoPlayerLevel(const QByteArray &text)

@@ -13,8 +13,8 @@ namespace levelsequence {
 
 inline constexpr int kStockLevels = 5;
 
-inline const QString kAllDone = QStringLiteral("Alle Level geschafft!");
-inline const QString kWonAlone = QStringLiteral("Gewonnen!");
+QString allDoneText();
+QString wonAloneText();
 
 // The modes of the game that decide where a won level leads.
 struct Modes {

@@ -6,6 +6,7 @@
 #include "readfile.h"
 #include "savefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -35,15 +36,16 @@ Read readSettings(const QString &path)
         return result;
     }
     case toolkit::FileRead::Status::Folder:
-        return {std::nullopt, QStringLiteral("Unter diesem Namen gibt es einen Ordner."), true};
+        return {std::nullopt, QCoreApplication::translate("SettingsFile", "Unter diesem Namen gibt es einen Ordner."),
+            true};
     case toolkit::FileRead::Status::NotRegular:
-        return {std::nullopt, QStringLiteral("Sie ist keine gewöhnliche Datei.")};
+        return {std::nullopt, QCoreApplication::translate("SettingsFile", "Sie ist keine gewöhnliche Datei.")};
     case toolkit::FileRead::Status::TooLarge:
-        return {std::nullopt, QStringLiteral("Sie ist viel zu groß.")};
+        return {std::nullopt, QCoreApplication::translate("SettingsFile", "Sie ist viel zu groß.")};
     case toolkit::FileRead::Status::Unreadable:
         break;
     }
-    return {std::nullopt, QStringLiteral("Sie ließ sich nicht lesen.")};
+    return {std::nullopt, QCoreApplication::translate("SettingsFile", "Sie ließ sich nicht lesen.")};
 }
 
 } // namespace
@@ -59,13 +61,18 @@ LoadedSettings SettingsFile::load()
     if (read.text)
         return settingsFromText(*read.text);
     LoadedSettings loaded;
-    const QString head = QStringLiteral("Die Einstellungen „%1“ sind unbrauchbar. %2").arg(shown(m_path), read.why);
+    const QString head = QCoreApplication::translate("SettingsFile", "Die Einstellungen „%1“ sind unbrauchbar. %2")
+                             .arg(shown(m_path), read.why);
     const std::optional<QString> aside = read.folder ? std::nullopt : toolkit::setDamagedFileAside(m_path);
-    loaded.damage = aside ? head + QStringLiteral("\nSie wurden als „%1“ beiseitegelegt; es gelten die "
-                                                  "Grundeinstellungen.")
-                                       .arg(shown(*aside))
-                          : head + QStringLiteral("\nEs gelten die Grundeinstellungen; die Datei wird nicht "
-                                                  "überschrieben.");
+    loaded.damage = aside ? head
+            + QCoreApplication::translate("SettingsFile",
+                "\nSie wurden als „%1“ beiseitegelegt; es gelten die "
+                "Grundeinstellungen.")
+                  .arg(shown(*aside))
+                          : head
+            + QCoreApplication::translate("SettingsFile",
+                "\nEs gelten die Grundeinstellungen; die Datei wird nicht "
+                "überschrieben.");
     return loaded;
 }
 
@@ -79,10 +86,12 @@ std::optional<QString> SettingsFile::save(const GameSettings &before, const Game
 {
     if (before == after)
         return std::nullopt;
-    const QString failed = QStringLiteral("Die Einstellungen konnten nicht in „%1“ gespeichert werden.").arg(shown(m_path));
+    const QString failed
+        = QCoreApplication::translate("SettingsFile", "Die Einstellungen konnten nicht in „%1“ gespeichert werden.")
+              .arg(shown(m_path));
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder))
-        return failed + QStringLiteral(" Der Ordner lässt sich nicht anlegen.");
+        return failed + QCoreApplication::translate("SettingsFile", " Der Ordner lässt sich nicht anlegen.");
     QString failure;
     const auto lock = toolkit::lockForUpdate(m_path, &failure);
     if (!lock)
@@ -94,8 +103,10 @@ std::optional<QString> SettingsFile::save(const GameSettings &before, const Game
     if (!read.text) {
         const std::optional<QString> aside = read.folder ? std::nullopt : toolkit::setDamagedFileAside(m_path);
         if (!aside)
-            return failed + QLatin1Char(' ') + read.why + QStringLiteral(" Die Datei wird nicht überschrieben.");
-        note = QStringLiteral("Die Einstellungen „%1“ waren unbrauchbar (%2) und wurden als „%3“ beiseitegelegt.")
+            return failed + QLatin1Char(' ') + read.why
+                + QCoreApplication::translate("SettingsFile", " Die Datei wird nicht überschrieben.");
+        note = QCoreApplication::translate(
+            "SettingsFile", "Die Einstellungen „%1“ waren unbrauchbar (%2) und wurden als „%3“ beiseitegelegt.")
                    .arg(shown(m_path), read.why, shown(*aside));
         read.text = toolkit::IniText();
         // A new file: every setting that is not its default.

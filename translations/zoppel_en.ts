@@ -599,6 +599,25 @@ Tools:
     </message>
 </context>
 <context>
+    <name>GameFlow</name>
+    <message>
+        <source>Wiedergabe zu Ende: Der Lauf wurde bei Tick %1 abgebrochen.</source>
+        <translation>Replay over: the run was aborted at tick %1.</translation>
+    </message>
+    <message>
+        <source>Wiedergabe zu Ende: Das Spiel wurde bei Tick %1 beendet.</source>
+        <translation>Replay over: the game was quit at tick %1.</translation>
+    </message>
+    <message>
+        <source>Wiedergabe zu Ende: Die Aufnahme endet bei Tick %1, die Wiedergabe ist anders verlaufen.</source>
+        <translation>Replay over: the recording ends at tick %1, the replay went differently.</translation>
+    </message>
+    <message>
+        <source>Willkommen in Amerika, damit ist das Spiel zu ende.</source>
+        <translation>Welcome to America, and that is the end of the game.</translation>
+    </message>
+</context>
+<context>
     <name>GameProgram</name>
     <message>
         <source>Aufruf: zoppel [Optionen]
@@ -774,6 +793,10 @@ Keys:
     <message>
         <source>. Steuerkreuz oder linker Stick: laufen, A: anhalten, Start: Pause, Zurück: Spiel abbrechen.</source>
         <translation>. D-pad or left stick: run, A: stop, Start: pause, Back: quit the game.</translation>
+    </message>
+    <message>
+        <source>Steuerung und Regeln</source>
+        <translation>Controls and rules</translation>
     </message>
 </context>
 <context>
@@ -1371,6 +1394,57 @@ Your name:</translation>
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Unter diesem Namen gibt es einen Ordner.</source>
+        <translation>There is a folder of this name.</translation>
+    </message>
+    <message>
+        <source>Sie ist keine gewöhnliche Datei.</source>
+        <translation>It is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Sie ist viel zu groß.</source>
+        <translation>It is far too large.</translation>
+    </message>
+    <message>
+        <source>Sie ließ sich nicht lesen.</source>
+        <translation>It could not be read.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen „%1“ sind unbrauchbar. %2</source>
+        <translation>The settings “%1” are unusable. %2</translation>
+    </message>
+    <message>
+        <source>
+Sie wurden als „%1“ beiseitegelegt; es gelten die Grundeinstellungen.</source>
+        <translation>
+They were set aside as “%1”; the default settings are used.</translation>
+    </message>
+    <message>
+        <source>
+Es gelten die Grundeinstellungen; die Datei wird nicht überschrieben.</source>
+        <translation>
+The default settings are used; the file will not be overwritten.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht in „%1“ gespeichert werden.</source>
+        <translation>The settings could not be saved in “%1”.</translation>
+    </message>
+    <message>
+        <source> Der Ordner lässt sich nicht anlegen.</source>
+        <translation> The folder cannot be created.</translation>
+    </message>
+    <message>
+        <source> Die Datei wird nicht überschrieben.</source>
+        <translation> The file will not be overwritten.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen „%1“ waren unbrauchbar (%2) und wurden als „%3“ beiseitegelegt.</source>
+        <translation>The settings “%1” were unusable (%2) and were set aside as “%3”.</translation>
+    </message>
+</context>
+<context>
     <name>StartOptions</name>
     <message>
         <source>Die Option „%1“ gibt es nicht.</source>
@@ -1448,6 +1522,116 @@ More: %3 --help
         <source>Titelbild: zum Starten klicken</source>
         <translation>Title picture: click to start</translation>
     </message>
+    <message>
+        <source>Level:</source>
+        <translation>Level:</translation>
+    </message>
+    <message>
+        <source>Spiel abbrechen</source>
+        <translation>Abort game</translation>
+    </message>
+    <message>
+        <source>Ein Spieler</source>
+        <translation>One player</translation>
+    </message>
+    <message>
+        <source>Zwei Spieler</source>
+        <translation>Two players</translation>
+    </message>
+    <message>
+        <source>Los geht es!</source>
+        <translation>Let&apos;s go!</translation>
+    </message>
+    <message>
+        <source>Eigenen Level machen</source>
+        <translation>Make your own level</translation>
+    </message>
+    <message>
+        <source>Eigenen Level laden</source>
+        <translation>Load your own level</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Zum Starten aufs Bild klicken</source>
+        <translation>Click the picture to start</translation>
+    </message>
+    <message>
+        <source>Levelsammlung „%1“: %2</source>
+        <translation>Level collection “%1”: %2</translation>
+    </message>
+    <message>
+        <source>In der Levelsammlung „%1“ ist kein Level lesbar.</source>
+        <translation>No level of the collection “%1” can be read.</translation>
+    </message>
+    <message>
+        <source>Valdorien Level Dateien (*.lei)</source>
+        <translation>Valdorien level files (*.lei)</translation>
+    </message>
+    <message>
+        <source>Willst du wirklich das Spiel abbrechen?</source>
+        <translation>Do you really want to abort the game?</translation>
+    </message>
+    <message>
+        <source>Nach „%1“ fehlt der Name der Level-Datei.</source>
+        <translation>The name of the level file is missing after “%1”.</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Bestenliste</source>
+        <translation>High scores</translation>
+    </message>
+    <message>
+        <source>Levelsammlung spielen</source>
+        <translation>Play a level collection</translation>
+    </message>
+    <message>
+        <source>In den Einstellungen „%1“ war nicht alles brauchbar:
+%2</source>
+        <translation>Not everything in the settings “%1” was usable:
+%2</translation>
+    </message>
+    <message>
+        <source>Gamepad %1</source>
+        <translation>Gamepad %1</translation>
+    </message>
+    <message>
+        <source>Ton an</source>
+        <translation>Sound on</translation>
+    </message>
+    <message>
+        <source>Ton aus</source>
+        <translation>Sound off</translation>
+    </message>
+    <message>
+        <source>Gamepad %1 verbunden</source>
+        <translation>Gamepad %1 connected</translation>
+    </message>
+    <message>
+        <source>Gamepad %1 getrennt — Spiel pausiert</source>
+        <translation>Gamepad %1 disconnected — game paused</translation>
+    </message>
+    <message>
+        <source>Gamepad %1 getrennt</source>
+        <translation>Gamepad %1 disconnected</translation>
+    </message>
+    <message>
+        <source>Wiedergabe zu Ende bei Tick %1, aufgenommen bei Tick %2.</source>
+        <translation>Replay over at tick %1, recorded at tick %2.</translation>
+    </message>
+    <message>
+        <source>Wiedergabe zu Ende bei Tick %1.</source>
+        <translation>Replay over at tick %1.</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung zu Ende bei Tick %1.</source>
+        <translation>Recording over at tick %1.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1461,6 +1645,13 @@ More: %3 --help
     <message>
         <source>%1 – Hintergrund</source>
         <translation>%1 – backdrop</translation>
+    </message>
+</context>
+<context>
+    <name>TSpiel</name>
+    <message>
+        <source>Spiel</source>
+        <translation>Game</translation>
     </message>
 </context>
 <context>
@@ -1670,6 +1861,33 @@ More: %3 --help
     <message>
         <source>Level-Datei ist geschützt.</source>
         <translation>Level file is protected.</translation>
+    </message>
+</context>
+<context>
+    <name>levelsequence</name>
+    <message>
+        <source>Alle Level geschafft!</source>
+        <translation>All levels done!</translation>
+    </message>
+    <message>
+        <source>Gewonnen!</source>
+        <translation>Won!</translation>
+    </message>
+    <message>
+        <source>Gewonnen, schwarze</source>
+        <translation>Won, black</translation>
+    </message>
+    <message>
+        <source>Gewonnen, graue</source>
+        <translation>Won, grey</translation>
+    </message>
+    <message>
+        <source>Gewonnen, Beide</source>
+        <translation>Won, both</translation>
+    </message>
+    <message>
+        <source>In der Datei „%1“ steht kein Level: sie ist leer.</source>
+        <translation>The file “%1” holds no level: it is empty.</translation>
     </message>
 </context>
 <context>
