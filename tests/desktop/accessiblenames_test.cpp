@@ -3,16 +3,7 @@
 // clickable picture) has an accessible name and a tooltip that say what it
 // is. Each window is walked with all its children, shown or not, as Qt's
 // accessibility layer hands them to a screen reader.
-#include "UKO_U.h"
-#include "UKO_U2.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "collectioncheck.h"
-#include "collectionchooser.h"
-#include "gametest.h"
-#include "imagesets.h"
-#include "settingsdialog.h"
+#include "programwindows.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -20,10 +11,6 @@
 #include <QLabel>
 
 #include <gtest/gtest.h>
-
-#include <memory>
-#include <optional>
-#include <vector>
 
 namespace {
 
@@ -78,73 +65,13 @@ QStringList namelessControls(QWidget *window)
     return found;
 }
 
-// The windows a case makes, with the game's files and sounds kept away from
-// the player's own; the last made goes first.
-class Windows
-{
-public:
-    ~Windows()
-    {
-        while (!m_made.empty())
-            m_made.pop_back();
-    }
-
-    template <typename Window> Window *keep(std::unique_ptr<Window> window)
-    {
-        Window *kept = window.get();
-        m_made.push_back(std::move(window));
-        return kept;
-    }
-
-    TForm1 &game()
-    {
-        if (!m_game)
-            m_game = keep(std::make_unique<TForm1>(QStringList()));
-        return *m_game;
-    }
-
-private:
-    TemporaryGameFiles m_files;
-    RecordingSound m_sound;
-    std::vector<std::unique_ptr<QWidget>> m_made;
-    TForm1 *m_game = nullptr;
-};
-
-struct WindowCase {
-    const char *name;
-    QWidget *(*make)(Windows &);
-};
-
-const WindowCase kWindows[] = {
-    {"GameMainWindow", [](Windows &w) -> QWidget * { return &w.game(); }},
-    {"GameMarkerWindow", [](Windows &w) -> QWidget * { return w.keep(std::make_unique<TSpiel>()); }},
-    {"GameBackdrop", [](Windows &w) -> QWidget * { return w.keep(std::make_unique<TForm3>()); }},
-    {"GameSettings",
-        [](Windows &w) -> QWidget * {
-            return w.keep(std::make_unique<SettingsDialog>(w.game().settings(), &w.game()));
-        }},
-    {"GameCollectionChooser",
-        [](Windows &w) -> QWidget * {
-            return w.keep(std::make_unique<CollectionChooser>(
-                std::vector<LevelCollection> {}, imagesets::tileSet(),
-                [](const LevelCollection &) { return std::optional<qint32>(); }, &w.game()));
-        }},
-    {"EditorMainWindow", [](Windows &w) -> QWidget * { return w.keep(std::make_unique<TUKOS>()); }},
-    {"EditorTextView", [](Windows &w) -> QWidget * { return w.keep(std::make_unique<TUKOS>())->Form2; }},
-    {"EditorCollectionCheck",
-        [](Windows &w) -> QWidget * {
-            return w.keep(std::make_unique<CollectionCheckDialog>(
-                QStringLiteral("reise"), std::vector<LevelVerdict> {}, nullptr));
-        }},
-};
-
-class AccessibleNames : public ::testing::TestWithParam<WindowCase>
+class AccessibleNames : public ::testing::TestWithParam<ProgramWindowCase>
 {
 };
 
 TEST_P(AccessibleNames, NoControlWithoutTextIsNameless)
 {
-    Windows windows;
+    ProgramWindows windows;
     QWidget *window = GetParam().make(windows);
     ASSERT_NE(window, nullptr);
     window->show();
@@ -152,7 +79,7 @@ TEST_P(AccessibleNames, NoControlWithoutTextIsNameless)
     EXPECT_TRUE(nameless.isEmpty()) << qPrintable(nameless.join(QLatin1Char('\n')));
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, AccessibleNames, ::testing::ValuesIn(kWindows),
+INSTANTIATE_TEST_SUITE_P(Windows, AccessibleNames, ::testing::ValuesIn(kProgramWindows),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
