@@ -29,6 +29,9 @@ CollectionChooser::CollectionChooser(std::vector<LevelCollection> collections, Q
     m_list->setMinimumWidth(220);
     m_levels->setViewMode(QListView::IconMode);
     m_levels->setIconSize(QSize(140, 104));
+    // Each level a cell of its own from the start: the pictures come later,
+    // and a view laid out for items without them would let them overlap.
+    m_levels->setGridSize(QSize(140 + 16, 104 + 2 * m_levels->fontMetrics().height() + 8));
     m_levels->setMovement(QListView::Static);
     m_levels->setResizeMode(QListView::Adjust);
     m_levels->setFocusPolicy(Qt::NoFocus);

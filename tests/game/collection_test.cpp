@@ -156,8 +156,12 @@ TEST_F(CollectionGame, TheChooserListsTheCollectionsWithTheirLevelsAndBestScore)
         EXPECT_EQ(chooser.collectionList()->item(0)->text(), QStringLiteral("Reise (2 Level)"));
         EXPECT_EQ(chooser.levelList()->count(), 2);
         // Drawn beside the window, the picture comes a moment later.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !chooser.levelList()->item(0)->icon().isNull(); }, 30000))
-            << "a small picture of the level";
+        QListWidget *levels = chooser.levelList();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !levels->item(0)->icon().isNull() && !levels->item(1)->icon().isNull(); },
+                                    30000))
+            << "a small picture of each level";
+        // The pictures that came later have cells of their own.
+        EXPECT_FALSE(levels->visualItemRect(levels->item(0)).intersects(levels->visualItemRect(levels->item(1))));
         EXPECT_TRUE(chooser.details()->text().contains(QStringLiteral("Drei Gänge")));
         chooser.playButton()->click();
         return true;
