@@ -6,6 +6,7 @@
 #include "cellnames.h"
 #include "dialogs.h"
 #include "editoranim.h"
+#include "languagemenu.h"
 #include "levelscrollarea.h"
 #include "statusline.h"
 #include "toolimage.h"
@@ -73,6 +74,8 @@ void TUKOS::buildViewMenu(QAction *before)
     fitLevelAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_9));
     connect(fitLevelAction, &QAction::triggered, this, &TUKOS::fitLevelInView);
     view->addActions({zoomInAction, zoomOutAction, zoomResetAction});
+    view->addSeparator();
+    view->addMenu(new LanguageMenu(view));
     connect(&m_document, &LevelDocument::opened, levelArea, &LevelScrollArea::showOpened);
 }
 

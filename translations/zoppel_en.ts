@@ -984,6 +984,21 @@ Your name:</translation>
     </message>
 </context>
 <context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>wie der Desktop</source>
+        <translation>as the desktop</translation>
+    </message>
+    <message>
+        <source>Die Sprache wechselt beim nächsten Start.</source>
+        <translation>The language changes at the next start.</translation>
+    </message>
+</context>
+<context>
     <name>LevelBoundsTexts</name>
     <message>
         <source>es sind %1 Zeilen</source>
