@@ -162,7 +162,7 @@ QString shown(char c)
 {
     if (uchar(c) < 0x20 || uchar(c) >= 0x7f)
         return CheckTexts::tr("Byte %1").arg(int(uchar(c)));
-    return QStringLiteral("„%1“").arg(QLatin1Char(c));
+    return QCoreApplication::translate("Quote", "„%1“").arg(QLatin1Char(c));
 }
 
 } // namespace
@@ -356,7 +356,7 @@ QString where(Cell c)
 
 QString letter(char c)
 {
-    return QStringLiteral("„%1“").arg(QLatin1Char(c));
+    return QCoreApplication::translate("Quote", "„%1“").arg(QLatin1Char(c));
 }
 
 // A door shuts a way only between two walls, left and right or above and

@@ -46,7 +46,7 @@ QString someNames(const QStringList &names)
 {
     QStringList quoted;
     for (const QString &name : names.first(std::min(names.size(), kNamesListed)))
-        quoted << QStringLiteral("„%1“").arg(name.left(40));
+        quoted << QCoreApplication::translate("Quote", "„%1“").arg(name.left(40));
     const QString listed = quoted.join(QStringLiteral(", "));
     if (names.size() <= kNamesListed)
         return listed;

@@ -113,7 +113,7 @@ bool isStockName(const QString &name)
 // A value from the file for a message, cut short when it is long.
 QString quoted(const QByteArray &text)
 {
-    return QStringLiteral("„%1“").arg(toolkit::cutForMessage(QString::fromUtf8(text)));
+    return QCoreApplication::translate("Quote", "„%1“").arg(toolkit::cutForMessage(QString::fromUtf8(text)));
 }
 
 } // namespace

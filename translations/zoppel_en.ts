@@ -1124,6 +1124,13 @@ Your name:</translation>
     </message>
 </context>
 <context>
+    <name>Quote</name>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+</context>
+<context>
     <name>RecentFiles</name>
     <message>
         <source>Die Datei „%1“ gibt es nicht mehr. Sie wird aus der Liste „Zuletzt geöffnet“ genommen.</source>
@@ -1869,6 +1876,29 @@ More: %3 --help
     <message>
         <source>Lade...</source>
         <translation>Loading...</translation>
+    </message>
+</context>
+<context>
+    <name>failure</name>
+    <message>
+        <source>Komponente kann nicht gefunden werden</source>
+        <translation>Component cannot be found</translation>
+    </message>
+    <message>
+        <source>Fehler beim Hintergrund erstellen</source>
+        <translation>Error while building the background</translation>
+    </message>
+    <message>
+        <source>Fehler beim direkt bewegen</source>
+        <translation>Error while moving directly</translation>
+    </message>
+    <message>
+        <source>Fehler beim autosetzten</source>
+        <translation>Error while placing automatically</translation>
+    </message>
+    <message>
+        <source>Fehler beim indirekten bewegen</source>
+        <translation>Error while moving indirectly</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,8 @@ TEST_F(Window, MenuEntriesInOrder)
               QStringList({"Rückgängig", "Wiederholen", "-", "Ausschneiden", "Kopieren", "Einfügen", "Löschen",
                            "Alles auswählen", "-", "Links–rechts kippen", "Oben–unten kippen", "Rechts drehen",
                            "Links drehen"}));
-    EXPECT_EQ(entries(menus[2]), QStringList({"Ganzer Level", "Vergrößern", "Verkleinern", "Originalgröße"}));
+    EXPECT_EQ(entries(menus[2]),
+              QStringList({"Ganzer Level", "Vergrößern", "Verkleinern", "Originalgröße", "-", "Sprache"}));
     EXPECT_EQ(w.fitLevelAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+9")));
     EXPECT_EQ(entries(menus[3]),
               QStringList({"Stift", "Rechteck", "Linie", "Füllen", "Auswahl", "Pipette", "-", "Spiegeln"}));
