@@ -528,16 +528,7 @@ void TMove::los()
             reportError(m_ereignis, failure::kAutosetzen, *this);
         }
     }
-    try {
-        movePass(self);
-    } catch (...) {
-        if (!self)
-            return;
-        reportError(m_ereignis, failure::kIndirectMove, *this);
-    }
-    // A handler may have closed the window that held the engine or the model.
-    if (self && m_model)
-        m_model->go();
+    finishStep(self);
 }
 
 void TMove::resumeHeldStep()
@@ -547,6 +538,11 @@ void TMove::resumeHeldStep()
     const QPointer<TMove> self(this);
     m_passFrom = *m_held;
     m_held.reset();
+    finishStep(self);
+}
+
+void TMove::finishStep(const QPointer<TMove> &self)
+{
     try {
         movePass(self);
     } catch (...) {
@@ -554,6 +550,7 @@ void TMove::resumeHeldStep()
             return;
         reportError(m_ereignis, failure::kIndirectMove, *this);
     }
+    // A handler may have closed the window that held the engine or the model.
     if (self && m_model)
         m_model->go();
 }

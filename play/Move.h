@@ -178,6 +178,8 @@ private:
     void placementPass();
     // Moves the figures from `from` on; stops where a handler holds the step.
     void movePass(const QPointer<TMove> &self);
+    // The move pass from m_passFrom on, then the model's frame.
+    void finishStep(const QPointer<TMove> &self);
 
     // Where the move pass goes on: figure (1 … 20) and axis (0 x, 1 y).
     struct PassPoint {

@@ -3,7 +3,7 @@
 # would, with a window manager: the title, the help, the menu, "Settings",
 # the high scores, the collection chooser, a stock level and the question
 # that breaks it off; the editor with its file menu and the question that
-# asks to save a changed level. The dialogs are found by their English
+# asks to save a changed level, and the level's check. The dialogs are found by their English
 # titles; the screenshots go to SHOTS for a person to read.
 #   english_e2e.sh ZOPPEL UKO [SHOTS]
 set -uo pipefail
@@ -29,12 +29,19 @@ shot() { [ -n "$shots" ] && import -window root "$shots/$1.png"; }
 window_named() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n1; }
 gone() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 
-english "$zoppel" --scale 1.5 >>"$program_log" 2>&1 &
-game_pid=$!
-game=$(window_named '^Valdorien$')
-[ -n "$game" ] || fail "the game window did not appear"
-timeout 5 xdotool windowfocus --sync "$game" 2>/dev/null || true
-sleep 1
+# start PROGRAM TITLE WAIT: the program on the English desktop, its window
+# (titled TITLE) in front, WAIT seconds to draw itself; the window is `shown`.
+start() {
+  english "$1" --scale 1.5 >>"$program_log" 2>&1 &
+  game_pid=$!
+  shown=$(window_named "$2")
+  [ -n "$shown" ] || fail "the window $2 did not appear"
+  timeout 5 xdotool windowfocus --sync "$shown" 2>/dev/null || true
+  sleep "$3"
+}
+
+start "$zoppel" '^Valdorien$' 1
+game=$shown
 shot title
 # Return leaves the title; the help comes up with the menu the first time.
 xdotool key Return
@@ -86,12 +93,8 @@ kill "$game_pid" 2>/dev/null
 wait "$game_pid" 2>/dev/null
 game_pid=
 
-english "$uko" --scale 1.5 >>"$program_log" 2>&1 &
-game_pid=$!
-editor=$(window_named '^UKOS')
-[ -n "$editor" ] || fail "the editor window did not appear"
-timeout 5 xdotool windowfocus --sync "$editor" 2>/dev/null || true
-sleep 3
+start "$uko" '^UKOS' 3
+editor=$shown
 shot editor
 read -r ex ey ew eh <<<"$(client "$editor")"
 # The first menu of the menu bar: "File".
@@ -107,4 +110,15 @@ xdotool key ctrl+n
 sleep 1
 shot save-question
 xdotool key Escape
+sleep 0.5
+# "Level" is the fifth menu: from "File" four to the right, then "Check level".
+xdotool mousemove $((ex + 20)) $((ey + 10)) click 1
+sleep 0.5
+xdotool key Right Right Right Right
+sleep 0.5
+shot editor-level-menu
+xdotool key Return
+sleep 4
+shot check
+xdotool key Return
 echo "both programs went through their windows in English"
