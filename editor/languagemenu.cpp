@@ -10,10 +10,9 @@ LanguageMenu::LanguageMenu(QWidget *parent)
 {
     setObjectName(QStringLiteral("languageMenu"));
     auto *group = new QActionGroup(this);
-    // The languages by their own names.
-    const QStringList names = {tr("wie der Desktop"), QStringLiteral("Deutsch"), QStringLiteral("English")};
-    for (int i = 0; i < names.size(); ++i) {
-        QAction *action = addAction(names.at(i));
+    for (toolkit::LanguageChoice choice : toolkit::kLanguageChoices) {
+        const int i = int(choice);
+        QAction *action = addAction(toolkit::languageChoiceLabel(choice));
         action->setCheckable(true);
         group->addAction(action);
         connect(action, &QAction::triggered, this, [this, i] { choose(i); });

@@ -155,10 +155,9 @@ QWidget *SettingsDialog::createLanguage(const GameSettings &settings)
     auto *box = new QGroupBox(tr("Sprache"), this);
     auto *layout = new QHBoxLayout(box);
     m_language = new QComboBox(box);
-    // In the order of toolkit::LanguageChoice; the languages by their own names.
-    m_language->addItem(tr("wie der Desktop"));
-    m_language->addItem(QStringLiteral("Deutsch"));
-    m_language->addItem(QStringLiteral("English"));
+    // In the order of toolkit::LanguageChoice.
+    for (toolkit::LanguageChoice choice : toolkit::kLanguageChoices)
+        m_language->addItem(toolkit::languageChoiceLabel(choice));
     m_language->setCurrentIndex(int(settings.language));
     layout->addWidget(m_language);
     layout->addWidget(new QLabel(tr("gilt ab dem nächsten Start"), box), 1);

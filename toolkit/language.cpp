@@ -1,5 +1,6 @@
 #include "language.h"
 
+#include <QCoreApplication>
 #include <QProcessEnvironment>
 
 #include <optional>
@@ -11,15 +12,13 @@ namespace {
 // "en_GB.UTF-8@euro" -> "en".
 QString languageCode(const QString &entry)
 {
-    QString code = entry.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
-    code = code.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0);
-    return code.trimmed().toLower();
+    return localeName(entry).section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0).trimmed().toLower();
 }
 
 bool isPlainLocale(const QString &locale)
 {
-    const QString code = locale.section(QLatin1Char('.'), 0, 0);
-    return code == QLatin1String("C") || code == QLatin1String("POSIX");
+    const QString name = localeName(locale);
+    return name == QLatin1String("C") || name == QLatin1String("POSIX");
 }
 
 } // namespace
@@ -67,6 +66,18 @@ Language chooseLanguage(LanguageChoice choice, const QStringList &wanted)
     return Language::German;
 }
 
+QString localeName(const QString &entry)
+{
+    return entry.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+}
+
+QString languageChoiceLabel(LanguageChoice choice)
+{
+    if (choice == LanguageChoice::Automatic)
+        return QCoreApplication::translate("Language", "wie der Desktop");
+    return languageChoiceName(choice);
+}
+
 QString languageChoiceName(LanguageChoice choice)
 {
     switch (choice) {
@@ -83,7 +94,7 @@ QString languageChoiceName(LanguageChoice choice)
 std::optional<LanguageChoice> languageChoiceFromName(const QString &name)
 {
     const QString written = name.trimmed();
-    for (LanguageChoice choice : {LanguageChoice::Automatic, LanguageChoice::German, LanguageChoice::English})
+    for (LanguageChoice choice : kLanguageChoices)
         if (written.compare(languageChoiceName(choice), Qt::CaseInsensitive) == 0)
             return choice;
     return std::nullopt;

@@ -13,7 +13,7 @@ QLocale localeFor(Language language, const QStringList &wanted)
 {
     const QLocale::Language qtLanguage = language == Language::English ? QLocale::English : QLocale::German;
     for (const QString &entry : wanted) {
-        const QLocale locale(entry.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0));
+        const QLocale locale(localeName(entry));
         if (locale.language() == qtLanguage)
             return locale;
     }

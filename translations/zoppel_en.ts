@@ -984,14 +984,17 @@ Your name:</translation>
     </message>
 </context>
 <context>
+    <name>Language</name>
+    <message>
+        <source>wie der Desktop</source>
+        <translation>as the desktop</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Sprache</source>
         <translation>Language</translation>
-    </message>
-    <message>
-        <source>wie der Desktop</source>
-        <translation>as the desktop</translation>
     </message>
     <message>
         <source>Die Sprache wechselt beim nächsten Start.</source>
@@ -1321,10 +1324,6 @@ Your name:</translation>
     <message>
         <source>Sprache</source>
         <translation>Language</translation>
-    </message>
-    <message>
-        <source>wie der Desktop</source>
-        <translation>as the desktop</translation>
     </message>
     <message>
         <source>gilt ab dem nächsten Start</source>
