@@ -40,16 +40,7 @@ cd "$work" || exit 1
 "$uko" --scale 1 >"$work/uko.log" 2>&1 &
 uko_pid=$!
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^UKOS' | head -n1) || fail "no window UKOS"
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-# The client area (562 high) lies between the menu bar and the status bar
-# of 22 pixels; the level starts at its top-left corner.
-field_x=$X
-field_y=$((Y + HEIGHT - 22 - 562))
-cell_x() { echo $((field_x + $1 * 20 + 10)); }
-cell_y() { echo $((field_y + $1 * 20 + 10)); }
-shoot() { import -window root "$work/shot.png"; }
-colour_at() { convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6; }
-cell_is() { [ "$(colour_at "$(cell_x "$1")" "$(cell_y "$2")")" = "$3" ]; }
+find_level_field
 floor=00FF00 wall=840000
 level_drawn() { shoot && cell_is 1 1 "$floor"; }
 wait_for level_drawn || fail "the new level was never drawn"

@@ -56,6 +56,21 @@ start_uko() {
   focus "$wid" || fail "the editor has no focus"
 }
 
+# The level's cells on the screen at factor 1: the client area (562 high)
+# lies between the menu bar and the status bar of 22 pixels, and the level
+# starts at its left edge. find_level_field reads the window `wid` (its
+# geometry stays in X, Y, WIDTH, HEIGHT) and sets field_x, field_y.
+find_level_field() {
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  field_x=$X
+  field_y=$((Y + HEIGHT - 22 - 562))
+}
+cell_x() { echo $((field_x + $1 * 20 + 10)); }
+cell_y() { echo $((field_y + $1 * 20 + 10)); }
+shoot() { import -window root "$work/shot.png"; }
+colour_at() { convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6; }
+cell_is() { [ "$(colour_at "$(cell_x "$1")" "$(cell_y "$2")")" = "$3" ]; }
+
 # stop_uko_session ends the editor, the window manager and the X server the
 # script started; scripts set it as their exit trap.
 uko_pid=
