@@ -265,10 +265,10 @@ void TForm1::createTitlePanel()
 
 void TForm1::FormCreate()
 {
-    TestModus = false;
+    // The run's modes start clear, in the flow.
+    m_flow.runStart().setCommandLine(m_commandLine);
     Panel1->setGeometry(m_stage->rect());
     Panel2->setGeometry(m_stage->rect());
-    EinzelLevel = false;
     if (m_commandLine.hideEditorButtons) {
         Button4->hide();
         Button5->hide();
@@ -296,14 +296,7 @@ TMoveFigur *TForm1::FigurMove(int n) const
 
 bool TForm1::isPlayTest() const
 {
-    return m_commandLine.playTest;
-}
-
-void TForm1::endPlayTest()
-{
-    // The run ends as any aborted run does, then the program.
-    m_flow.abortRun();
-    emit quitRequested();
+    return m_flow.isPlayTest();
 }
 
 bool TForm1::keyPressed(const QKeyEvent &keyEvent)
@@ -323,7 +316,7 @@ bool TForm1::keyPressed(const QKeyEvent &keyEvent)
         return true;
     }
     if (isReplaying()) {
-        replayKey(key, keyEvent.isAutoRepeat());
+        m_flow.replayKey(key, keyEvent.isAutoRepeat());
         return true;
     }
     restartDemoTimer();
@@ -333,7 +326,7 @@ bool TForm1::keyPressed(const QKeyEvent &keyEvent)
         return true;
     // Escape takes the designer from a play-test back to the editor.
     if (key == Qt::Key_Escape && isPlayTest() && inGame()) {
-        endPlayTest();
+        m_flow.endPlayTest();
         return true;
     }
     // Elsewhere Escape asks whether to abort the run, as "Spiel abbrechen" does.
@@ -437,7 +430,7 @@ void TForm1::centreOnScreen()
 void TForm1::closeEvent(QCloseEvent *event)
 {
     // FormCloseQuery: the window goes to the taskbar and the program ends.
-    tapeRunEnded(replay::Ending::Quit);
+    m_flow.tapeRunEnded(replay::Ending::Quit);
     showMinimized();
     event->accept();
     emit quitRequested();

@@ -248,15 +248,20 @@ private:
     bool isTicking() const override;
     void showMenu() override;
     void showPause(bool shown) override;
-    void sequenceStarted() override;
-    void sequenceLevelLoaded(const QString &name) override { tapeLevelStarted(name, true); }
-    void runTaped(replay::Ending ending) override { tapeRunEnded(ending); }
     void runFinished(int levels) override { runEnded(levels); }
-    void sequenceFinished() override;
     void quit() override { emit quitRequested(); }
-    // Under the test switch the program ends with the replay.
-    void replayEnded() override;
     void demoOver() override { stopDemo(); }
+    bool confirm(const QString &question) override;
+    void report(const QString &text) override;
+    void scoresCleared() override;
+    // The game view comes up over the title and the menu; the menu's
+    // blinking rests until the menu or the title is shown again.
+    void fieldShown() override;
+    // "Level:" names the own level, test level or demo level in `file`.
+    void levelNamed(const QString &file) override;
+    void silenceChanged() override { updateSound(); }
+    void playersSwapped() override;
+    void playersChosen(bool twoPlayers) override;
 
     void createComponents();
     void createGameView();
@@ -286,17 +291,11 @@ private:
     // go with it.
     void takeFittingFactor();
 
-    // Before a game or an own level: chasers hidden, the level to be set up
-    // anew, the visible scores at 0.
-    void prepareFreshStart();
     // What a player hears and sees of the session's call.
     void showCall(const GameSession::Call &call);
     // The score labels show the session's scores.
     void showScore(int player);
-    void clearScores();
     void editorClosed();
-
-    void endPlayTest();
 
     // A key pressed in the window: the demo, a replay, the pages, the pause
     // and the players' steering each take what is theirs. True when taken.
@@ -330,33 +329,12 @@ private:
     void runEnded(int levels);
     // The player's sound switch, silent while the demo or a replay plays.
     void updateSound();
-    // Takes the pause back without starting the tick: the level is left.
-    void forgetPause();
-    // The game view comes up over the title and the menu; the menu's
-    // blinking rests until the menu or the title is shown again.
-    void showField();
     void wakeMenuBlinking();
-    // The own level in Memo1 is played: its mode from its text.
-    void playOwnLevel();
-    // "Level:" names the own level, test level or demo level in `file`.
-    void showLevelName(const QString &file);
-
-    // What the tape hears: a run starts, a level is set up, a run ends.
-    void tapeRunStarted(replay::RunKind kind);
-    void tapeLevelStarted(const QString &name, bool stock);
-    void tapeRunEnded(replay::Ending ending);
-    // A key during a replay: Escape leaves it, P pauses, the rest is ignored.
-    void replayKey(int key, bool autoRepeat);
-    void startReplay();
-    bool replayLevelsMatch(QString *error) const;
     void restartDemoTimer();
 
-    replay::Tape *m_tape = nullptr;
-    QString m_recordPath;
     QTimer *m_demoTimer = nullptr;
     // "Demo" over the playfield, made when the first demo starts.
     TextOverlay *m_demoOverlay = nullptr;
-    int m_demoLevel = 0;
 
     GameCommandLine m_commandLine;
     QWidget *m_stage = nullptr;
@@ -374,8 +352,6 @@ private:
     // The timers that ran when the editor was started, to run again after it.
     QList<QTimer *> m_timersBeforeEditor;
     PauseOverlay *m_pauseOverlay = nullptr;
-    // The abort question is up: its answer alone decides whether the tick runs again.
-    bool m_abortQuestionOpen = false;
 
     GameSettings m_settings;
     std::unique_ptr<HighScoreKeeper> m_highScores;
@@ -383,8 +359,6 @@ private:
     QTimer *m_soundNoticeTimer = nullptr;
     // Says once that no sound can be heard, when "Ton" is on.
     NoSoundNote *m_noSoundNote = nullptr;
-    // A run of the stock levels is under way, whose end may enter the table.
-    std::unique_ptr<HighScoreKeeper> m_collectionScores;
     MenuFocus *m_menuFocus = nullptr;
     QLabel *m_padNotice = nullptr;
     QTimer *m_padNoticeTimer = nullptr;

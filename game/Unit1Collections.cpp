@@ -52,17 +52,5 @@ void TForm1::chooseCollection()
 
 void TForm1::playCollection(const LevelCollection &collection)
 {
-    prepareFreshStart();
-    m_collectionScores = std::make_unique<HighScoreKeeper>(this, collectionScorePath(collection));
-    for (const QString &problem : collection.problems)
-        toolkit::dialogs().showMessage(this, tr("Levelsammlung „%1“: %2").arg(collection.name, problem));
-    showField();
-    // The designer's test of a collection and a replay are no new scores.
-    if (!m_flow.startCollection(collection, !isPlayTest() && !(m_tape && m_tape->isReplaying()))) {
-        toolkit::dialogs().showMessage(
-            this, tr("In der Levelsammlung „%1“ ist kein Level lesbar.").arg(collection.name));
-        Panel1->show();
-        if (isPlayTest())
-            emit quitRequested();
-    }
+    m_flow.runStart().collection(collection);
 }

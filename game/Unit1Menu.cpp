@@ -1,23 +1,14 @@
-// The title and the menu, the start of a game or an own level, the abort,
-// the level display, the command line's test level and the editor.
+// The title and the menu: the runs they start go to the flow; the menu's
+// blinking, the level display and the hand-over to the editor are shown here.
 #include "Unit1.h"
 
-#include "Ereignis.h"
-#include "Move.h"
 #include "anim.h"
 #include "dialogs.h"
-#include "cast.h"
-#include "levelgeometry.h"
 #include "levelsequence.h"
-#include "memo.h"
 #include "menufocus.h"
-#include "playsteering.h"
 #include "programfolders.h"
 #include "programstart.h"
-#include "runtape.h"
-#include "standardsetup.h"
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,7 +18,6 @@
 
 namespace {
 
-// The text from the last point of the file's name on, point included.
 void toggleEnabled(QPushButton *button)
 {
     button->setEnabled(!button->isEnabled());
@@ -44,10 +34,19 @@ void TForm1::Image6Click()
 
 void TForm1::BitBtn1Click()
 {
+    m_flow.swapPlayers();
+}
+
+void TForm1::playersSwapped()
+{
     const QPoint left = Image4->pos();
     Image4->move(Image5->pos());
     Image5->move(left);
-    std::swap(FigurMove(1)->AutosetztenBuchstabe, FigurMove(2)->AutosetztenBuchstabe);
+}
+
+void TForm1::playersChosen(bool twoPlayers)
+{
+    (twoPlayers ? RadioButton2 : RadioButton1)->setChecked(true);
 }
 
 void TForm1::Timer4Timer()
@@ -68,52 +67,16 @@ void TForm1::Timer4Timer()
     m_menuFocus->lit();
 }
 
-void TForm1::prepareFreshStart()
-{
-    // Nothing of the last game or the demo carries over: no motion, facing,
-    // lever hold-off or position; the mice's swap stays.
-    resetFigures(anim1->model(), *Move1, SetupFor::Game);
-    m_flow.setCollection(std::nullopt);
-    m_session.modes().lastLevel = levelsequence::kStockLevels;
-    for (int n : cast::kChasers)
-        figure(n)->anzeigen = false;
-    anim1->start = false;
-    clearScores();
-    m_session.levelStarted();
-}
-
 void TForm1::Button1Click()
 {
-    prepareFreshStart();
-    showField();
-    // A replayed run is no new score.
-    m_flow.startSequence(!RadioButton1->isChecked(), !TestModus && !(m_tape && m_tape->isReplaying()));
+    m_flow.runStart().sequence(!RadioButton1->isChecked());
 }
 
 void TForm1::Button4Click()
 {
     const QString fileName = toolkit::dialogs().openFileName(this, tr("Valdorien Level Dateien (*.lei)"));
-    if (fileName.isEmpty())
-        return;
-    prepareFreshStart();
-    // The stock levels are not to be played as own levels; the comparison is
-    // exact, so ".LEV" passes.
-    if (level::isProtectedFile(fileName)) {
-        toolkit::dialogs().showMessage(this, level::protectedMessage());
-        return;
-    }
-    if (!m_flow.loadLevel(fileName))
-        return;
-    showLevelName(fileName);
-    playOwnLevel();
-    tapeRunStarted(replay::RunKind::OwnLevel);
-    tapeLevelStarted(fileName, false);
-}
-
-void TForm1::playOwnLevel()
-{
-    showField();
-    m_flow.startOwnLevel();
+    if (!fileName.isEmpty())
+        m_flow.runStart().ownLevelFile(fileName);
 }
 
 void TForm1::Button5Click()
@@ -156,58 +119,14 @@ void TForm1::Button8Click()
 
 void TForm1::Button9Click()
 {
-    m_flow.setTicking(false);
-    m_abortQuestionOpen = true;
-    const bool aborting = toolkit::dialogs().confirm(this, tr("Willst du wirklich das Spiel abbrechen?"));
-    m_abortQuestionOpen = false;
-    if (!aborting) {
-        // A paused game stays paused and waits for "P".
-        if (!m_flow.isPaused())
-            m_flow.setTicking(true);
-        return;
-    }
-    // The play-test ends, and the designer is back in the editor.
-    if (isPlayTest() && !isReplaying()) {
-        endPlayTest();
-        return;
-    }
-    m_flow.abortRun();
+    m_flow.askToAbort();
 }
 
 void TForm1::Timer2Timer()
 {
-    if (Timer2Tag != 11) {
-        Timer2Tag = 11;
-        if (m_tape && m_tape->isReplaying()) {
-            startReplay();
-            return;
-        }
-        if (!m_commandLine.playTest)
-            return;
-        showField();
-        TestModus = true;
-        if (!m_commandLine.testLevel) {
-            toolkit::dialogs().showMessage(
-                this, tr("Nach „%1“ fehlt der Name der Level-Datei.").arg(level::kTestSwitch));
-            return;
-        }
-        const QString &file = *m_commandLine.testLevel;
-        // A folder is a collection, played through as the stock levels are.
-        if (QFileInfo(file).isDir()) {
-            TestModus = false;
-            QString error;
-            if (const std::optional<LevelCollection> collection = collections::read(file, &error))
-                playCollection(*collection);
-            else
-                toolkit::dialogs().showMessage(this, error);
-            return;
-        }
-        if (!m_flow.loadLevel(file))
-            return;
-        showLevelName(file);
-        tapeRunStarted(replay::RunKind::TestLevel);
-        tapeLevelStarted(file, false);
-        m_flow.startLevel();
+    // The first tick looks at the tape and the command line.
+    if (std::exchange(Timer2Tag, 11) != 11) {
+        m_flow.runStart().fromCommandLine();
         return;
     }
     if (!TestModus && !EinzelLevel) {
@@ -216,7 +135,7 @@ void TForm1::Timer2Timer()
     }
 }
 
-void TForm1::showField()
+void TForm1::fieldShown()
 {
     m_menuFocus->reset();
     Panel1->hide();
@@ -236,7 +155,7 @@ void TForm1::wakeMenuBlinking()
         Timer4->start();
 }
 
-void TForm1::showLevelName(const QString &file)
+void TForm1::levelNamed(const QString &file)
 {
     // The name runs to the window's edge at most.
     const int room = m_stage->width() - Label8->x() - 4;

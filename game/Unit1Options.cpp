@@ -95,7 +95,7 @@ void TForm1::applySettings(const GameSettings &settings)
     m_settings = settings;
     if (windowChanged)
         applyWindowMode();
-    m_session.setPlaySettings(settings.play);
+    m_flow.setPlayerSettings(settings.play);
     updateSound();
     if (!settings.blinkingMenu)
         for (QPushButton *b : {Button1, Button5, Button4, Button8})
@@ -178,7 +178,7 @@ void TForm1::updateSound()
 void TForm1::menuShown()
 {
     // Never over a test level, the editor's test included, nor after a replay.
-    if (TestModus || isDemoRunning() || (m_tape && m_tape->isReplaying()))
+    if (TestModus || isDemoRunning() || m_flow.isReplaySession())
         return;
     if (helpShown())
         return;
@@ -190,6 +190,10 @@ void TForm1::menuShown()
 
 void TForm1::runEnded(int levels)
 {
-    HighScoreKeeper &table = collection() ? *m_collectionScores : *m_highScores;
-    table.enterRun({ZweiSpieler, m_session.score(1), m_session.score(2), levels});
+    const HighScoreKeeper::Run run{ZweiSpieler, m_session.score(1), m_session.score(2), levels};
+    // A collection's table is its own, beside the game's.
+    if (collection())
+        HighScoreKeeper(this, collectionScorePath(*collection())).enterRun(run);
+    else
+        m_highScores->enterRun(run);
 }

@@ -45,9 +45,8 @@ void TForm1::showScore(int player)
     label->adjustSize();
 }
 
-void TForm1::clearScores()
+void TForm1::scoresCleared()
 {
-    m_session.clearScores();
     Label2->setText(QStringLiteral("0"));
     Label3->setText(QStringLiteral("0"));
 }
@@ -86,37 +85,19 @@ void TForm1::showMenu()
     Panel1->show();
 }
 
-void TForm1::sequenceFinished()
+bool TForm1::confirm(const QString &question)
 {
-    // The editor's "Sammlung testen" is over.
-    if (collection() && isPlayTest())
-        emit quitRequested();
+    return toolkit::dialogs().confirm(this, question);
 }
 
 void TForm1::togglePause()
 {
-    // While the abort question is up, its answer alone decides whether the
-    // tick goes on.
-    if (m_abortQuestionOpen)
-        return;
-    if (m_flow.isPaused()) {
-        m_flow.resume();
-        return;
-    }
-    pauseIfRunning();
+    m_flow.togglePause();
 }
 
 void TForm1::pauseIfRunning()
 {
-    // Only a running level pauses: on the menu, and while a message has
-    // stopped the tick, there is nothing to hold.
-    if (!m_abortQuestionOpen)
-        m_flow.pause();
-}
-
-void TForm1::forgetPause()
-{
-    m_flow.forgetPause();
+    m_flow.pauseIfRunning();
 }
 
 void TForm1::showPause(bool shown)

@@ -57,10 +57,54 @@ void GameFlow::attach(toolkit::Memo &levelText, PlayModel &model, TMove &move, T
     };
 }
 
-void GameFlow::setTape(replay::Tape *tape)
+void GameFlow::setTape(replay::Tape *tape, const QString &recordPath)
 {
     m_tape = tape;
+    m_recorder.setTape(tape, recordPath);
     m_session.setTape(tape);
+}
+
+void GameFlow::tapeRunStarted(replay::RunKind kind)
+{
+    if (!isDemoRunning())
+        m_recorder.runStarted(kind, m_session.modes().twoPlayers,
+                              m_move->FigurMove(1)->AutosetztenBuchstabe == Move::fromLetter('T'),
+                              m_session.playSettings());
+}
+
+void GameFlow::tapeLevelStarted(const QString &name, bool stock)
+{
+    if (!isDemoRunning())
+        m_recorder.levelStarted(m_levelText->lines(), name, stock);
+}
+
+void GameFlow::tapeRunEnded(replay::Ending ending)
+{
+    // The test switch's won run ends the program at once, without a box.
+    const std::optional<RunRecorder::Ended> ended =
+        m_recorder.runEnded(ending, m_session.score(1), m_session.score(2), m_playTest);
+    if (ended && ended->replayed) {
+        // The game after the replay is the player's own again.
+        m_session.setPlaySettings(m_playerSettings);
+        m_view->silenceChanged();
+    }
+    if (ended && !ended->report.isEmpty())
+        m_view->report(ended->report);
+    if (ended && !ended->message.isEmpty())
+        m_view->showMessage(ended->message);
+    m_view->runTaped(ending);
+}
+
+void GameFlow::setPlayerSettings(const PlaySettings &play)
+{
+    m_playerSettings = play;
+    m_session.setPlaySettings(play);
+}
+
+void GameFlow::swapPlayers()
+{
+    std::swap(m_move->FigurMove(1)->AutosetztenBuchstabe, m_move->FigurMove(2)->AutosetztenBuchstabe);
+    m_view->playersSwapped();
 }
 
 void GameFlow::startDemo(qint64 tickLimit)
@@ -204,6 +248,59 @@ void GameFlow::forgetPause()
         m_view->showPause(false);
 }
 
+void GameFlow::togglePause()
+{
+    if (m_questionOpen)
+        return;
+    if (m_paused)
+        resume();
+    else
+        pause();
+}
+
+void GameFlow::pauseIfRunning()
+{
+    // Only a running level pauses: on the menu, and while a message has
+    // stopped the tick, there is nothing to hold.
+    if (!m_questionOpen)
+        pause();
+}
+
+void GameFlow::askToAbort()
+{
+    setTicking(false);
+    m_questionOpen = true;
+    const bool aborting =
+        m_view->confirm(QCoreApplication::translate("GameFlow", "Willst du wirklich das Spiel abbrechen?"));
+    m_questionOpen = false;
+    if (!aborting) {
+        // A paused game stays paused and waits for "P".
+        if (!m_paused)
+            setTicking(true);
+        return;
+    }
+    // The play-test ends, and the designer is back in the editor.
+    if (m_playTest && !isReplaying())
+        endPlayTest();
+    else
+        abortRun();
+}
+
+void GameFlow::endPlayTest()
+{
+    // The run ends as any aborted run does, then the program.
+    abortRun();
+    m_view->quit();
+}
+
+void GameFlow::replayKey(int key, bool autoRepeat)
+{
+    if (key == Qt::Key_P && !autoRepeat)
+        togglePause();
+    else if (key == Qt::Key_Escape)
+        abortRun();
+}
+
 void GameFlow::startLevel()
 {
     m_move->los();
@@ -227,7 +324,7 @@ void GameFlow::leaveField()
     // Single-level mode: the end leads back to the menu.
     m_session.modes().ownLevel = true;
     m_view->showMessage(QCoreApplication::translate("GameFlow", "Willkommen in Amerika, damit ist das Spiel zu ende."));
-    m_view->runTaped(replay::Ending::LeftField);
+    tapeRunEnded(replay::Ending::LeftField);
     endLevel();
 }
 
@@ -238,18 +335,20 @@ void GameFlow::endReplay()
     const qint64 tick = m_tape->recording().end.tick;
     // A run recorded as won or left that has not ended by now went its own way.
     const bool brokenOff = recorded == replay::Ending::Aborted || recorded == replay::Ending::Quit;
-    m_view->runTaped(brokenOff ? recorded : replay::Ending::Aborted);
+    tapeRunEnded(brokenOff ? recorded : replay::Ending::Aborted);
     resetLevel();
     m_view->showMessage(replayEndText(recorded, tick));
     m_view->showMenu();
-    m_view->replayEnded();
+    // Under the test switch the program ends with the replay.
+    if (m_playTest)
+        m_view->quit();
 }
 
 void GameFlow::abortRun()
 {
     setTicking(false);
     m_scoresCount = false;
-    m_view->runTaped(replay::Ending::Aborted);
+    tapeRunEnded(replay::Ending::Aborted);
     resetLevel();
     m_view->showMenu();
 }
@@ -263,7 +362,7 @@ void GameFlow::endLevel()
     }
     const levelsequence::AfterWin next = m_session.afterWin();
     if (next == levelsequence::AfterWin::EndProgram) {
-        m_view->runTaped(replay::Ending::Won);
+        tapeRunEnded(replay::Ending::Won);
         m_view->quit();
         return;
     }
@@ -275,7 +374,7 @@ void GameFlow::endLevel()
         m_view->showMenu();
         setTicking(false);
         m_view->showMessage(levelsequence::wonAloneText());
-        m_view->runTaped(replay::Ending::Won);
+        tapeRunEnded(replay::Ending::Won);
         // Player 1 left the field during a run of the stock levels.
         finishRun(modes.levelNumber - 1);
     } else {
@@ -294,7 +393,7 @@ bool GameFlow::nameWinnerAndLoadNext(levelsequence::AfterWin next)
     modes.levelNumber += 1;
     if (next == levelsequence::AfterWin::NextLevel) {
         if (loadSequenceLevel()) {
-            m_view->sequenceLevelLoaded(levelsequence::stockLevelName(modes.levelNumber, modes.twoPlayers));
+            tapeLevelStarted(levelsequence::stockLevelName(modes.levelNumber, modes.twoPlayers), true);
             return true;
         }
         // A next stock level that cannot be read leaves the finished one on
@@ -309,11 +408,14 @@ bool GameFlow::nameWinnerAndLoadNext(levelsequence::AfterWin next)
 void GameFlow::sequenceDone()
 {
     m_view->showMessage(levelsequence::allDoneText());
-    m_view->runTaped(replay::Ending::Won);
+    tapeRunEnded(replay::Ending::Won);
     m_view->showMenu();
     resetLevel();
     finishRun(m_session.modes().levelNumber - 1);
     m_view->sequenceFinished();
+    // The editor's "Sammlung testen" is over.
+    if (m_collection && m_playTest)
+        m_view->quit();
 }
 
 void GameFlow::finishRun(int levels)
@@ -332,8 +434,8 @@ bool GameFlow::startSequence(bool twoPlayers, bool scoresCount)
     if (!modes.testLevel) {
         if (!loadLevel(sequenceLevelPath(1)))
             return false;
-        m_view->sequenceStarted();
-        m_view->sequenceLevelLoaded(levelsequence::stockLevelName(1, twoPlayers));
+        tapeRunStarted(replay::RunKind::Sequence);
+        tapeLevelStarted(levelsequence::stockLevelName(1, twoPlayers), true);
     }
     m_scoresCount = scoresCount;
     startLevel();

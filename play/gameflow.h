@@ -2,6 +2,8 @@
 
 #include "gamesession.h"
 #include "levelcollection.h"
+#include "runrecorder.h"
+#include "runstart.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -18,6 +20,7 @@ class DemoPlayer;
 namespace replay {
 class Tape;
 enum class Ending;
+enum class RunKind;
 } // namespace replay
 namespace toolkit {
 class Memo;
@@ -48,23 +51,35 @@ public:
     // "Pause" over the playfield, or not.
     virtual void showPause(bool) {}
     virtual void showMenu() {}
-    // A run of the stock sequence has started.
-    virtual void sequenceStarted() {}
-    // The next level of the sequence, `name`, is in the level text.
-    virtual void sequenceLevelLoaded(const QString &) {}
-    // The run has ended so: the tape hears of it.
+    // The run has ended so, and the tape has heard of it.
     virtual void runTaped(replay::Ending) {}
     // A run whose scores count is over with `levels` finished: its scores
     // enter the high-score table.
     virtual void runFinished(int) {}
     // The sequence is behind ("Alle Level geschafft!" has been said).
     virtual void sequenceFinished() {}
-    // A test level is won: the program ends.
+    // The program ends: a test level is won, a play-test or a replay under
+    // the test switch is over.
     virtual void quit() {}
-    // A replay has come to its recording's end tick, said so and shown the menu.
-    virtual void replayEnded() {}
     // The demo's level is over, or its time: back to the title.
     virtual void demoOver() {}
+
+    // What the start of a run shows. A question for the player: yes or no.
+    virtual bool confirm(const QString &) { return false; }
+    // A line for whoever started the game from a terminal.
+    virtual void report(const QString &) {}
+    // A new run: the visible scores are 0.
+    virtual void scoresCleared() {}
+    // The game view comes up over the title and the menu.
+    virtual void fieldShown() {}
+    // "Level:" names the own, test or demo level in the file `name`.
+    virtual void levelNamed(const QString &) {}
+    // A demo or a replay has started or ended: whether the game is heard may change.
+    virtual void silenceChanged() {}
+    // The mice have changed places.
+    virtual void playersSwapped() {}
+    // A replayed run of the sequence: the menu's choice of players follows it.
+    virtual void playersChosen(bool) {}
 };
 
 // The course of a run, for the window and the headless game alike: its kind
@@ -90,8 +105,38 @@ public:
     GameSession &session() { return m_session; }
     const GameSession &session() const { return m_session; }
 
-    // The run's recorder or player, or none; not owned.
-    void setTape(replay::Tape *tape);
+    // The run's recorder or player, or none (not owned); a recorded run is
+    // written to `recordPath`.
+    void setTape(replay::Tape *tape, const QString &recordPath = {});
+    replay::Tape *tape() const { return m_tape; }
+    bool hasTape() const { return m_tape != nullptr; }
+    // A recording is being played back now; or in this session at all.
+    bool isReplaying() const { return m_recorder.isReplaying(); }
+    bool isReplaySession() const { return m_recorder.isReplaySession(); }
+    // What the tape hears: a run starts, a level of it is set up, it ends.
+    // The title's demo is not taped.
+    void tapeRunStarted(replay::RunKind kind);
+    void tapeLevelStarted(const QString &name, bool stock);
+    void tapeRunEnded(replay::Ending ending);
+
+    // How each kind of run starts.
+    RunStart &runStart() { return m_runStart; }
+    // Started by the editor's "Level testen" (the test switch): the end of a
+    // play-test, a replay or a tested collection ends the program.
+    void setPlayTest(bool on) { m_playTest = on; }
+    bool isPlayTest() const { return m_playTest; }
+    // The player's own play settings, which every run but the demo and a
+    // replay plays by; they take effect at once.
+    void setPlayerSettings(const PlaySettings &play);
+    const PlaySettings &playerSettings() const { return m_playerSettings; }
+    // The mice change places (the menu's swap button, a replay recorded so).
+    void swapPlayers();
+
+    // The parts the flow plays on, as attached.
+    toolkit::Memo &levelText() { return *m_levelText; }
+    PlayModel &model() { return *m_model; }
+    TMove &move() { return *m_move; }
+    FlowView &view() { return *m_view; }
 
     // The demo player steers player 1 from the next tick on, one player for
     // the whole run (it keeps its patience from tick to tick); after
@@ -135,6 +180,20 @@ public:
     void resume();
     // The pause is taken back without the clock starting: the level is left.
     void forgetPause();
+    // "P": a running level pauses, a paused one goes on; while the abort
+    // question is up, its answer alone decides.
+    void togglePause();
+    // A running level pauses (the window lost the focus), unless the abort
+    // question is up.
+    void pauseIfRunning();
+    // "Spiel abbrechen": the clock stands while the player is asked; yes
+    // breaks the run off (and ends a play-test), no lets a level that was
+    // not paused go on.
+    void askToAbort();
+    // The play-test is over: the run is broken off and the program ends.
+    void endPlayTest();
+    // A key during a replay: Escape breaks it off, P pauses, the rest is ignored.
+    void replayKey(int key, bool autoRepeat);
 
     // A run of the stock sequence starts at its first level (a test level is
     // played again instead); `scoresCount` when its end may enter the
@@ -206,9 +265,15 @@ private:
     // The demo on the title, not the demo player steering a run.
     bool m_titleDemo = false;
     replay::Tape *m_tape = nullptr;
+    RunRecorder m_recorder;
+    bool m_playTest = false;
+    // The abort question is up.
+    bool m_questionOpen = false;
+    PlaySettings m_playerSettings;
     std::unique_ptr<demo::DemoPlayer> m_demo;
     qint64 m_demoTickLimit = 0;
     qint64 m_demoTicks = 0;
     QString m_stockFolder;
     std::optional<LevelCollection> m_collection;
+    RunStart m_runStart{*this};
 };

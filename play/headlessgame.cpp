@@ -37,9 +37,9 @@ HeadlessGame::HeadlessGame(const Level &level, std::optional<replay::Recording> 
     m_play->setUp(SetupFor::Game);
     m_flow.attach(*m_play->Memo1, *m_play->model, *m_play->Move1, *m_play->Ereignis1, m_referee);
     GameSession &session = m_flow.session();
-    session.setPlaySettings(m_tape->isReplaying()
-                                ? playSettingsOfRecording(m_tape->recording().settings).value_or(PlaySettings())
-                                : play);
+    m_flow.setPlayerSettings(m_tape->isReplaying()
+                                 ? playSettingsOfRecording(m_tape->recording().settings).value_or(PlaySettings())
+                                 : play);
     m_flow.setTape(m_tape.get());
     // The demo player plays unless a recording does.
     if (!m_tape->isReplaying())

@@ -616,6 +616,10 @@ Tools:
         <source>Willkommen in Amerika, damit ist das Spiel zu ende.</source>
         <translation>Welcome to America, and that is the end of the game.</translation>
     </message>
+    <message>
+        <source>Willst du wirklich das Spiel abbrechen?</source>
+        <translation>Do you really want to abort the game?</translation>
+    </message>
 </context>
 <context>
     <name>GameProgram</name>
@@ -1313,6 +1317,36 @@ Your name:</translation>
     </message>
 </context>
 <context>
+    <name>RunRecorder</name>
+    <message>
+        <source>Wiedergabe zu Ende bei Tick %1, aufgenommen bei Tick %2.</source>
+        <translation>Replay over at tick %1, recorded at tick %2.</translation>
+    </message>
+    <message>
+        <source>Wiedergabe zu Ende bei Tick %1.</source>
+        <translation>Replay over at tick %1.</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung zu Ende bei Tick %1.</source>
+        <translation>Recording over at tick %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RunStart</name>
+    <message>
+        <source>Nach „%1“ fehlt der Name der Level-Datei.</source>
+        <translation>The name of the level file is missing after “%1”.</translation>
+    </message>
+    <message>
+        <source>Levelsammlung „%1“: %2</source>
+        <translation>Level collection “%1”: %2</translation>
+    </message>
+    <message>
+        <source>In der Levelsammlung „%1“ ist kein Level lesbar.</source>
+        <translation>No level of the collection “%1” can be read.</translation>
+    </message>
+</context>
+<context>
     <name>SaveFileTexts</name>
     <message>
         <source>Sie ist keine gewöhnliche Datei und wird nicht ersetzt.</source>
@@ -1580,24 +1614,8 @@ More: %3 --help
         <translation>Click the picture to start</translation>
     </message>
     <message>
-        <source>Levelsammlung „%1“: %2</source>
-        <translation>Level collection “%1”: %2</translation>
-    </message>
-    <message>
-        <source>In der Levelsammlung „%1“ ist kein Level lesbar.</source>
-        <translation>No level of the collection “%1” can be read.</translation>
-    </message>
-    <message>
         <source>Valdorien Level Dateien (*.lei)</source>
         <translation>Valdorien level files (*.lei)</translation>
-    </message>
-    <message>
-        <source>Willst du wirklich das Spiel abbrechen?</source>
-        <translation>Do you really want to abort the game?</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Name der Level-Datei.</source>
-        <translation>The name of the level file is missing after “%1”.</translation>
     </message>
     <message>
         <source>Einstellungen</source>
@@ -1640,18 +1658,6 @@ More: %3 --help
     <message>
         <source>Gamepad %1 getrennt</source>
         <translation>Gamepad %1 disconnected</translation>
-    </message>
-    <message>
-        <source>Wiedergabe zu Ende bei Tick %1, aufgenommen bei Tick %2.</source>
-        <translation>Replay over at tick %1, recorded at tick %2.</translation>
-    </message>
-    <message>
-        <source>Wiedergabe zu Ende bei Tick %1.</source>
-        <translation>Replay over at tick %1.</translation>
-    </message>
-    <message>
-        <source>Aufzeichnung zu Ende bei Tick %1.</source>
-        <translation>Recording over at tick %1.</translation>
     </message>
 </context>
 <context>
