@@ -4,6 +4,7 @@
 #include "Move.h"
 #include "anim.h"
 #include "builtinlevel.h"
+#include "classiccontrols.h"
 #include "gamepalette.h"
 #include "highscorekeeper.h"
 #include "hinter.h"
@@ -12,6 +13,7 @@
 #include "imagesets.h"
 #include "levelgeometry.h"
 #include "memo.h"
+#include "menupage.h"
 #include "overviewmap.h"
 #include "pauseoverlay.h"
 #include "recording.h"
@@ -39,70 +41,18 @@
 
 namespace {
 
-// The sans-serif face that stands in for the classic Windows dialog font, at
-// the size at which every caption fits its classic place: the classic face
-// runs narrower than ours at the same size.
-const QString kFontFamily = QStringLiteral("Liberation Sans");
+// The classic dialog font's size, at which every caption fits its classic place.
 constexpr int kDialogPixels = 10;
 
 // The classic window.
 constexpr QSize kStageSize(797, 574);
 
-QFont pixelFont(int pixels, bool bold = false)
-{
-    QFont font(kFontFamily);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-QLabel *label(QWidget *parent, const QString &text, int x, int y, const QFont &font,
-              const QColor &colour)
-{
-    auto *l = new QLabel(text, parent);
-    l->setFont(font);
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    l->setPalette(palette);
-    l->move(x, y);
-    l->adjustSize();
-    return l;
-}
-
-QPushButton *button(QWidget *parent, const QString &text, int x, int y, int w, int h)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setGeometry(x, y, w, h);
-    // The buttons keep their classic sizes, but our face runs wider than the
-    // classic one: a caption that would be clipped is narrowed until it fits.
-    const int room = w - 6;
-    QFont font = parent->font();
-    const int needed = QFontMetrics(font).horizontalAdvance(text);
-    if (needed > room) {
-        font.setStretch(std::max(50, 100 * room / needed));
-        b->setFont(font);
-    }
-    return b;
-}
-
-toolkit::ImageControl *picture(QWidget *parent, const QImage &image, int x, int y, int w, int h)
-{
-    auto *c = new toolkit::ImageControl(parent);
-    c->setPicture(image);
-    c->setGeometry(x, y, w, h);
-    return c;
-}
-
-// A panel without bevel lying over the whole client area.
-QWidget *panel(QWidget *parent)
-{
-    auto *p = new QWidget(parent);
-    p->setAutoFillBackground(true);
-    p->setGeometry(parent->rect());
-    return p;
-}
-
 } // namespace
+
+using classiccontrols::button;
+using classiccontrols::label;
+using classiccontrols::picture;
+using classiccontrols::pixelFont;
 
 TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -207,48 +157,32 @@ void TForm1::createGameView()
 
 void TForm1::createMenuPanel()
 {
-    Panel1 = panel(m_stage);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    RadioButton1 = new QRadioButton(tr("Ein Spieler"), Panel1);
-    RadioButton1->move(312, 208);
-    RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton(tr("Zwei Spieler"), Panel1);
-    RadioButton2->move(392, 208);
-    Image4 = picture(Panel1, imagesets::playerIcon(1), 338, 243, 20, 20);
-    BitBtn1 = button(Panel1, QString(), 367, 239, 26, 26);
-    // The glyph at every whole scale, enlarged pixel for pixel: left to
-    // itself the icon would enlarge the small one smoothly, and blur it.
-    QIcon glyph;
-    for (int factor = 1; factor <= toolkit::kMaxScale; ++factor) {
-        for (const auto &[enabled, mode] : {std::pair(true, QIcon::Normal), std::pair(false, QIcon::Disabled)}) {
-            const QImage image = imagesets::swapGlyph(enabled);
-            QPixmap pixmap = QPixmap::fromImage(
-                image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-            pixmap.setDevicePixelRatio(factor);
-            glyph.addPixmap(pixmap, mode);
-        }
-    }
-    BitBtn1->setIcon(glyph);
-    BitBtn1->setIconSize(QSize(18, 18));
-    // The glyph is the button's only face: its tooltip and a screen reader say what it does.
-    BitBtn1->setToolTip(tr("Mäuse tauschen"));
-    BitBtn1->setAccessibleName(BitBtn1->toolTip());
-    Image5 = picture(Panel1, imagesets::playerIcon(2), 405, 243, 20, 20);
-    Button1 = button(Panel1, tr("Los geht es!"), 342, 272, 75, 25);
-    Button5 = button(Panel1, tr("Eigenen Level machen"), 320, 304, 121, 25);
-    Button4 = button(Panel1, tr("Eigenen Level laden"), 312, 336, 137, 25);
-    Button8 = button(Panel1, tr("Beenden"), 344, 368, 75, 25);
+    Panel1 = new MenuPage(m_stage, !m_commandLine.hideEditorButtons);
+    RadioButton1 = Panel1->RadioButton1;
+    RadioButton2 = Panel1->RadioButton2;
+    Image4 = Panel1->Image4;
+    BitBtn1 = Panel1->BitBtn1;
+    Image5 = Panel1->Image5;
+    Button1 = Panel1->Button1;
+    Button5 = Panel1->Button5;
+    Button4 = Panel1->Button4;
+    Button8 = Panel1->Button8;
+    settingsButton = Panel1->settingsButton;
+    highScoresButton = Panel1->highScoresButton;
+    collectionButton = Panel1->collectionButton;
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
-    Panel1->hide();
+    connect(settingsButton, &QPushButton::clicked, this, &TForm1::editSettings);
+    connect(highScoresButton, &QPushButton::clicked, this, &TForm1::showHighScores);
+    connect(collectionButton, &QPushButton::clicked, this, &TForm1::chooseCollection);
 }
 
 void TForm1::createTitlePanel()
 {
-    Panel2 = panel(m_stage);
+    Panel2 = classiccontrols::panel(m_stage);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Image6 = picture(Panel2, imagesets::titlePicture(), 8, 40, 800, 500);
     Image6->setToolTip(tr("Titelbild: zum Starten klicken"));
@@ -269,11 +203,7 @@ void TForm1::FormCreate()
     m_flow.runStart().setCommandLine(m_commandLine);
     Panel1->setGeometry(m_stage->rect());
     Panel2->setGeometry(m_stage->rect());
-    if (m_commandLine.hideEditorButtons) {
-        Button4->hide();
-        Button5->hide();
-        Button8->move(Button8->x(), Button4->y());
-    }
+    // The "/ns" switch hid the editor's buttons as the menu was made.
     // The stock levels and collections: share/zoppel when installed, beside the program in the build.
     Programmverzeichnis = toolkit::assetFolder();
 }
@@ -390,7 +320,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
             stopDemo();
             return true;
         }
-        if (m_settings.blinkingMenu && darkMenuButtonClicked(watched))
+        if (m_settings.blinkingMenu && Panel1->darkButtonPressed(watched))
             return true;
         restartDemoTimer();
     }

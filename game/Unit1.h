@@ -7,6 +7,7 @@
 #include "gamesettings.h"
 #include "levelcollection.h"
 #include "levelsequence.h"
+#include "menupage.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -16,6 +17,7 @@
 
 class CoverPage;
 class MenuFocus;
+
 class NoSoundNote;
 class HighScoreKeeper;
 class PauseOverlay;
@@ -145,7 +147,7 @@ public:
     // The player pad `pad` steers, or 0.
     int playerOfPad(int pad) const;
     // The menu's focus, which the arrows and a pad's D-pad move.
-    MenuFocus *menuFocus() const { return m_menuFocus; }
+    MenuFocus *menuFocus() const;
     // The short note over the window when a pad comes or goes.
     QLabel *padNotice() const { return m_padNotice; }
     // How often the pads are read now, in milliseconds.
@@ -195,7 +197,7 @@ public:
     QPushButton *Button9 = nullptr;
 
     // The menu panel.
-    QWidget *Panel1 = nullptr;
+    MenuPage *Panel1 = nullptr;
     QRadioButton *RadioButton1 = nullptr;
     QRadioButton *RadioButton2 = nullptr;
     toolkit::ImageControl *Image4 = nullptr;
@@ -306,9 +308,6 @@ private:
     // A key in the title or the menu: Return goes on from the title; the
     // arrows move the menu's focus and Return or Space chooses. True when taken.
     bool menuKey(int key);
-    // A press on a menu button the blinking has made dark: it waits for its
-    // next lit phase. True when taken.
-    bool darkMenuButtonClicked(QObject *watched);
     // Sends `key` to the focused control, as the keyboard would.
     void pressKey(int key);
     void showPadNotice(const QString &text);
@@ -359,7 +358,6 @@ private:
     QTimer *m_soundNoticeTimer = nullptr;
     // Says once that no sound can be heard, when "Ton" is on.
     NoSoundNote *m_noSoundNote = nullptr;
-    MenuFocus *m_menuFocus = nullptr;
     QLabel *m_padNotice = nullptr;
     QTimer *m_padNoticeTimer = nullptr;
     QTimer *m_padTimer = nullptr;

@@ -6,6 +6,7 @@
 #include "dialogs.h"
 #include "levelsequence.h"
 #include "menufocus.h"
+#include "menupage.h"
 #include "programfolders.h"
 #include "programstart.h"
 
@@ -15,15 +16,6 @@
 #include <QTimer>
 
 #include <utility>
-
-namespace {
-
-void toggleEnabled(QPushButton *button)
-{
-    button->setEnabled(!button->isEnabled());
-}
-
-} // namespace
 
 void TForm1::Image6Click()
 {
@@ -39,9 +31,7 @@ void TForm1::BitBtn1Click()
 
 void TForm1::playersSwapped()
 {
-    const QPoint left = Image4->pos();
-    Image4->move(Image5->pos());
-    Image5->move(left);
+    Panel1->swapMice();
 }
 
 void TForm1::playersChosen(bool twoPlayers)
@@ -52,19 +42,8 @@ void TForm1::playersChosen(bool twoPlayers)
 void TForm1::Timer4Timer()
 {
     // With the blinking switched off the buttons stay lit.
-    if (!settings().blinkingMenu)
-        return;
-    // One cycle of five ticks: the four buttons flip one after the other,
-    // top to bottom, then one tick passes without change.
-    switch (Tag) {
-    case 1: toggleEnabled(Button1); break;
-    case 2: toggleEnabled(Button5); break;
-    case 3: toggleEnabled(Button4); break;
-    case 4: toggleEnabled(Button8); break;
-    default: Tag = 0; break;
-    }
-    Tag += 1;
-    m_menuFocus->lit();
+    if (settings().blinkingMenu)
+        Tag = Panel1->blink(Tag);
 }
 
 void TForm1::Button1Click()
@@ -137,7 +116,7 @@ void TForm1::Timer2Timer()
 
 void TForm1::fieldShown()
 {
-    m_menuFocus->reset();
+    Panel1->focus()->reset();
     Panel1->hide();
     Panel2->hide();
     // The menu's blinking waits for the menu: nothing of a hidden page runs

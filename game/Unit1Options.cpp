@@ -10,6 +10,7 @@
 #include "helptext.h"
 #include "highscorekeeper.h"
 #include "highscorepage.h"
+#include "menupage.h"
 #include "nosoundnote.h"
 #include "pauseoverlay.h"
 #include "playsteering.h"
@@ -35,17 +36,6 @@ constexpr int kSoundNoticeMs = 1000;
 
 void TForm1::createOptions()
 {
-    const int x = Button8->x() - 13;
-    settingsButton = new QPushButton(tr("Einstellungen"), Panel1);
-    settingsButton->setGeometry(x, Button8->y() + 32, 101, 25);
-    highScoresButton = new QPushButton(tr("Bestenliste"), Panel1);
-    highScoresButton->setGeometry(x, Button8->y() + 64, 101, 25);
-    collectionButton = new QPushButton(tr("Levelsammlung spielen"), Panel1);
-    collectionButton->setGeometry(x - 15, Button8->y() + 96, 131, 25);
-    connect(collectionButton, &QPushButton::clicked, this, &TForm1::chooseCollection);
-    connect(settingsButton, &QPushButton::clicked, this, &TForm1::editSettings);
-    connect(highScoresButton, &QPushButton::clicked, this, &TForm1::showHighScores);
-
     helpPage = new CoverPage(m_stage, help::title());
     highScorePage = new CoverPage(m_stage, tr("Bestenliste"));
     highScorePage->body()->setTextFormat(Qt::RichText);
@@ -98,8 +88,7 @@ void TForm1::applySettings(const GameSettings &settings)
     m_flow.setPlayerSettings(settings.play);
     updateSound();
     if (!settings.blinkingMenu)
-        for (QPushButton *b : {Button1, Button5, Button4, Button8})
-            b->setEnabled(true);
+        Panel1->lightAll();
 }
 
 void TForm1::editSettings()

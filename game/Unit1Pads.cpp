@@ -5,7 +5,7 @@
 
 #include "coverpage.h"
 #include "gamepads.h"
-#include "menufocus.h"
+#include "menupage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -59,9 +59,6 @@ int keyOf(toolkit::PadButton button)
 
 void TForm1::createPads()
 {
-    m_menuFocus = new MenuFocus(Panel1);
-    m_menuFocus->setControls({RadioButton1, RadioButton2, BitBtn1, Button1, Button5, Button4, Button8,
-                              settingsButton, highScoresButton, collectionButton});
     m_padNotice = new QLabel(m_stage);
     m_padNotice->setObjectName(QStringLiteral("padNotice"));
     m_padNotice->setStyleSheet(QStringLiteral("#padNotice { background: rgb(255, 255, 210); color: black; "
@@ -164,6 +161,11 @@ void TForm1::pressKey(int key)
     QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
 }
 
+MenuFocus *TForm1::menuFocus() const
+{
+    return Panel1->focus();
+}
+
 bool TForm1::menuKey(int key)
 {
     // On the title, Return or Space goes on to the menu, as a click on the picture.
@@ -173,38 +175,7 @@ bool TForm1::menuKey(int key)
         Image6Click();
         return true;
     }
-    if (Panel1->isHidden() || inGame())
-        return false;
-    switch (key) {
-    case Qt::Key_Up:
-    case Qt::Key_Left:
-        m_menuFocus->move(-1);
-        return true;
-    case Qt::Key_Down:
-    case Qt::Key_Right:
-        m_menuFocus->move(1);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        // Until the arrows have shown the menu's focus, the keys go on to
-        // the control that has the window's.
-        if (!m_menuFocus->ringShown())
-            return false;
-        m_menuFocus->activate();
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool TForm1::darkMenuButtonClicked(QObject *watched)
-{
-    auto *button = qobject_cast<QAbstractButton *>(watched);
-    if (!button || button->isEnabled() || button->parentWidget() != Panel1 || Panel1->isHidden())
-        return false;
-    m_menuFocus->choose(button);
-    return true;
+    return !Panel1->isHidden() && !inGame() && Panel1->takeKey(key);
 }
 
 void TForm1::showPadNotice(const QString &text)

@@ -4,6 +4,7 @@
 #include "Unit1.h"
 
 #include "dialogs.h"
+#include "menupage.h"
 #include "pauseoverlay.h"
 #include "sound.h"
 

@@ -3,6 +3,7 @@
 #include "Unit1.h"
 
 #include "coverpage.h"
+#include "menupage.h"
 #include "anim.h"
 #include "pauseoverlay.h"
 #include "sound.h"

@@ -1036,6 +1036,49 @@ Your name:</translation>
     </message>
 </context>
 <context>
+    <name>MenuPage</name>
+    <message>
+        <source>Ein Spieler</source>
+        <translation>One player</translation>
+    </message>
+    <message>
+        <source>Zwei Spieler</source>
+        <translation>Two players</translation>
+    </message>
+    <message>
+        <source>Mäuse tauschen</source>
+        <translation>Swap the mice</translation>
+    </message>
+    <message>
+        <source>Los geht es!</source>
+        <translation>Let&apos;s go!</translation>
+    </message>
+    <message>
+        <source>Eigenen Level machen</source>
+        <translation>Make your own level</translation>
+    </message>
+    <message>
+        <source>Eigenen Level laden</source>
+        <translation>Load your own level</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Bestenliste</source>
+        <translation>High scores</translation>
+    </message>
+    <message>
+        <source>Levelsammlung spielen</source>
+        <translation>Play a level collection</translation>
+    </message>
+</context>
+<context>
     <name>Mirror</name>
     <message>
         <source>Aus</source>
@@ -1570,10 +1613,6 @@ More: %3 --help
 <context>
     <name>TForm1</name>
     <message>
-        <source>Mäuse tauschen</source>
-        <translation>Swap the mice</translation>
-    </message>
-    <message>
         <source>Titelbild: zum Starten klicken</source>
         <translation>Title picture: click to start</translation>
     </message>
@@ -1586,30 +1625,6 @@ More: %3 --help
         <translation>Abort game</translation>
     </message>
     <message>
-        <source>Ein Spieler</source>
-        <translation>One player</translation>
-    </message>
-    <message>
-        <source>Zwei Spieler</source>
-        <translation>Two players</translation>
-    </message>
-    <message>
-        <source>Los geht es!</source>
-        <translation>Let&apos;s go!</translation>
-    </message>
-    <message>
-        <source>Eigenen Level machen</source>
-        <translation>Make your own level</translation>
-    </message>
-    <message>
-        <source>Eigenen Level laden</source>
-        <translation>Load your own level</translation>
-    </message>
-    <message>
-        <source>Beenden</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
         <source>Zum Starten aufs Bild klicken</source>
         <translation>Click the picture to start</translation>
     </message>
@@ -1618,16 +1633,8 @@ More: %3 --help
         <translation>Valdorien level files (*.lei)</translation>
     </message>
     <message>
-        <source>Einstellungen</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
         <source>Bestenliste</source>
         <translation>High scores</translation>
-    </message>
-    <message>
-        <source>Levelsammlung spielen</source>
-        <translation>Play a level collection</translation>
     </message>
     <message>
         <source>In den Einstellungen „%1“ war nicht alles brauchbar:
