@@ -1,10 +1,10 @@
-// The gamepads and the menu without a mouse: a pad steers its player's mouse
-// as the keys do; elsewhere its buttons work as keys, and the arrows move the
-// menu's focus.
+// The gamepads and the menu without a mouse: the pads are read, and what a
+// pad's event does (padrouting) is done; the arrows move the menu's focus.
 #include "Unit1.h"
 
 #include "coverpage.h"
 #include "gamepads.h"
+#include "padrouting.h"
 #include "menupage.h"
 
 #include <QAbstractButton>
@@ -19,41 +19,7 @@
 
 namespace {
 
-// How often the pads are read while one is connected: well within a tick, so
-// a press is never late. Without one they are only looked at for a pad
-// plugged in, so that a game played on the keyboard is not woken fifty
-// times a second.
-constexpr int kPadPollMs = 20;
-constexpr int kPadLookoutMs = 500;
 constexpr int kPadNoticeMs = 2500;
-
-std::optional<KeyMap::Action> actionOf(toolkit::PadButton button)
-{
-    switch (button) {
-    case toolkit::PadButton::Up: return KeyMap::Action::Up;
-    case toolkit::PadButton::Down: return KeyMap::Action::Down;
-    case toolkit::PadButton::Left: return KeyMap::Action::Left;
-    case toolkit::PadButton::Right: return KeyMap::Action::Right;
-    case toolkit::PadButton::South: return KeyMap::Action::Stop;
-    default: return std::nullopt;
-    }
-}
-
-// What a pad's button is outside a running level: the key it stands for.
-int keyOf(toolkit::PadButton button)
-{
-    switch (button) {
-    case toolkit::PadButton::Up: return Qt::Key_Up;
-    case toolkit::PadButton::Down: return Qt::Key_Down;
-    case toolkit::PadButton::Left: return Qt::Key_Left;
-    case toolkit::PadButton::Right: return Qt::Key_Right;
-    case toolkit::PadButton::South:
-    case toolkit::PadButton::Start: return Qt::Key_Return;
-    case toolkit::PadButton::East:
-    case toolkit::PadButton::Back: return Qt::Key_Escape;
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -69,7 +35,7 @@ void TForm1::createPads()
     m_padNoticeTimer->setInterval(kPadNoticeMs);
     connect(m_padNoticeTimer, &QTimer::timeout, m_padNotice, &QWidget::hide);
     m_padTimer = new QTimer(this);
-    m_padTimer->setInterval(kPadLookoutMs);
+    m_padTimer->setInterval(padrouting::pollInterval(0));
     connect(m_padTimer, &QTimer::timeout, this, &TForm1::readPads);
     m_padTimer->start();
 }
@@ -83,7 +49,7 @@ void TForm1::readPads()
             m_padsConnected = std::max(0, m_padsConnected - 1);
         padEvent(event);
     }
-    const int interval = m_padsConnected > 0 ? kPadPollMs : kPadLookoutMs;
+    const int interval = padrouting::pollInterval(m_padsConnected);
     if (m_padTimer->interval() != interval)
         m_padTimer->setInterval(interval);
 }
@@ -95,51 +61,34 @@ int TForm1::padPollInterval() const
 
 int TForm1::playerOfPad(int pad) const
 {
-    for (int player : {1, 2})
-        if (pad != 0 && m_settings.padOfPlayer[size_t(player - 1)] == pad)
-            return player;
-    return 0;
+    return padrouting::playerOfPad(pad, m_settings.padOfPlayer);
 }
 
 void TForm1::padEvent(const toolkit::PadEvent &event)
 {
-    switch (event.kind) {
-    case toolkit::PadEvent::Kind::Connected:
-        showPadNotice(tr("Gamepad %1 verbunden").arg(event.pad));
-        return;
-    case toolkit::PadEvent::Kind::Disconnected: {
-        // A mouse whose pad went away would run on unsteered.
-        const bool steered = playerOfPad(event.pad) != 0 && m_flow.isTicking() && !isReplaying() && !isDemoRunning();
-        if (steered)
-            pauseIfRunning();
-        showPadNotice(steered ? tr("Gamepad %1 getrennt — Spiel pausiert").arg(event.pad)
-                              : tr("Gamepad %1 getrennt").arg(event.pad));
-        return;
-    }
-    case toolkit::PadEvent::Kind::Pressed:
-        break;
-    }
-    // In a running level a pad is its player's, and Start and Back are the
-    // pause and "Spiel abbrechen"; a question or page over the game, the
-    // demo and a replay take its buttons as keys.
     const bool pageShown = !helpPage->isHidden() || !highScorePage->isHidden();
-    if (inGame() && !QApplication::activeModalWidget() && !pageShown && !isDemoRunning() && !isReplaying()) {
-        restartDemoTimer();
-        if (event.button == toolkit::PadButton::Start) {
-            togglePause();
-            return;
-        }
-        if (event.button == toolkit::PadButton::Back) {
-            Button9Click();
-            return;
-        }
-        const int player = playerOfPad(event.pad);
-        const std::optional<KeyMap::Action> action = actionOf(event.button);
-        if (player != 0 && action && !m_flow.isPaused())
-            m_session.press({player, *action});
+    const bool playersSteer = !isDemoRunning() && !isReplaying();
+    const padrouting::Outcome outcome = padrouting::route(
+        event, {inGame() && !QApplication::activeModalWidget() && !pageShown && playersSteer,
+                m_flow.isTicking() && playersSteer, m_settings.padOfPlayer});
+    using Kind = padrouting::Outcome::Kind;
+    if (outcome.kind == Kind::PauseAndNotice)
+        pauseIfRunning();
+    if (outcome.kind == Kind::Notice || outcome.kind == Kind::PauseAndNotice) {
+        showPadNotice(outcome.notice);
         return;
     }
-    pressKey(keyOf(event.button));
+    if (outcome.kind == Kind::Key) {
+        pressKey(outcome.key);
+        return;
+    }
+    restartDemoTimer();
+    if (outcome.kind == Kind::TogglePause)
+        togglePause();
+    else if (outcome.kind == Kind::AskToAbort)
+        Button9Click();
+    else if (outcome.kind == Kind::Steer && !m_flow.isPaused())
+        m_session.press(outcome.steer);
 }
 
 void TForm1::pressKey(int key)

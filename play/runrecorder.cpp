@@ -33,8 +33,8 @@ void RunRecorder::levelStarted(const toolkit::Lines &level, const QString &name,
         m_tape->levelStarted(level, name, stock);
 }
 
-std::optional<RunRecorder::Ended> RunRecorder::runEnded(replay::Ending ending, qint32 score1, qint32 score2,
-                                                        bool quietEnd)
+std::optional<RunRecorder::Ended> RunRecorder::runEnded(
+    replay::Ending ending, qint32 score1, qint32 score2, bool quietEnd)
 {
     if (!m_tape || !m_tape->isRunning())
         return std::nullopt;
@@ -42,9 +42,10 @@ std::optional<RunRecorder::Ended> RunRecorder::runEnded(replay::Ending ending, q
     ended.replayed = m_tape->isReplaying();
     const replay::RunEnd end = m_tape->runEnded(ending, score1, score2);
     if (ended.replayed) {
-        ended.report = QCoreApplication::translate("RunRecorder", "Wiedergabe zu Ende bei Tick %1, aufgenommen bei Tick %2.")
-                           .arg(end.tick)
-                           .arg(m_tape->recording().end.tick);
+        ended.report
+            = QCoreApplication::translate("RunRecorder", "Wiedergabe zu Ende bei Tick %1, aufgenommen bei Tick %2.")
+                  .arg(end.tick)
+                  .arg(m_tape->recording().end.tick);
         // A run that ended by itself is named in a box too, after the game's own message.
         if ((ending == replay::Ending::Won || ending == replay::Ending::LeftField) && !quietEnd)
             ended.message = QCoreApplication::translate("RunRecorder", "Wiedergabe zu Ende bei Tick %1.").arg(end.tick);

@@ -18,7 +18,10 @@ class RunStart
     Q_DECLARE_TR_FUNCTIONS(RunStart)
 
 public:
-    explicit RunStart(GameFlow &flow) : m_flow(flow) {}
+    explicit RunStart(GameFlow &flow)
+        : m_flow(flow)
+    {
+    }
     RunStart(const RunStart &) = delete;
     RunStart &operator=(const RunStart &) = delete;
 

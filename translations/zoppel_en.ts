@@ -1132,6 +1132,21 @@ Your name:</translation>
     </message>
 </context>
 <context>
+    <name>PadRouting</name>
+    <message>
+        <source>Gamepad %1 verbunden</source>
+        <translation>Gamepad %1 connected</translation>
+    </message>
+    <message>
+        <source>Gamepad %1 getrennt — Spiel pausiert</source>
+        <translation>Gamepad %1 disconnected — game paused</translation>
+    </message>
+    <message>
+        <source>Gamepad %1 getrennt</source>
+        <translation>Gamepad %1 disconnected</translation>
+    </message>
+</context>
+<context>
     <name>PartTexts</name>
     <message>
         <source>Der Text ist kein Levelteil: „%1“ in Zeile %2, Spalte %3 gehört nicht zu einem Level.</source>
@@ -1653,18 +1668,6 @@ More: %3 --help
     <message>
         <source>Ton aus</source>
         <translation>Sound off</translation>
-    </message>
-    <message>
-        <source>Gamepad %1 verbunden</source>
-        <translation>Gamepad %1 connected</translation>
-    </message>
-    <message>
-        <source>Gamepad %1 getrennt — Spiel pausiert</source>
-        <translation>Gamepad %1 disconnected — game paused</translation>
-    </message>
-    <message>
-        <source>Gamepad %1 getrennt</source>
-        <translation>Gamepad %1 disconnected</translation>
     </message>
 </context>
 <context>

@@ -26,8 +26,11 @@ namespace {
 class StartView : public FlowView
 {
 public:
-    explicit StartView(GameFlow &flow) : m_flow(flow) {}
-    void callMade(const GameSession::Call &) override {}
+    explicit StartView(GameFlow &flow)
+        : m_flow(flow)
+    {
+    }
+    void callMade(const GameSession::Call &) override { }
     void levelWon() override { m_flow.endLevel(); }
     void showMessage(const QString &text) override { heard << "message " + text; }
     void setTicking(bool on) override { ticking = on; }
@@ -71,7 +74,7 @@ protected:
     // A flow on `tape` (made first: the engine starts on its clock), with
     // the stock levels and the command line `arguments`.
     void makeFlow(const QStringList &arguments, std::unique_ptr<replay::Tape> tape = std::make_unique<replay::Tape>(),
-                  const QString &recordPath = {})
+        const QString &recordPath = {})
     {
         view.reset();
         flow.reset();
@@ -126,7 +129,7 @@ TEST_F(StartTest, TheTestSwitchPlaysItsLevelOrItsCollection)
     makeFlow({level::kTestSwitch});
     flow->runStart().fromCommandLine();
     EXPECT_EQ(view->heard,
-              QStringList({"field", "message Nach „" + level::kTestSwitch + "“ fehlt der Name der Level-Datei."}));
+        QStringList({"field", "message Nach „" + level::kTestSwitch + "“ fehlt der Name der Level-Datei."}));
     EXPECT_EQ(flow->state(), GameFlow::State::Stopped);
 
     writeFile(QStringLiteral("sammlung.ini"), QStringLiteral("Reihenfolge=gang.lei\n"));
@@ -158,8 +161,8 @@ TEST_F(StartTest, ARecordedRunIsWrittenAndReplaysToTheSameEnd)
     tickWhileRunning(50);
     const qint64 end = m_tape->end().tick;
     ASSERT_GT(end, 0);
-    EXPECT_EQ(view->heard.mid(2), QStringList({"report Aufzeichnung zu Ende bei Tick " + QString::number(end) + ".",
-                                               "taped", "quit"}));
+    EXPECT_EQ(view->heard.mid(2),
+        QStringList({"report Aufzeichnung zu Ende bei Tick " + QString::number(end) + ".", "taped", "quit"}));
 
     std::optional<replay::Recording> recording = replay::readRecordingFile(record);
     ASSERT_TRUE(recording);
@@ -168,10 +171,10 @@ TEST_F(StartTest, ARecordedRunIsWrittenAndReplaysToTheSameEnd)
     flow->runStart().fromCommandLine();
     EXPECT_TRUE(flow->isReplaying());
     tickWhileRunning(50);
-    EXPECT_EQ(view->heard, QStringList({"named gang.lei", "field",
-                                        QStringLiteral("report Wiedergabe zu Ende bei Tick %1, aufgenommen bei Tick %1.")
-                                            .arg(end),
-                                        "taped", "quit"}));
+    EXPECT_EQ(view->heard,
+        QStringList({"named gang.lei", "field",
+            QStringLiteral("report Wiedergabe zu Ende bei Tick %1, aufgenommen bei Tick %1.").arg(end), "taped",
+            "quit"}));
     EXPECT_EQ(m_tape->end(), recording->end);
 }
 
@@ -229,7 +232,7 @@ TEST_F(StartTest, TheAbortQuestionAloneDecidesWhetherTheLevelGoesOn)
         {"no while paused", {}, true, false, {question}, GameFlow::State::Paused},
         {"yes", {}, false, true, {question, "taped", "menu"}, GameFlow::State::Stopped},
         {"yes in a play-test", {level::kTestSwitch, level}, false, true, {question, "taped", "menu", "quit"},
-         GameFlow::State::Stopped},
+            GameFlow::State::Stopped},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
