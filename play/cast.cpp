@@ -55,4 +55,23 @@ std::array<int, 2> doorsOf(int lever)
     return doors;
 }
 
+qint32 speedAt(int n, Difficulty difficulty)
+{
+    const Figure *f = figure(n);
+    const qint32 normal = f ? f->game.steering.speed : 0;
+    const auto it = std::find_if(kChaserSpeeds.begin(), kChaserSpeeds.end(),
+                                 [n](const ChaserSpeeds &s) { return s.number == n; });
+    if (it == kChaserSpeeds.end())
+        return normal;
+    switch (difficulty) {
+    case Difficulty::Easy:
+        return it->easy;
+    case Difficulty::Hard:
+        return it->hard;
+    case Difficulty::Normal:
+        break;
+    }
+    return normal;
+}
+
 } // namespace cast

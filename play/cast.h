@@ -1,5 +1,7 @@
 #pragma once
 
+#include "difficulty.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -126,6 +128,18 @@ std::array<int, 2> doorsOf(int lever);
 inline constexpr std::array<int, 2> kLevers = detail::numbersWith<2>(Role::Lever);
 // The ghost: a player who runs into it pays, and closed doors let it pass.
 inline constexpr int kGhost = 12;
+
+// How far a chaser's steering step goes at each difficulty: normal is the
+// classic speed of its steering. Easy and hard keep to steps that divide a
+// cell, where they can, so that a chaser still lines up with the corridors.
+struct ChaserSpeeds {
+    int number;
+    qint32 easy;
+    qint32 hard;
+};
+inline constexpr std::array<ChaserSpeeds, 4> kChaserSpeeds = {{{3, 4, 10}, {4, 4, 10}, {11, 5, 10}, {12, 5, 10}}};
+// Chaser n's step at `difficulty`; any other figure's steering speed.
+qint32 speedAt(int n, Difficulty difficulty);
 
 // The start letters of all twelve figures, in number order.
 constexpr std::array<char, kCount> letters()

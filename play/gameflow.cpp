@@ -6,6 +6,7 @@
 #include "gamerules.h"
 #include "levelsequence.h"
 #include "lines.h"
+#include "lives.h"
 #include "memo.h"
 #include "playmodel.h"
 #include "runtape.h"
@@ -28,6 +29,7 @@ QString replayEndText(replay::Ending recorded, qint64 tick)
             .arg(tick);
     case replay::Ending::Won:
     case replay::Ending::LeftField:
+    case replay::Ending::Lost:
         break;
     }
     return QCoreApplication::translate(
@@ -47,14 +49,27 @@ void GameFlow::attach(toolkit::Memo &levelText, PlayModel &model, TMove &move, T
     m_model = &model;
     m_move = &move;
     m_view = &view;
-    hub.OnFigurenKollision = [this](TFigur *mover, TFigur *met) { m_view->callMade(m_session.meeting(mover, met)); };
-    hub.OnPunkt_gesammelt = [this](TFigur *collector, qint32) { m_view->callMade(m_session.pointTaken(collector)); };
+    hub.OnFigurenKollision = [this](TFigur *mover, TFigur *met) { livesCall(m_session.meeting(mover, met)); };
+    hub.OnPunkt_gesammelt = [this](TFigur *collector, qint32) { livesCall(m_session.pointTaken(collector)); };
     // The level ends between two engine steps, never inside one: the step
     // stops where it is and goes on once the level's end is applied.
     hub.OnAlle_Punkte_gesammelt = [this](TMoveFigur *) {
         m_levelWon = true;
         m_move->holdStep();
     };
+}
+
+void GameFlow::livesCall(const GameSession::Call &call)
+{
+    m_view->callMade(call);
+    if (!call.lifeLost && !call.lifeGained)
+        return;
+    m_view->livesChanged();
+    // The run ends between two steps: nothing more moves in this one.
+    if (call.lifeLost && m_session.runLost()) {
+        m_runLost = true;
+        m_move->holdStep();
+    }
 }
 
 void GameFlow::setTape(replay::Tape *tape, const QString &recordPath)
@@ -167,16 +182,22 @@ GameFlow::Halt GameFlow::tick()
     if (left)
         leaveField();
     m_session.steerChasers();
-    if (!left)
+    if (!left && !m_runLost)
         m_session.stepEngine();
     // The figures the step had still to move make their move over the level
     // set up by then, as they did when the next level was set up inside the
     // step; so runs recorded then replay the same. A level taken by that
     // move ends here too.
-    while (m_levelWon) {
+    while (m_levelWon && !m_runLost) {
         m_levelWon = false;
         m_view->levelWon();
         m_move->resumeHeldStep();
+    }
+    // A run whose last life is lost is over: the rest of its step, and a
+    // level it took on the way, no longer count.
+    if (std::exchange(m_runLost, false)) {
+        m_levelWon = false;
+        loseRun();
     }
     return Halt::None;
 }
@@ -304,6 +325,8 @@ void GameFlow::replayKey(int key, bool autoRepeat)
 void GameFlow::startLevel()
 {
     m_move->los();
+    // The set-up placed every mouse; one out of the run is taken off again.
+    m_session.keepOutPlayersOff();
     setTicking(true);
 }
 
@@ -413,6 +436,25 @@ void GameFlow::sequenceDone()
     resetLevel();
     finishRun(m_session.modes().levelNumber - 1);
     m_view->sequenceFinished();
+    // The editor's "Sammlung testen" is over.
+    if (m_collection && m_playTest)
+        m_view->quit();
+}
+
+void GameFlow::loseRun()
+{
+    setTicking(false);
+    const levelsequence::Modes &modes = m_session.modes();
+    m_view->showMessage(lives::gameOverText(modes.twoPlayers, m_session.score(1), m_session.score(2)));
+    tapeRunEnded(replay::Ending::Lost);
+    // Under the test switch the program ends after the box, as after a won level.
+    if (modes.testLevel) {
+        m_view->quit();
+        return;
+    }
+    m_view->showMenu();
+    resetLevel();
+    finishRun(modes.levelNumber - 1);
     // The editor's "Sammlung testen" is over.
     if (m_collection && m_playTest)
         m_view->quit();

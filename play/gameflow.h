@@ -35,6 +35,9 @@ public:
     virtual ~FlowView() = default;
     // A meeting or a taken point changed a score or has a sound.
     virtual void callMade(const GameSession::Call &call) = 0;
+    // A mouse lost a life or got one (GameFlow::lives), or the run's lives
+    // were counted anew.
+    virtual void livesChanged() {}
     // The level's last point was taken in this tick's engine step. Told after
     // the step has shown its frame; the view hands it to GameFlow::endLevel,
     // or ends what it runs itself (the headless game's referee).
@@ -205,6 +208,9 @@ public:
     // The own level in the text starts, for two players when it holds both
     // mice's letters; its score never enters the table.
     void startOwnLevel();
+    // The lives player 1 or 2 has left; 0 when the run counts none.
+    int lives(int player) const { return m_session.lives(player); }
+
     // The high-score decision: whether the run's end enters the table. A
     // demo, an own level, a replay and a broken-off run never do.
     bool scoresCount() const { return m_scoresCount; }
@@ -252,6 +258,11 @@ private:
     void sequenceDone();
     // The run is over with `levels` finished; its scores enter the table if they count.
     void finishRun(int levels);
+    // A catch or a point changed a mouse's lives: the view hears of it, and
+    // the run's last life ends the step where it stands.
+    void livesCall(const GameSession::Call &call);
+    // Every mouse has lost its last life: "Spiel vorbei!", back to the menu.
+    void loseRun();
 
     GameSession m_session;
     toolkit::Memo *m_levelText = nullptr;
@@ -260,6 +271,8 @@ private:
     FlowView *m_view = nullptr;
     // The engine step in hand took the level's last point.
     bool m_levelWon = false;
+    // The tick in hand took the run's last life.
+    bool m_runLost = false;
     bool m_paused = false;
     bool m_scoresCount = false;
     // The demo on the title, not the demo player steering a run.

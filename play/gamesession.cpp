@@ -1,6 +1,7 @@
 #include "gamesession.h"
 
 #include "Move.h"
+#include "cast.h"
 #include "playmodel.h"
 #include "demoplayer.h"
 #include "gamerules.h"
@@ -44,11 +45,49 @@ void GameSession::attach(PlayModel &model, TMove &move)
     m_model = &model;
     m_move = &move;
     m_steering = std::make_unique<PlaySteering>(move, model, m_rules);
+    m_steering->setLives(&m_lives);
+    applyChaserSpeeds();
 }
 
 void GameSession::setPlaySettings(const PlaySettings &settings)
 {
     m_rules.setSettings(settings);
+    m_lives.start(livesAtStart(settings));
+    applyChaserSpeeds();
+}
+
+void GameSession::applyChaserSpeeds()
+{
+    if (!m_move)
+        return;
+    for (int n : cast::kChasers)
+        m_move->FigurMove(n)->Geschwindigkeit = cast::speedAt(n, m_rules.settings().difficulty);
+}
+
+void GameSession::clearScores()
+{
+    m_scores = {};
+    m_lives.start(livesAtStart(m_rules.settings()));
+}
+
+bool GameSession::runLost() const
+{
+    return m_lives.isOut(1) && (!m_modes.twoPlayers || m_lives.isOut(2));
+}
+
+void GameSession::takeOff(int player)
+{
+    m_model->figur(player)->anzeigen = false;
+    TMoveFigur &record = *m_move->FigurMove(player);
+    record.xBewegung = 0;
+    record.yBewegung = 0;
+}
+
+void GameSession::keepOutPlayersOff()
+{
+    for (int player : {1, 2})
+        if (m_lives.isOut(player))
+            takeOff(player);
 }
 
 const PlaySettings &GameSession::playSettings() const
@@ -111,8 +150,12 @@ void GameSession::stepEngine()
 GameSession::Call GameSession::meeting(TFigur *mover, TFigur *met)
 {
     const int moverNumber = number(mover);
+    const int metNumber = number(met);
+    for (int n : {moverNumber, metNumber})
+        if (cast::isPlayer(n) && m_lives.isOut(n))
+            return {};
     const gamerules::Meeting result =
-        gamerules::meet(moverNumber, number(met), [this](int n) -> TFigur & { return *m_model->figur(n); },
+        gamerules::meet(moverNumber, metNumber, [this](int n) -> TFigur & { return *m_model->figur(n); },
                         toolkit::tickCount(), m_move->stepOrigin(moverNumber));
     if (result.player == 0)
         return {};
@@ -121,7 +164,13 @@ GameSession::Call GameSession::meeting(TFigur *mover, TFigur *met)
     for (int n : result.sentBack)
         if (TMoveFigur *record = m_move->FigurMove(n))
             record->Autosetzen();
-    return {result.player, result.caught, result.caught ? gamerules::kCaughtSound : QString()};
+    Call call{result.player, result.caught, result.caught ? gamerules::kCaughtSound : QString()};
+    if (m_lives.counted() && inPlay(result.player)) {
+        call.lifeLost = true;
+        if (m_lives.lose(result.player))
+            takeOff(result.player);
+    }
+    return call;
 }
 
 GameSession::Call GameSession::pointTaken(TFigur *collector)
@@ -131,7 +180,9 @@ GameSession::Call GameSession::pointTaken(TFigur *collector)
     addToScore(player, gamerules::kPointValue);
     if (m_tape)
         m_tape->pointTaken();
-    return {player, false, gamerules::kPointSound};
+    Call call{player, false, gamerules::kPointSound};
+    call.lifeGained = inPlay(player) && m_lives.scoreReached(player, score(player));
+    return call;
 }
 
 int GameSession::number(const TFigur *f) const

@@ -3,6 +3,7 @@
 #include "gamesettings.h"
 #include "keymap.h"
 #include "levelsequence.h"
+#include "lives.h"
 #include "rulebook.h"
 
 #include <QString>
@@ -47,7 +48,8 @@ public:
     const levelsequence::Modes &modes() const { return m_modes; }
     levelsequence::AfterWin afterWin() const { return levelsequence::afterWin(m_modes); }
 
-    // The play settings that change rules; the rule book follows them.
+    // The play settings that change rules; the rule book and the chasers'
+    // speed follow them, and the lives start anew as they give.
     void setPlaySettings(const PlaySettings &settings);
     const PlaySettings &playSettings() const;
     // A level starts: turns kept from the last one are forgotten.
@@ -82,9 +84,13 @@ public:
         int player = 0;      // 1 or 2; 0 when no score changed
         bool caught = false; // a chaser caught the mouse
         QString sound;       // the sound file to play, empty for none
+        bool lifeLost = false;
+        bool lifeGained = false;
     };
     // Figures met: the doors, levers and chasers' rules apply, the payer's
-    // counters go down and the figures to be sent back go to their start cells.
+    // counters go down and the figures to be sent back go to their start
+    // cells. When lives are counted the payer loses one, and a mouse that
+    // loses its last leaves the field; a mouse out of the run meets no one.
     Call meeting(TFigur *mover, TFigur *met);
     Call pointTaken(TFigur *collector);
 
@@ -94,11 +100,25 @@ public:
     // The running score of a whole game, over its levels.
     qint32 score(int player) const { return m_scores[index(player)]; }
     void addToScore(int player, qint32 change) { m_scores[index(player)] += change; }
-    void clearScores() { m_scores = {}; }
+    // A run starts: the scores at 0, the lives as the play settings give.
+    void clearScores();
+
+    // The lives a mouse has left; 0 when the run counts none.
+    int lives(int player) const { return m_lives.left(player); }
+    bool livesCounted() const { return m_lives.counted(); }
+    bool isOut(int player) const { return m_lives.isOut(player); }
+    // Every mouse of the run has lost its last life.
+    bool runLost() const;
+    // A level has been set up: the mice out of the run leave its field again.
+    void keepOutPlayersOff();
 
 private:
     static size_t index(int player) { return player == 2 ? 1 : 0; }
     int number(const TFigur *f) const;
+    // The run's players: player 1, and player 2 in two-player mode.
+    bool inPlay(int player) const { return player == 1 || m_modes.twoPlayers; }
+    void takeOff(int player);
+    void applyChaserSpeeds();
 
     PlayModel *m_model = nullptr;
     TMove *m_move = nullptr;
@@ -109,4 +129,5 @@ private:
     replay::Tape *m_tape = nullptr;
     std::array<qint32, 2> m_levelPoints{};
     std::array<qint32, 2> m_scores{};
+    lives::Lives m_lives;
 };

@@ -30,6 +30,24 @@ QString switchText(bool on)
     return on ? QStringLiteral("true") : QStringLiteral("false");
 }
 
+// A number of lives from 0 to kMaxLives, or "nach Schwierigkeit".
+std::optional<int> parseLives(const QString &value)
+{
+    const QString text = value.trimmed();
+    if (text.compare(settingsKeys::kLivesByDifficulty, Qt::CaseInsensitive) == 0)
+        return kLivesByDifficulty;
+    bool isNumber = false;
+    const int number = text.toInt(&isNumber);
+    if (isNumber && number >= 0 && number <= kMaxLives)
+        return number;
+    return std::nullopt;
+}
+
+QString livesText(int lives)
+{
+    return lives == kLivesByDifficulty ? settingsKeys::kLivesByDifficulty : QString::number(lives);
+}
+
 QString inGroup(const QString &name)
 {
     return settingsKeys::kGroup + QLatin1Char('/') + name;
@@ -57,6 +75,46 @@ void readSwitch(const toolkit::IniText &text, const QString &name, bool &target,
                         .arg(name, switchText(target));
 }
 
+void readLives(const toolkit::IniText &text, int &target, QStringList &problems)
+{
+    const std::optional<QString> value = text.value(inGroup(settingsKeys::kLives));
+    if (!value)
+        return;
+    if (value->size() > kMaxSettingLength) {
+        problems << tooLong(settingsKeys::kLives, *value)
+                + QCoreApplication::translate("GameSettings", " Es gilt %1.").arg(livesText(target));
+        return;
+    }
+    if (const std::optional<int> lives = parseLives(*value))
+        target = *lives;
+    else
+        problems << QCoreApplication::translate("GameSettings", "„%1“ ist weder eine Zahl von 0 bis %2 noch „%3“; es gilt %4.")
+                        .arg(settingsKeys::kLives)
+                        .arg(kMaxLives)
+                        .arg(settingsKeys::kLivesByDifficulty, livesText(target));
+}
+
+// The same refusal as the language's: three names the value may have.
+QString noneOfThree(const QString &name, const std::array<QString, 3> &names, const QString &valid)
+{
+    return QCoreApplication::translate("GameSettings", "„%1“ ist weder „%2“ noch „%3“ noch „%4“; es gilt „%5“.")
+        .arg(name, names[0], names[1], names[2], valid);
+}
+
+void readDifficulty(const toolkit::IniText &text, Difficulty &target, QStringList &problems)
+{
+    const std::optional<QString> value = text.value(inGroup(settingsKeys::kDifficulty));
+    if (!value)
+        return;
+    if (const std::optional<Difficulty> difficulty = difficultyFromName(*value))
+        target = *difficulty;
+    else
+        problems << noneOfThree(settingsKeys::kDifficulty,
+                                {difficultyName(Difficulty::Easy), difficultyName(Difficulty::Normal),
+                                 difficultyName(Difficulty::Hard)},
+                                difficultyName(target));
+}
+
 void readLanguage(const toolkit::IniText &text, toolkit::LanguageChoice &target, QStringList &problems)
 {
     const std::optional<QString> value = text.value(inGroup(settingsKeys::kLanguage));
@@ -65,12 +123,11 @@ void readLanguage(const toolkit::IniText &text, toolkit::LanguageChoice &target,
     if (const std::optional<toolkit::LanguageChoice> choice = toolkit::languageChoiceFromName(*value))
         target = *choice;
     else
-        problems << QCoreApplication::translate("GameSettings", "„%1“ ist weder „%2“ noch „%3“ noch „%4“; es gilt „%5“.")
-                        .arg(settingsKeys::kLanguage,
-                             toolkit::languageChoiceName(toolkit::LanguageChoice::Automatic),
-                             toolkit::languageChoiceName(toolkit::LanguageChoice::German),
-                             toolkit::languageChoiceName(toolkit::LanguageChoice::English),
-                             toolkit::languageChoiceName(target));
+        problems << noneOfThree(settingsKeys::kLanguage,
+                                {toolkit::languageChoiceName(toolkit::LanguageChoice::Automatic),
+                                 toolkit::languageChoiceName(toolkit::LanguageChoice::German),
+                                 toolkit::languageChoiceName(toolkit::LanguageChoice::English)},
+                                toolkit::languageChoiceName(target));
 }
 
 // The keys as written, or the classic keys whole when one of them is unusable
@@ -174,6 +231,48 @@ const std::array<PlaySwitch, 2> &playSwitches()
 
 } // namespace
 
+bool isClassic(const PlaySettings &play)
+{
+    return play == PlaySettings();
+}
+
+int livesAtStart(const PlaySettings &play)
+{
+    if (play.lives != kLivesByDifficulty)
+        return std::clamp(play.lives, 0, kMaxLives);
+    switch (play.difficulty) {
+    case Difficulty::Easy:
+        return 5;
+    case Difficulty::Hard:
+        return 2;
+    case Difficulty::Normal:
+        break;
+    }
+    return 3;
+}
+
+QString difficultyName(Difficulty difficulty)
+{
+    switch (difficulty) {
+    case Difficulty::Easy:
+        return QStringLiteral("leicht");
+    case Difficulty::Hard:
+        return QStringLiteral("schwer");
+    case Difficulty::Normal:
+        break;
+    }
+    return QStringLiteral("normal");
+}
+
+std::optional<Difficulty> difficultyFromName(const QString &name)
+{
+    const QString text = name.trimmed().toLower();
+    for (Difficulty d : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard})
+        if (text == difficultyName(d))
+            return d;
+    return std::nullopt;
+}
+
 QString settingsKeys::pad(int player)
 {
     return QStringLiteral("Gamepad/Spieler%1").arg(player);
@@ -190,6 +289,8 @@ LoadedSettings settingsFromText(const toolkit::IniText &text)
     GameSettings &s = loaded.settings;
     for (const PlaySwitch &play : playSwitches())
         readSwitch(text, play.name, s.play.*play.value, loaded.problems);
+    readLives(text, s.play.lives, loaded.problems);
+    readDifficulty(text, s.play.difficulty, loaded.problems);
     readSwitch(text, settingsKeys::kBlinkingMenu, s.blinkingMenu, loaded.problems);
     readSwitch(text, settingsKeys::kSound, s.sound, loaded.problems);
     readSwitch(text, settingsKeys::kFullScreen, s.fullScreen, loaded.problems);
@@ -209,6 +310,10 @@ void writeChangedSettings(toolkit::IniText &text, const GameSettings &before, co
     };
     for (const PlaySwitch &play : playSwitches())
         writeSwitch(play.name, before.play.*play.value, after.play.*play.value);
+    if (before.play.lives != after.play.lives)
+        text.setValue(inGroup(settingsKeys::kLives), livesText(after.play.lives));
+    if (before.play.difficulty != after.play.difficulty)
+        text.setValue(inGroup(settingsKeys::kDifficulty), difficultyName(after.play.difficulty));
     writeSwitch(settingsKeys::kBlinkingMenu, before.blinkingMenu, after.blinkingMenu);
     writeSwitch(settingsKeys::kSound, before.sound, after.sound);
     writeSwitch(settingsKeys::kFullScreen, before.fullScreen, after.fullScreen);
@@ -232,7 +337,12 @@ std::vector<std::pair<QString, QString>> recordedPlaySettings(const PlaySettings
 {
     std::vector<std::pair<QString, QString>> recorded;
     for (const PlaySwitch &s : playSwitches())
-        recorded.emplace_back(s.name, play.*s.value ? QStringLiteral("true") : QStringLiteral("false"));
+        recorded.emplace_back(s.name, switchText(play.*s.value));
+    // The lives the run starts with, whatever rule gave them.
+    if (const int lives = livesAtStart(play); lives != 0)
+        recorded.emplace_back(settingsKeys::kLives, QString::number(lives));
+    if (play.difficulty != Difficulty::Normal)
+        recorded.emplace_back(settingsKeys::kDifficulty, difficultyName(play.difficulty));
     return recorded;
 }
 
@@ -240,21 +350,37 @@ std::optional<PlaySettings> playSettingsOfRecording(const std::vector<std::pair<
                                                     QString *error)
 {
     PlaySettings play;
+    auto refuse = [error](const QString &text) -> std::optional<PlaySettings> {
+        if (error)
+            *error = text;
+        return std::nullopt;
+    };
     for (const auto &[name, value] : recorded) {
+        const QString shownName = toolkit::cutForMessage(name);
+        const QString shownValue = toolkit::cutForMessage(value);
+        if (name == settingsKeys::kLives || name == settingsKeys::kDifficulty) {
+            const std::optional<int> lives = parseLives(value);
+            const std::optional<Difficulty> difficulty = difficultyFromName(value);
+            if (name == settingsKeys::kLives ? !lives : !difficulty)
+                return refuse(QCoreApplication::translate("GameSettings",
+                                                          "In der Aufzeichnung ist „%1=%2“ kein brauchbarer Wert.")
+                                  .arg(shownName, shownValue));
+            if (name == settingsKeys::kLives)
+                play.lives = *lives;
+            else
+                play.difficulty = *difficulty;
+            continue;
+        }
         const auto known = std::find_if(playSwitches().begin(), playSwitches().end(),
                                         [&recordedName = name](const PlaySwitch &s) { return s.name == recordedName; });
-        const std::optional<bool> on = known != playSwitches().end() ? parseSwitch(value) : std::nullopt;
-        if (!on) {
-            if (error)
-                *error = known == playSwitches().end()
-                    ? QCoreApplication::translate(
-                        "GameSettings", "Die Aufzeichnung braucht die Einstellung „%1“, die dieses Spiel nicht kennt.")
-                          .arg(name)
-                    : QCoreApplication::translate(
-                        "GameSettings", "In der Aufzeichnung ist „%1=%2“ weder true noch false.")
-                          .arg(toolkit::cutForMessage(name), toolkit::cutForMessage(value));
-            return std::nullopt;
-        }
+        if (known == playSwitches().end())
+            return refuse(QCoreApplication::translate(
+                              "GameSettings", "Die Aufzeichnung braucht die Einstellung „%1“, die dieses Spiel nicht kennt.")
+                              .arg(name));
+        const std::optional<bool> on = parseSwitch(value);
+        if (!on)
+            return refuse(QCoreApplication::translate("GameSettings", "In der Aufzeichnung ist „%1=%2“ weder true noch false.")
+                              .arg(shownName, shownValue));
         play.*known->value = *on;
     }
     return play;

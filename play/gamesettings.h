@@ -1,5 +1,6 @@
 #pragma once
 
+#include "difficulty.h"
 #include "keymap.h"
 #include "language.h"
 
@@ -25,9 +26,25 @@ struct PlaySettings {
     // Cats, the snake and the ghost find the shortest way round walls and
     // closed doors to their player.
     bool smartChasers = false;
+    // How many lives a run starts with, 1 to 9, or kLivesByDifficulty; 0 is
+    // the classic game, where a catch costs only points.
+    int lives = 0;
+    using Difficulty = ::Difficulty;
+    Difficulty difficulty = Difficulty::Normal;
 
     bool operator==(const PlaySettings &) const = default;
 };
+
+// "Leben=nach Schwierigkeit": a run starts with as many lives as its
+// difficulty gives (lives::atStart).
+inline constexpr int kLivesByDifficulty = -1;
+inline constexpr int kMaxLives = 9;
+
+// Every play setting as the classic game has it.
+bool isClassic(const PlaySettings &play);
+// The lives a run starts with under `play`: 0 for none; by difficulty 5, 3
+// or 2.
+int livesAtStart(const PlaySettings &play);
 
 // Everything the player sets in "Einstellungen".
 struct GameSettings {
@@ -66,6 +83,11 @@ namespace settingsKeys {
 inline const QString kGroup = QStringLiteral("Spiel");
 inline const QString kBufferedTurns = QStringLiteral("RichtungVormerken");
 inline const QString kSmartChasers = QStringLiteral("KlugeVerfolger");
+// "0" to "9", or "nach Schwierigkeit".
+inline const QString kLives = QStringLiteral("Leben");
+inline const QString kLivesByDifficulty = QStringLiteral("nach Schwierigkeit");
+// "leicht", "normal" or "schwer".
+inline const QString kDifficulty = QStringLiteral("Schwierigkeit");
 inline const QString kBlinkingMenu = QStringLiteral("MenueBlinkt");
 inline const QString kSound = QStringLiteral("Ton");
 inline const QString kFullScreen = QStringLiteral("Vollbild");
@@ -99,15 +121,21 @@ LoadedSettings settingsFromText(const toolkit::IniText &text);
 // `after`, and nothing else: a key map that changed is written whole.
 void writeChangedSettings(toolkit::IniText &text, const GameSettings &before, const GameSettings &after);
 
-// The play settings as a recorded run keeps them: each under its name in the
-// settings file, with "true" or "false".
+// The play settings as a recorded run keeps them: each switch under its name
+// in the settings file, with "true" or "false"; the lives a run started with
+// and the difficulty only when they are not the classic game's, so that a
+// classic run's recording is what it always was.
 std::vector<std::pair<QString, QString>> recordedPlaySettings(const PlaySettings &play);
 // The play settings a run was recorded under; one recorded without them was
-// played as the classic game. A name the game does not know, or a value other
-// than true or false, gives nothing and a German sentence in `error`: the run
+// played as the classic game. A name the game does not know, or a value it
+// cannot use, gives nothing and a German sentence in `error`: the run
 // would not replay as it was played.
 std::optional<PlaySettings> playSettingsOfRecording(const std::vector<std::pair<QString, QString>> &recorded,
                                                     QString *error = nullptr);
+
+// A difficulty's name in the settings ("leicht", "normal", "schwer"), and back.
+QString difficultyName(Difficulty difficulty);
+std::optional<Difficulty> difficultyFromName(const QString &name);
 
 // The settings file the game reads and writes: toolkit::settingsFilePath().
 QString settingsFilePath();

@@ -5,6 +5,7 @@
 #include "cast.h"
 #include "figurestate.h"
 #include "levelgeometry.h"
+#include "lives.h"
 
 PlaySteering::PlaySteering(TMove &move, PlayModel &model, RuleBook &rules)
     : m_move(&move)
@@ -77,7 +78,9 @@ void PlaySteering::moveChasers(bool twoPlayers)
             TFigur *chaser = m_model->figur(n);
             if (!chaser->anzeigen)
                 continue;
-            steerChaser(n, *m_move->Naher(player1, player2, chaser));
+            // With one mouse out of the run every chaser goes for the other.
+            const TFigur *target = isOut(1) ? player2 : isOut(2) ? player1 : m_move->Naher(player1, player2, chaser);
+            steerChaser(n, *target);
         }
     } else {
         // Each shown player is chased in turn: with both on the field every
@@ -110,10 +113,15 @@ void PlaySteering::engineStep()
     m_move->los();
 }
 
+bool PlaySteering::isOut(int player) const
+{
+    return m_lives && m_lives->isOut(player);
+}
+
 void PlaySteering::takeOpenTurns()
 {
     for (int player : {1, 2})
-        if (m_rules.turns().takeOpenTurn(player, *m_move->FigurMove(player)))
+        if (!isOut(player) && m_rules.turns().takeOpenTurn(player, *m_move->FigurMove(player)))
             updateFacing(player);
 }
 

@@ -7,6 +7,9 @@
 class TFigur;
 class TMove;
 class PlayModel;
+namespace lives {
+class Lives;
+}
 
 // What one tick and one key do to the figures of a running level, apart from
 // any window and under the play settings. The game's window, its replays and
@@ -33,6 +36,9 @@ public:
     void engineStep();
     // A level starts: turns kept from the last one are forgotten.
     void levelStarted();
+    // The run's lives (not owned): a mouse out of the run is chased by no
+    // one and takes no kept turn.
+    void setLives(const lives::Lives *runLives) { m_lives = runLives; }
 
     // The motion a player's action gives, in pixels per engine step.
     static Motion motionOf(KeyMap::Action action);
@@ -41,8 +47,10 @@ private:
     void takeOpenTurns();
     void steerChaser(int n, const TFigur &target);
     void updateFacing(int player);
+    bool isOut(int player) const;
 
     QPointer<TMove> m_move;
     QPointer<PlayModel> m_model;
     RuleBook &m_rules;
+    const lives::Lives *m_lives = nullptr;
 };

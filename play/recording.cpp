@@ -41,10 +41,11 @@ struct Word {
 
 constexpr std::array<Word<RunKind>, 3> kKinds = {{
     {"Folge", RunKind::Sequence}, {"Eigener Level", RunKind::OwnLevel}, {"Testlevel", RunKind::TestLevel}}};
-constexpr std::array<Word<Ending>, 4> kEndings = {{{"gewonnen", Ending::Won},
+constexpr std::array<Word<Ending>, 5> kEndings = {{{"gewonnen", Ending::Won},
                                                    {"verlassen", Ending::LeftField},
                                                    {"abgebrochen", Ending::Aborted},
-                                                   {"beendet", Ending::Quit}}};
+                                                   {"beendet", Ending::Quit},
+                                                   {"vorbei", Ending::Lost}}};
 constexpr std::array<Word<bool>, 2> kYesNo = {{{"ja", true}, {"nein", false}}};
 
 template <typename T, size_t N>

@@ -32,7 +32,8 @@
 //   Taste: 12 Right               tick and key; the key took effect just
 //                                 before that tick ran
 //   Ende: 523 gewonnen 120 0 45   the tick the run ended in, how it ended
-//                                 (gewonnen, verlassen, abgebrochen, beendet),
+//                                 (gewonnen, verlassen, abgebrochen, beendet,
+//                                 vorbei: the last life was lost),
 //                                 the two visible scores and the points taken
 //
 // The sixteen hex digits after the level kind are the level's checksum: the
@@ -41,7 +42,7 @@
 namespace replay {
 
 enum class RunKind { Sequence, OwnLevel, TestLevel };
-enum class Ending { Won, LeftField, Aborted, Quit };
+enum class Ending { Won, LeftField, Aborted, Quit, Lost };
 
 struct RecordedLevel {
     QString name;     // a stock level's file name, or the own file's name as given

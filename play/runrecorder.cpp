@@ -47,7 +47,8 @@ std::optional<RunRecorder::Ended> RunRecorder::runEnded(
                   .arg(end.tick)
                   .arg(m_tape->recording().end.tick);
         // A run that ended by itself is named in a box too, after the game's own message.
-        if ((ending == replay::Ending::Won || ending == replay::Ending::LeftField) && !quietEnd)
+        if ((ending == replay::Ending::Won || ending == replay::Ending::LeftField || ending == replay::Ending::Lost)
+            && !quietEnd)
             ended.message = QCoreApplication::translate("RunRecorder", "Wiedergabe zu Ende bei Tick %1.").arg(end.tick);
         return ended;
     }

@@ -724,6 +724,14 @@ Keys:
         <source>In der Aufzeichnung ist „%1=%2“ weder true noch false.</source>
         <translation>In the recording, “%1=%2” is neither true nor false.</translation>
     </message>
+    <message>
+        <source>„%1“ ist weder eine Zahl von 0 bis %2 noch „%3“; es gilt %4.</source>
+        <translation>“%1” is neither a number from 0 to %2 nor “%3”; %4 is used.</translation>
+    </message>
+    <message>
+        <source>In der Aufzeichnung ist „%1=%2“ kein brauchbarer Wert.</source>
+        <translation>In the recording, “%1=%2” is not a usable value.</translation>
+    </message>
 </context>
 <context>
     <name>HeadlessTexts</name>
@@ -1033,6 +1041,23 @@ Your name:</translation>
     <message>
         <source>Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?</source>
         <translation>The file “%1” exists already. Replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>Lives</name>
+    <message>
+        <source>Spiel vorbei!
+Punkte: %1</source>
+        <translation>Game over!
+Points: %1</translation>
+    </message>
+    <message>
+        <source>Spiel vorbei!
+Schwarze Maus: %1 Punkte
+Graue Maus: %2 Punkte</source>
+        <translation>Game over!
+Black mouse: %1 points
+Grey mouse: %2 points</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,27 @@ TEST_F(SettingsFile, AHandWrittenFileIsReadByItsDocumentedNames)
     EXPECT_EQ(loaded.settings.keys.key(1, KeyMap::Action::Down), int(Qt::Key_Down));
 }
 
+// Lives as a number or by the difficulty, and the difficulty by its name;
+// what is written by hand is read, and a change is written back so.
+TEST_F(SettingsFile, LivesAndDifficultyAreReadAndWrittenByTheirNames)
+{
+    writeText("[Spiel]\nLeben=nach Schwierigkeit\nSchwierigkeit=Schwer\n");
+    LoadedSettings loaded = load();
+    EXPECT_EQ(loaded.settings.play.lives, kLivesByDifficulty);
+    EXPECT_EQ(loaded.settings.play.difficulty, Difficulty::Hard);
+    EXPECT_TRUE(loaded.problems.isEmpty()) << loaded.problems.join(QLatin1Char('\n')).toStdString();
+
+    GameSettings after = loaded.settings;
+    after.play.lives = 9;
+    after.play.difficulty = Difficulty::Easy;
+    ASSERT_EQ(::SettingsFile(path()).save(loaded.settings, after), std::nullopt);
+    EXPECT_TRUE(readText().contains("Leben=9")) << readText().toStdString();
+    EXPECT_TRUE(readText().contains("Schwierigkeit=leicht")) << readText().toStdString();
+    EXPECT_EQ(load().settings, after);
+    EXPECT_FALSE(isClassic(after.play));
+    EXPECT_TRUE(isClassic(GameSettings().play));
+}
+
 // Each mouse's pad by its number, or none; the first two pads by default.
 TEST_F(SettingsFile, ThePadsOfThePlayersAreReadAndWrittenByNumber)
 {
@@ -111,6 +132,9 @@ const DamagedCase kDamagedCases[] = {
     {"PadBeyondTheLast", "[Spiel]\nKlugeVerfolger=true\nGamepad\\Spieler1=5\n", "Gamepad/Spieler1"},
     {"PadZero", "[Spiel]\nKlugeVerfolger=true\nGamepad\\Spieler1=0\n", "Gamepad/Spieler1"},
     {"PadNamedNotNumbered", "[Spiel]\nKlugeVerfolger=true\nGamepad\\Spieler2=links\n", "Gamepad/Spieler2"},
+    {"LivesBeyondNine", "[Spiel]\nKlugeVerfolger=true\nLeben=10\n", "Leben"},
+    {"LivesNegative", "[Spiel]\nKlugeVerfolger=true\nLeben=-1\n", "Leben"},
+    {"DifficultyUnknown", "[Spiel]\nKlugeVerfolger=true\nSchwierigkeit=mittel\n", "Schwierigkeit"},
 };
 
 class DamagedSettings : public SettingsFile, public ::testing::WithParamInterface<DamagedCase>
@@ -343,6 +367,26 @@ TEST(RecordedPlaySettings, EveryCombinationComesBackAsItWasRecorded)
             EXPECT_EQ(playSettingsOfRecording(recordedPlaySettings(play)), play) << buffered << smart;
         }
     }
+}
+
+// A classic run records the two switches alone, as it always has; a run with
+// lives keeps the number it started with, and its difficulty.
+TEST(RecordedPlaySettings, LivesAndDifficultyAreKeptOnlyWhenTheyAreNotClassic)
+{
+    EXPECT_EQ(recordedPlaySettings(PlaySettings()).size(), 2u);
+    PlaySettings play;
+    play.lives = kLivesByDifficulty;
+    play.difficulty = Difficulty::Easy;
+    const std::vector<std::pair<QString, QString>> recorded = recordedPlaySettings(play);
+    ASSERT_EQ(recorded.size(), 4u);
+    EXPECT_EQ(recorded[2], std::make_pair(QStringLiteral("Leben"), QStringLiteral("5")));
+    EXPECT_EQ(recorded[3], std::make_pair(QStringLiteral("Schwierigkeit"), QStringLiteral("leicht")));
+    PlaySettings five = play;
+    five.lives = 5;
+    EXPECT_EQ(playSettingsOfRecording(recorded), five);
+    QString error;
+    EXPECT_EQ(playSettingsOfRecording({{QStringLiteral("Leben"), QStringLiteral("zehn")}}, &error), std::nullopt);
+    EXPECT_TRUE(error.contains(QStringLiteral("Leben=zehn"))) << error.toStdString();
 }
 
 TEST(RecordedPlaySettings, ARecordingWithoutThemIsTheClassicGame)
