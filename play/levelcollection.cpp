@@ -2,6 +2,7 @@
 
 #include "damagedfile.h"
 #include "inifile.h"
+#include "levelsequence.h"
 #include "lines.h"
 #include "readfile.h"
 #include "savefile.h"
@@ -30,6 +31,8 @@ const QString kName = QStringLiteral("Name");
 const QString kDescription = QStringLiteral("Beschreibung");
 const QString kOrder = QStringLiteral("Reihenfolge");
 const QString kPlayers = QStringLiteral("Spieler");
+// The group of the levels' titles: "reise01.lei=Vor der Haustür".
+const QString kTitles = QStringLiteral("Titel");
 // An index file is a few lines; a larger one is no index.
 constexpr qint64 kMaxIndexSize = 64 * 1024;
 // How many names a message lists before it only counts the rest: an order
@@ -135,6 +138,16 @@ std::optional<QStringList> takeIndex(LevelCollection &collection, const toolkit:
     return order;
 }
 
+// The titles the index gives the collection's levels; a title left empty is none.
+QHash<QString, QString> titlesOf(const QStringList &levels, const toolkit::IniText &index)
+{
+    QHash<QString, QString> titles;
+    for (const QString &file : levels)
+        if (const QString title = textOf(index, kTitles + QLatin1Char('/') + file); !title.isEmpty())
+            titles.insert(file, title);
+    return titles;
+}
+
 // Keeps of `names` the files that are there and inside the folder; the rest
 // is named, in one sentence for each kind.
 QStringList presentLevels(LevelCollection &collection, const QStringList &names)
@@ -214,6 +227,14 @@ QString LevelCollection::levelPath(int number) const
     return QDir(folder).filePath(levels.at(number - 1));
 }
 
+QString LevelCollection::levelTitle(int number) const
+{
+    if (number < 1 || number > levels.size())
+        return {};
+    const QString &file = levels.at(number - 1);
+    return titles.value(file, levelsequence::levelNameCaption(file));
+}
+
 namespace collections {
 
 bool staysInside(const QString &folder, const QString &path)
@@ -259,6 +280,8 @@ std::optional<LevelCollection> read(const QString &folder, QString *error)
                                                    "Dateinamen.")
                                    .arg(kIndexFile, index.why);
     collection.levels = presentLevels(collection, order ? *order : levelFiles(dir));
+    if (index.text)
+        collection.titles = titlesOf(collection.levels, *index.text);
     if (const QStringList unnamed = undecodableNames(collection.folder, false); !unnamed.isEmpty())
         collection.problems << CollectionTexts::tr("Die Namen dieser Level-Dateien sind kein UTF-8; sie "
                                                    "lassen sich nicht öffnen und werden übergangen, bis sie "

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -9,7 +10,8 @@
 // A set of levels played one after the other, as the five stock levels are:
 // a folder of `.lei` files with a small text file `sammlung.ini` beside them
 // (QSettings INI: `Name`, `Beschreibung`, `Reihenfolge` = the level files in
-// order, `Spieler` = 1 or 2). A folder of `.lei` files without that file is
+// order, `Spieler` = 1 or 2, and a group `[Titel]` with a level's file name as
+// the key of its title). A folder of `.lei` files without that file is
 // a collection in file-name order, named after the folder.
 //
 // A collection is its folder: a level is a file in it, and an entry that
@@ -21,11 +23,16 @@ struct LevelCollection {
     QString description;
     int players = 1;     // 1 or 2
     QStringList levels;  // file names in the folder, in order, each there
+    // The titles the index gives its levels, by file name.
+    QHash<QString, QString> titles;
     // What could not be taken from `sammlung.ini`, in German; empty when all could.
     QStringList problems;
 
     // The file of level `number`, counted from 1.
     QString levelPath(int number) const;
+    // The title of level `number`: the index's, else its file name without
+    // the extension; empty past the last level.
+    QString levelTitle(int number) const;
 };
 
 namespace collections {

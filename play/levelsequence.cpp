@@ -18,6 +18,33 @@ QString stockLevelName(int number, bool twoPlayers)
         + level::kStockSuffix;
 }
 
+QString stockLevelTitle(int number, bool twoPlayers)
+{
+    static const char *const kOnePlayer[kStockLevels] = {
+        QT_TRANSLATE_NOOP("levelsequence", "Der erste Käse"),
+        QT_TRANSLATE_NOOP("levelsequence", "Zwei Kammern"),
+        QT_TRANSLATE_NOOP("levelsequence", "Hinter der Tür"),
+        QT_TRANSLATE_NOOP("levelsequence", "Die Kreuzung"),
+        QT_TRANSLATE_NOOP("levelsequence", "Der Tresor"),
+    };
+    static const char *const kTwoPlayers[kStockLevels] = {
+        QT_TRANSLATE_NOOP("levelsequence", "Gemeinsam los"),
+        QT_TRANSLATE_NOOP("levelsequence", "Der Ring"),
+        QT_TRANSLATE_NOOP("levelsequence", "Geteilte Wege"),
+        QT_TRANSLATE_NOOP("levelsequence", "Vier Türen"),
+        QT_TRANSLATE_NOOP("levelsequence", "Das Geisterhaus"),
+    };
+    if (number < 1 || number > kStockLevels)
+        return {};
+    return QCoreApplication::translate("levelsequence", (twoPlayers ? kTwoPlayers : kOnePlayer)[number - 1]);
+}
+
+QString stockSetName(bool twoPlayers)
+{
+    return twoPlayers ? QCoreApplication::translate("levelsequence", "Level für zwei")
+                      : QCoreApplication::translate("levelsequence", "Level für einen");
+}
+
 QString allDoneText()
 {
     return QCoreApplication::translate("levelsequence", "Alle Level geschafft!");

@@ -28,6 +28,11 @@ struct Modes {
 // The file name of stock level `number`: "lev" for two players, "ein" for one.
 QString stockLevelName(int number, bool twoPlayers);
 
+// The title of stock level `number`, and the name of the stock set it belongs
+// to, as the panel shows them; empty past the last level.
+QString stockLevelTitle(int number, bool twoPlayers);
+QString stockSetName(bool twoPlayers);
+
 // The winner message of a level of the sequence, from the per-level counters.
 QString winnerText(bool twoPlayers, qint32 points1, qint32 points2);
 

@@ -1974,6 +1974,54 @@ More: %3 --help
         <source>In der Datei „%1“ steht kein Level: sie ist leer.</source>
         <translation>The file “%1” holds no level: it is empty.</translation>
     </message>
+    <message>
+        <source>Der erste Käse</source>
+        <translation>The first cheese</translation>
+    </message>
+    <message>
+        <source>Zwei Kammern</source>
+        <translation>Two chambers</translation>
+    </message>
+    <message>
+        <source>Hinter der Tür</source>
+        <translation>Behind the door</translation>
+    </message>
+    <message>
+        <source>Die Kreuzung</source>
+        <translation>The crossing</translation>
+    </message>
+    <message>
+        <source>Der Tresor</source>
+        <translation>The vault</translation>
+    </message>
+    <message>
+        <source>Gemeinsam los</source>
+        <translation>Off together</translation>
+    </message>
+    <message>
+        <source>Der Ring</source>
+        <translation>The ring</translation>
+    </message>
+    <message>
+        <source>Geteilte Wege</source>
+        <translation>Parted ways</translation>
+    </message>
+    <message>
+        <source>Vier Türen</source>
+        <translation>Four doors</translation>
+    </message>
+    <message>
+        <source>Das Geisterhaus</source>
+        <translation>The haunted house</translation>
+    </message>
+    <message>
+        <source>Level für zwei</source>
+        <translation>Levels for two</translation>
+    </message>
+    <message>
+        <source>Level für einen</source>
+        <translation>Levels for one</translation>
+    </message>
 </context>
 <context>
     <name>toolkit</name>

@@ -129,6 +129,42 @@ TEST_F(Collections, WritingKeepsTheDesignersOwnLinesAndReadsBackTheSame)
     EXPECT_TRUE(read("s/sammlung.ini").contains("Autor=Ich"));
 }
 
+// A level's title is the index's, under "[Titel]" by its file name; a level
+// without one, or in a folder without an index, is titled by its file name.
+TEST_F(Collections, ALevelsTitleIsTheIndexsElseItsFileName)
+{
+    for (const QString name : {"eins.lei", "zwei.lei", "drei.x.lei"})
+        level("t", name);
+    index("t", "Reihenfolge=eins.lei, zwei.lei, drei.x.lei\n[Titel]\neins.lei=Vor der Haustür, links\n"
+               "zwei.lei=\nfehlt.lei=Niemand\n");
+    const LevelCollection c = *collections::read(path("t"));
+    EXPECT_EQ(c.levelTitle(1), QStringLiteral("Vor der Haustür, links")) << "a comma written by hand stays";
+    EXPECT_EQ(c.levelTitle(2), QStringLiteral("zwei")) << "an empty title is none";
+    EXPECT_EQ(c.levelTitle(3), QStringLiteral("drei.x"));
+    EXPECT_EQ(c.levelTitle(4), QString());
+    EXPECT_EQ(c.titles.size(), 1) << "a title of a level not in the collection is not taken";
+    level("ohne", "b.lei");
+    EXPECT_EQ(collections::read(path("ohne"))->levelTitle(1), QStringLiteral("b"));
+}
+
+// The editor writes the index anew when the order changes: the titles stay
+// with their levels.
+TEST_F(Collections, TitlesStayWhenTheIndexIsWrittenAnew)
+{
+    level("t", "a.lei");
+    level("t", "b.lei");
+    index("t", "[General]\nReihenfolge=a.lei, b.lei\n\n[Titel]\na.lei=Anfang\nb.lei=Ende\n");
+    LevelCollection c = *collections::read(path("t"));
+    c.levels = {"b.lei", "a.lei"};
+    c.name = QStringLiteral("Umgestellt");
+    ASSERT_EQ(collections::write(c), std::nullopt);
+    const LevelCollection back = *collections::read(path("t"));
+    EXPECT_EQ(back.levels, c.levels);
+    EXPECT_EQ(back.levelTitle(1), QStringLiteral("Ende"));
+    EXPECT_EQ(back.levelTitle(2), QStringLiteral("Anfang"));
+    EXPECT_EQ(back.name, c.name);
+}
+
 // Thousands of names whose files are gone make one sentence, not one each.
 TEST_F(Collections, ManyMissingFilesAreNamedInOneSentence)
 {
