@@ -11,7 +11,6 @@
 #include "runtape.h"
 #include "statefile.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
@@ -24,9 +23,9 @@ QString TForm1::collectionsFolder()
 QString TForm1::collectionScorePath(const LevelCollection &collection)
 {
     // One table per folder, named by its place, beside the game's own table.
-    const QByteArray place = QFileInfo(collection.folder).canonicalFilePath().toUtf8();
-    const QString id = QString::fromLatin1(QCryptographicHash::hash(place, QCryptographicHash::Sha256).toHex().left(16));
-    return QFileInfo(HighScoreFile::standardPath()).dir().filePath(QStringLiteral("bestenliste-sammlung-%1.json").arg(id));
+    return QFileInfo(HighScoreFile::standardPath())
+        .dir()
+        .filePath(QStringLiteral("bestenliste-sammlung-%1.json").arg(collections::placeId(collection.folder)));
 }
 
 void TForm1::chooseCollection()

@@ -9,10 +9,12 @@
 #include "lives.h"
 #include "memo.h"
 #include "playmodel.h"
+#include "reachedlevels.h"
 #include "runtape.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -399,7 +401,7 @@ void GameFlow::endLevel()
         m_view->showMessage(levelsequence::wonAloneText());
         tapeRunEnded(replay::Ending::Won);
         // Player 1 left the field during a run of the stock levels.
-        finishRun(modes.levelNumber - 1);
+        finishRun();
     } else {
         startLevel();
     }
@@ -417,6 +419,7 @@ bool GameFlow::nameWinnerAndLoadNext(levelsequence::AfterWin next)
     if (next == levelsequence::AfterWin::NextLevel) {
         if (loadSequenceLevel()) {
             tapeLevelStarted(levelsequence::stockLevelName(modes.levelNumber, modes.twoPlayers), true);
+            noteReached();
             return true;
         }
         // A next stock level that cannot be read leaves the finished one on
@@ -434,7 +437,7 @@ void GameFlow::sequenceDone()
     tapeRunEnded(replay::Ending::Won);
     m_view->showMenu();
     resetLevel();
-    finishRun(m_session.modes().levelNumber - 1);
+    finishRun();
     m_view->sequenceFinished();
     // The editor's "Sammlung testen" is over.
     if (m_collection && m_playTest)
@@ -454,50 +457,73 @@ void GameFlow::loseRun()
     }
     m_view->showMenu();
     resetLevel();
-    finishRun(modes.levelNumber - 1);
+    finishRun();
     // The editor's "Sammlung testen" is over.
     if (m_collection && m_playTest)
         m_view->quit();
 }
 
-void GameFlow::finishRun(int levels)
+void GameFlow::finishRun()
 {
+    const levelsequence::Modes &modes = m_session.modes();
     if (std::exchange(m_scoresCount, false))
-        m_view->runFinished(levels);
+        m_view->runFinished(modes.levelNumber - modes.firstLevel);
 }
 
-bool GameFlow::startSequence(bool twoPlayers, bool scoresCount)
+QString GameFlow::setKey() const
+{
+    return m_collection ? ReachedLevels::collectionSet(*m_collection)
+                        : ReachedLevels::stockSet(m_session.modes().twoPlayers);
+}
+
+void GameFlow::noteReached()
+{
+    if (!m_reached || !m_scoresCount)
+        return;
+    const std::optional<QString> problem = m_reached->reach(setKey(), m_session.modes().levelNumber);
+    if (problem && !std::exchange(m_reachedProblemTold, true))
+        m_view->showMessage(*problem);
+}
+
+bool GameFlow::startSequence(bool twoPlayers, bool scoresCount, int firstLevel)
 {
     levelsequence::Modes &modes = m_session.modes();
-    modes.levelNumber = 1;
+    // Under the test switch the test level is played again, as the first.
+    modes.firstLevel = modes.testLevel ? 1 : std::clamp(firstLevel, 1, levelsequence::kStockLevels);
+    modes.levelNumber = modes.firstLevel;
     modes.ownLevel = false;
     modes.twoPlayers = twoPlayers;
-    // Under the test switch the test level is played again.
     if (!modes.testLevel) {
-        if (!loadLevel(sequenceLevelPath(1)))
+        if (!loadLevel(sequenceLevelPath(modes.firstLevel)))
             return false;
         tapeRunStarted(replay::RunKind::Sequence);
-        tapeLevelStarted(levelsequence::stockLevelName(1, twoPlayers), true);
+        tapeLevelStarted(levelsequence::stockLevelName(modes.firstLevel, twoPlayers), true);
     }
     m_scoresCount = scoresCount;
+    m_reachedProblemTold = false;
+    if (!modes.testLevel)
+        noteReached();
     startLevel();
     return true;
 }
 
-bool GameFlow::startCollection(const LevelCollection &collection, bool scoresCount)
+bool GameFlow::startCollection(const LevelCollection &collection, bool scoresCount, int firstLevel)
 {
     setCollection(collection);
     levelsequence::Modes &modes = m_session.modes();
-    modes.levelNumber = 1;
+    modes.lastLevel = int(collection.levels.size());
+    modes.firstLevel = std::clamp(firstLevel, 1, std::max(modes.lastLevel, 1));
+    modes.levelNumber = modes.firstLevel;
     modes.ownLevel = false;
     modes.twoPlayers = collection.players == 2;
-    modes.lastLevel = int(collection.levels.size());
     m_scoresCount = scoresCount;
+    m_reachedProblemTold = false;
     if (!loadSequenceLevel()) {
         m_scoresCount = false;
         resetLevel();
         return false;
     }
+    noteReached();
     startLevel();
     return true;
 }

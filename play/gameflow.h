@@ -12,6 +12,7 @@
 #include <optional>
 
 class PlayModel;
+class ReachedLevels;
 class TEreignis;
 class TMove;
 namespace demo {
@@ -198,13 +199,18 @@ public:
     // A key during a replay: Escape breaks it off, P pauses, the rest is ignored.
     void replayKey(int key, bool autoRepeat);
 
-    // A run of the stock sequence starts at its first level (a test level is
-    // played again instead); `scoresCount` when its end may enter the
-    // high-score table. False when the first level cannot be read.
-    bool startSequence(bool twoPlayers, bool scoresCount);
-    // A run of `collection` starts at its first readable level; false when
-    // none is.
-    bool startCollection(const LevelCollection &collection, bool scoresCount);
+    // A run of the stock sequence starts at level `firstLevel` (a test level
+    // is played again instead); `scoresCount` when its end may enter the
+    // high-score table. False when that level cannot be read.
+    bool startSequence(bool twoPlayers, bool scoresCount, int firstLevel = 1);
+    // A run of `collection` starts at its first readable level from
+    // `firstLevel` on; false when none is.
+    bool startCollection(const LevelCollection &collection, bool scoresCount, int firstLevel = 1);
+    // Where a run whose scores count notes each level of its set it reaches
+    // (not owned); none by default, as for the headless game.
+    void setReachedLevels(ReachedLevels *reached) { m_reached = reached; }
+    // The key of the set being played in `ReachedLevels`.
+    QString setKey() const;
     // The own level in the text starts, for two players when it holds both
     // mice's letters; its score never enters the table.
     void startOwnLevel();
@@ -256,8 +262,10 @@ private:
     bool nameWinnerAndLoadNext(levelsequence::AfterWin next);
     // The sequence is behind: "Alle Level geschafft!", back to the menu.
     void sequenceDone();
-    // The run is over with `levels` finished; its scores enter the table if they count.
-    void finishRun(int levels);
+    // The run is over; its scores enter the table if they count.
+    void finishRun();
+    // The level at the run's level number is reached in its set: kept, if the run counts.
+    void noteReached();
     // A catch or a point changed a mouse's lives: the view hears of it, and
     // the run's last life ends the step where it stands.
     void livesCall(const GameSession::Call &call);
@@ -289,4 +297,7 @@ private:
     QString m_stockFolder;
     std::optional<LevelCollection> m_collection;
     RunStart m_runStart{*this};
+    ReachedLevels *m_reached = nullptr;
+    // A state file that cannot be written is named once a run.
+    bool m_reachedProblemTold = false;
 };

@@ -10,6 +10,7 @@
 
 #include <QCollator>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -251,6 +252,12 @@ QString freeName(const QString &dir, const QString &base, const QString &suffix)
     for (int n = 2; QFileInfo::exists(folder.filePath(name)) || QFileInfo(folder.filePath(name)).isSymLink(); ++n)
         name = QStringLiteral("%1-%2%3").arg(base).arg(n).arg(suffix);
     return name;
+}
+
+QString placeId(const QString &folder)
+{
+    const QByteArray place = QFileInfo(folder).canonicalFilePath().toUtf8();
+    return QString::fromLatin1(QCryptographicHash::hash(place, QCryptographicHash::Sha256).toHex().left(16));
 }
 
 QString playerFolder()

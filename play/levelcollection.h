@@ -59,6 +59,9 @@ bool staysInside(const QString &folder, const QString &path);
 // The first name `base` + `suffix`, or with "-2", "-3" … , that no entry of
 // `dir` has: not a file, a folder, nor a link, even one that leads nowhere.
 QString freeName(const QString &dir, const QString &base, const QString &suffix);
+// A short name of the folder's place (its canonical path), the same for
+// every way to it: what the game keeps for a collection is kept under it.
+QString placeId(const QString &folder);
 // The player's own collections: "Sammlungen" in the game's data folder, where
 // the game lists them and the editor makes new ones.
 QString playerFolder();

@@ -18,6 +18,14 @@ QString stockLevelName(int number, bool twoPlayers)
         + level::kStockSuffix;
 }
 
+int stockLevelNumber(const QString &name)
+{
+    for (int number = 1; number <= kStockLevels; ++number)
+        if (name == stockLevelName(number, false) || name == stockLevelName(number, true))
+            return number;
+    return 0;
+}
+
 QString stockLevelTitle(int number, bool twoPlayers)
 {
     static const char *const kOnePlayer[kStockLevels] = {

@@ -19,6 +19,7 @@ QString wonAloneText();
 // The modes of the game that decide where a won level leads.
 struct Modes {
     int levelNumber = 0; // of the stock level being played
+    int firstLevel = 1;  // the level of the sequence the run started at
     bool twoPlayers = false;
     bool ownLevel = false;
     bool testLevel = false;
@@ -27,6 +28,8 @@ struct Modes {
 
 // The file name of stock level `number`: "lev" for two players, "ein" for one.
 QString stockLevelName(int number, bool twoPlayers);
+// The number of the stock level of that file name; 0 for any other name.
+int stockLevelNumber(const QString &name);
 
 // The title of stock level `number`, and the name of the stock set it belongs
 // to, as the panel shows them; empty past the last level.

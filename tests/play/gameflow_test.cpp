@@ -12,6 +12,7 @@
 #include "playmodel.h"
 #include "levelcollection.h"
 #include "manualclock.h"
+#include "reachedlevels.h"
 #include "runtape.h"
 
 #include <QDir>
@@ -225,9 +226,11 @@ protected:
     }
 
     // A collection of `count` levels in which player 1 reaches the only
-    // point by walking right.
-    LevelCollection collectionOf(int count)
+    // point by walking right, in `sub` of the test's folder.
+    LevelCollection collectionOf(int count, const QString &sub = QStringLiteral("."))
     {
+        QDir(dir.path()).mkpath(sub);
+        const QDir dir(this->dir.filePath(sub));
         QString order;
         for (int i = 1; i <= count; ++i) {
             QFile level(dir.filePath(QStringLiteral("%1.lei").arg(i)));
@@ -240,6 +243,16 @@ protected:
         index.write("Reihenfolge=" + order.toUtf8() + "\n");
         index.close();
         return *collections::read(dir.path());
+    }
+
+    // What the run showed and said, without the calls of the rules.
+    std::vector<std::string> ends() const
+    {
+        std::vector<std::string> found;
+        for (const std::string &entry : view.heard)
+            if (entry.rfind("call", 0) != 0)
+                found.push_back(entry);
+        return found;
     }
 
     // Ticks while the tick's clock runs, at most `limit` times, 100 ms apart.
@@ -353,6 +366,51 @@ TEST_F(FlowRun, AnOwnLevelGoesBackToTheMenuATestLevelEndsTheProgram)
                                   : (std::vector<std::string>{"taped", "quit"}))
             << "neither enters the high-score table";
     }
+}
+
+// A stock run continued at level 3 plays levels 3 to 5 and enters the table
+// with the three it finished; each level it reaches is kept for its set only.
+TEST_F(FlowRun, AStockRunContinuedAtLevelThreePlaysToTheEnd)
+{
+    ReachedLevels reached(toolkit::StateFile(dir.filePath(QStringLiteral("zustand.ini")), {}));
+    flow.setReachedLevels(&reached);
+    flow.stockFolder() = QStringLiteral(STOCK_LEVELS_DIR "/");
+    ASSERT_TRUE(flow.startSequence(false, true, 3));
+    EXPECT_EQ(flow.session().modes().firstLevel, 3);
+    EXPECT_EQ(reached.reached(ReachedLevels::stockSet(false), 5), 3) << "the first level is reached at once";
+    EXPECT_EQ(core.Memo1->lines().all(), toolkit::readLevelFile(QStringLiteral(STOCK_LEVELS_DIR "/ein3.lev"))->all());
+    flow.startDemo();
+    tickWhileRunning(3 * kDemoTickLimit);
+    EXPECT_EQ(ends(), (std::vector<std::string>{"message Gewonnen!", "message Gewonnen!", "message Gewonnen!",
+                                                "message Alle Level geschafft!", "taped", "menu", "finished 3",
+                                                "sequence over"}));
+    EXPECT_EQ(reached.reached(ReachedLevels::stockSet(false), 5), 5);
+    EXPECT_EQ(reached.reached(ReachedLevels::stockSet(true), 5), 1) << "the two players' set is another";
+}
+
+// A collection continued at its third level; a start past its end starts at
+// its last, and a run whose scores do not count (a replay, the designer's
+// test) keeps nothing.
+TEST_F(FlowRun, ACollectionContinuedAtItsThirdLevelIsKeptForItsFolder)
+{
+    ReachedLevels reached(toolkit::StateFile(dir.filePath(QStringLiteral("zustand.ini")), {}));
+    flow.setReachedLevels(&reached);
+    const LevelCollection five = collectionOf(5, QStringLiteral("fuenf"));
+    const LevelCollection other = collectionOf(5, QStringLiteral("andere"));
+    ASSERT_TRUE(flow.startCollection(other, false, 4));
+    EXPECT_EQ(reached.reached(ReachedLevels::collectionSet(other), 5), 1);
+    ASSERT_TRUE(flow.startCollection(five, true, 3));
+    EXPECT_EQ(flow.session().modes().levelNumber, 3);
+    flow.session().press({1, KeyMap::Action::Right});
+    tickWhileRunning(5 * 10);
+    EXPECT_EQ(ends(), (std::vector<std::string>{"message Gewonnen!", "message Gewonnen!", "message Gewonnen!",
+                                                "message Alle Level geschafft!", "taped", "menu", "finished 3",
+                                                "sequence over"}));
+    EXPECT_EQ(reached.reached(ReachedLevels::collectionSet(five), 5), 5);
+    EXPECT_EQ(reached.reached(ReachedLevels::collectionSet(other), 5), 1);
+    EXPECT_EQ(reached.reached(ReachedLevels::stockSet(false), 5), 1);
+    ASSERT_TRUE(flow.startCollection(five, false, 9));
+    EXPECT_EQ(flow.session().modes().levelNumber, 5);
 }
 
 } // namespace
