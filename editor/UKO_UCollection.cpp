@@ -15,6 +15,8 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 // Where the folder dialogs start: the folder the game lists the player's
@@ -190,6 +192,7 @@ void TUKOS::openFromCollection(int index)
 
 void TUKOS::playCollection()
 {
+    // From the level selected in the list, the first when none is.
     if (m_collection)
-        playTest->startCollection(m_collection->collection().folder);
+        playTest->startCollection(m_collection->collection().folder, std::max(collectionPanel->selectedLevel(), 0) + 1);
 }

@@ -57,7 +57,7 @@ QString PlayTest::foundGame() const
     return {};
 }
 
-void PlayTest::startCollection(const QString &folder)
+void PlayTest::startCollection(const QString &folder, int firstLevel)
 {
     const QString program = foundGame();
     if (program.isEmpty())
@@ -65,8 +65,10 @@ void PlayTest::startCollection(const QString &folder)
     // The game's leftovers are an empty folder of its own: the collection
     // is the designer's and stays.
     QTemporaryDir leftovers(QDir(QDir::tempPath()).filePath(QStringLiteral("UKO-Sammlung-XXXXXX")));
-    if (!leftovers.isValid()
-        || !toolkit::programStart().startOnItsOwn(program, {level::kTestSwitch, folder}, leftovers.path())) {
+    QStringList arguments{level::kTestSwitch, folder};
+    if (firstLevel > 1)
+        arguments << QString::number(firstLevel);
+    if (!leftovers.isValid() || !toolkit::programStart().startOnItsOwn(program, arguments, leftovers.path())) {
         toolkit::dialogs().showMessage(
             m_window, tr("Das Spiel „%1“ konnte nicht gestartet werden.").arg(QDir::toNativeSeparators(program)));
         return;

@@ -31,9 +31,9 @@ public:
     // reported in a box. A level the game could never end (no black mouse or
     // no cheese) is started only when the designer says so.
     void start(const toolkit::Lines &level);
-    // Starts the game on the whole collection in `folder`, played through as
-    // the stock levels are; returns at once.
-    void startCollection(const QString &folder);
+    // Starts the game on the collection in `folder`, played through from its
+    // level `firstLevel` on as the stock levels are; returns at once.
+    void startCollection(const QString &folder, int firstLevel = 1);
 
     // The question before such a level is played, naming what it lacks; empty
     // for a level that can end.

@@ -72,6 +72,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     m_stage->setAutoFillBackground(true);
 
     createComponents();
+    m_flow.setReachedLevels(&m_reached);
     createGameView();
     createMenuPanel();
     createTitlePanel();
@@ -164,6 +165,8 @@ void TForm1::createMenuPanel()
     BitBtn1 = Panel1->BitBtn1;
     Image5 = Panel1->Image5;
     Button1 = Panel1->Button1;
+    startLevelOffer = Panel1->startLevelOffer;
+    connect(RadioButton1, &QRadioButton::toggled, this, &TForm1::offerStartLevels);
     Button5 = Panel1->Button5;
     Button4 = Panel1->Button4;
     Button8 = Panel1->Button8;
@@ -306,6 +309,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     // No level is seen behind the menu, so its pictures go.
     if (watched == Panel1 && event->type() == QEvent::ShowToParent) {
         anim1->releaseLevelPictures();
+        offerStartLevels();
         menuShown();
         wakeMenuBlinking();
         return false;

@@ -7,6 +7,7 @@
 #include "gamesettings.h"
 #include "levelcollection.h"
 #include "levelsequence.h"
+#include "reachedlevels.h"
 #include "menupage.h"
 
 #include <QPointer>
@@ -21,6 +22,7 @@ class MenuFocus;
 class NoSoundNote;
 class HighScoreKeeper;
 class PauseOverlay;
+class StartLevelOffer;
 class TextOverlay;
 namespace replay {
 class Tape;
@@ -158,7 +160,8 @@ public:
     // folder; the chosen one is played as the stock levels are, with a
     // high-score table of its own.
     void chooseCollection();
-    void playCollection(const LevelCollection &collection);
+    // The collection is played from level `firstLevel` on.
+    void playCollection(const LevelCollection &collection, int firstLevel = 1);
     // The collection being played, if any.
     const std::optional<LevelCollection> &collection() const { return m_flow.collection(); }
     // "Sammlungen" in the game's data folder.
@@ -207,6 +210,7 @@ public:
     QPushButton *Button5 = nullptr;
     QPushButton *Button4 = nullptr;
     QPushButton *Button8 = nullptr;
+    StartLevelOffer *startLevelOffer = nullptr;
 
     // The title panel.
     QWidget *Panel2 = nullptr;
@@ -326,6 +330,10 @@ private:
     // A run whose scores count (the flow decides) has ended with `levels`
     // finished: its scores enter the high-score table.
     void runEnded(int levels);
+    // The menu offers the stock levels reached by the chosen number of players.
+    void offerStartLevels();
+    // How far each set has come, in the state file.
+    ReachedLevels m_reached;
     // The player's sound switch, silent while the demo or a replay plays.
     void updateSound();
     void wakeMenuBlinking();

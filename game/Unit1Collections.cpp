@@ -43,13 +43,16 @@ void TForm1::chooseCollection()
                                                                       : HighScores::Mode::OnePlayer);
         return entries.empty() ? std::nullopt : std::optional<qint32>(entries.front().score);
     }, this);
+    chooser.setReached([this](const LevelCollection &collection) {
+        return m_reached.reached(ReachedLevels::collectionSet(collection), int(collection.levels.size()));
+    });
     if (!toolkit::dialogs().runDialog(chooser))
         return;
     if (const std::optional<LevelCollection> chosen = chooser.chosen())
-        playCollection(*chosen);
+        playCollection(*chosen, chooser.firstLevel());
 }
 
-void TForm1::playCollection(const LevelCollection &collection)
+void TForm1::playCollection(const LevelCollection &collection, int firstLevel)
 {
-    m_flow.runStart().collection(collection);
+    m_flow.runStart().collection(collection, firstLevel);
 }

@@ -9,6 +9,7 @@
 #include "menupage.h"
 #include "programfolders.h"
 #include "programstart.h"
+#include "startleveloffer.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -48,7 +49,19 @@ void TForm1::Timer4Timer()
 
 void TForm1::Button1Click()
 {
-    m_flow.runStart().sequence(!RadioButton1->isChecked());
+    m_flow.runStart().sequence(!RadioButton1->isChecked(), startLevelOffer->chosen());
+}
+
+void TForm1::offerStartLevels()
+{
+    const bool twoPlayers = RadioButton2->isChecked();
+    QStringList titles;
+    for (int number = 1; number <= levelsequence::kStockLevels; ++number)
+        titles << levelsequence::stockLevelTitle(number, twoPlayers);
+    // Under the test switch "Los geht es!" plays the test level again.
+    const int reached =
+        TestModus ? 1 : m_reached.reached(ReachedLevels::stockSet(twoPlayers), levelsequence::kStockLevels);
+    startLevelOffer->offer(titles, reached);
 }
 
 void TForm1::Button4Click()

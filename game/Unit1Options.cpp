@@ -179,7 +179,8 @@ void TForm1::menuShown()
 
 void TForm1::runEnded(int levels)
 {
-    const HighScoreKeeper::Run run{ZweiSpieler, m_session.score(1), m_session.score(2), levels};
+    const HighScoreKeeper::Run run{ZweiSpieler, m_session.score(1), m_session.score(2), levels,
+                                   m_session.modes().firstLevel};
     // A collection's table is its own, beside the game's.
     if (collection())
         HighScoreKeeper(this, collectionScorePath(*collection())).enterRun(run);

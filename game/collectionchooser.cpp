@@ -3,6 +3,7 @@
 #include "dialogs.h"
 #include "levelpictures.h"
 #include "lines.h"
+#include "startleveloffer.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -23,6 +24,7 @@ CollectionChooser::CollectionChooser(std::vector<LevelCollection> collections, Q
     , m_levels(new QListWidget(this))
     , m_details(new QLabel(this))
     , m_play(nullptr)
+    , m_startLevel(new StartLevelOffer(this))
 {
     // The title names the game too, as task switchers show it apart from the game window.
     setWindowTitle(tr("Levelsammlung spielen – Valdorien"));
@@ -51,6 +53,7 @@ CollectionChooser::CollectionChooser(std::vector<LevelCollection> collections, Q
 
     auto *right = new QVBoxLayout;
     right->addWidget(m_details);
+    right->addWidget(m_startLevel, 0, Qt::AlignLeft);
     right->addWidget(m_levels, 1);
     auto *columns = new QHBoxLayout;
     columns->addWidget(m_list);
@@ -66,6 +69,17 @@ CollectionChooser::CollectionChooser(std::vector<LevelCollection> collections, Q
 }
 
 CollectionChooser::~CollectionChooser() = default;
+
+void CollectionChooser::setReached(Reached reached)
+{
+    m_reached = std::move(reached);
+    showChosen();
+}
+
+int CollectionChooser::firstLevel() const
+{
+    return m_startLevel->chosen();
+}
 
 std::optional<LevelCollection> CollectionChooser::chosen() const
 {
@@ -102,6 +116,7 @@ void CollectionChooser::showChosen()
     m_levels->clear();
     const int row = m_list->currentRow();
     m_play->setEnabled(row >= 0);
+    m_startLevel->offer({}, 1);
     if (row < 0 || row >= int(m_collections.size())) {
         m_details->setText(tr("Keine Levelsammlung gefunden. Mit „Andere Sammlung …“ wählst du einen "
                                           "Ordner mit Leveln."));
@@ -117,10 +132,12 @@ void CollectionChooser::showChosen()
         lines << tr("Noch kein Eintrag in der Bestenliste");
     lines.removeAll(QString());
     m_details->setText(lines.join(QLatin1Char('\n')));
-    for (int number = 1; number <= collection.levels.size(); ++number)
-        new QListWidgetItem(QStringLiteral("%1. %2").arg(number).arg(
-                                QFileInfo(collection.levels.at(number - 1)).completeBaseName()),
-                            m_levels);
+    QStringList titles;
+    for (int number = 1; number <= collection.levels.size(); ++number) {
+        titles << collection.levelTitle(number);
+        new QListWidgetItem(QStringLiteral("%1. %2").arg(number).arg(titles.back()), m_levels);
+    }
+    m_startLevel->offer(titles, m_reached ? m_reached(collection) : 1);
     // The pictures come as they are drawn; those of a collection left
     // before they are all there go with it.
     m_pictures = std::make_unique<LevelPictures>(collection, m_tiles);

@@ -12,6 +12,7 @@
 #include <vector>
 
 class LevelPictures;
+class StartLevelOffer;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -31,8 +32,17 @@ public:
                       QWidget *parent = nullptr);
     ~CollectionChooser() override;
 
+    // The highest level of a collection reached so far.
+    using Reached = std::function<int(const LevelCollection &)>;
+    // The chooser offers to start a collection at any level reached (level 1
+    // without this).
+    void setReached(Reached reached);
+
     // The collection chosen, once the dialog was closed with "Spielen".
     std::optional<LevelCollection> chosen() const;
+    // The level it is to start at, from 1.
+    int firstLevel() const;
+    StartLevelOffer *startLevelOffer() const { return m_startLevel; }
 
     QListWidget *collectionList() const { return m_list; }
     QListWidget *levelList() const { return m_levels; }
@@ -49,9 +59,11 @@ private:
     std::vector<LevelCollection> m_collections;
     QList<QImage> m_tiles;
     BestScore m_bestScore;
+    Reached m_reached;
     QListWidget *m_list;
     QListWidget *m_levels;
     QLabel *m_details;
     QPushButton *m_play;
+    StartLevelOffer *m_startLevel;
     std::unique_ptr<LevelPictures> m_pictures;
 };

@@ -42,12 +42,12 @@ const HighScores &HighScoreKeeper::scores()
 void HighScoreKeeper::enterRun(const Run &run)
 {
     const HighScores::Mode mode = run.twoPlayers ? HighScores::Mode::TwoPlayers : HighScores::Mode::OnePlayer;
-    enter(mode, 1, run.score1, run.levels);
+    enter(mode, 1, run.score1, run);
     if (run.twoPlayers)
-        enter(mode, 2, run.score2, run.levels);
+        enter(mode, 2, run.score2, run);
 }
 
-void HighScoreKeeper::enter(HighScores::Mode mode, int player, qint32 score, int levels)
+void HighScoreKeeper::enter(HighScores::Mode mode, int player, qint32 score, const Run &run)
 {
     if (!scores().placeFor(mode, score))
         return;
@@ -71,7 +71,7 @@ void HighScoreKeeper::enter(HighScores::Mode mode, int player, qint32 score, int
         return;
     }
     reload();
-    m_scores->add(mode, {entered, score, levels, toolkit::today()});
+    m_scores->add(mode, {entered, score, run.levels, toolkit::today(), run.firstLevel});
     if (const std::optional<QString> error = m_file.save(*m_scores))
         toolkit::dialogs().showMessage(m_parent, *error);
 }

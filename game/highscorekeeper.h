@@ -25,6 +25,7 @@ public:
         qint32 score1 = 0; // the running totals at the top of the game view
         qint32 score2 = 0;
         int levels = 0;    // levels finished
+        int firstLevel = 1; // the level it started at
     };
     // Asks each player whose score enters the table for a name, player 1
     // first, offering the name entered last, and enters them. A cancelled
@@ -35,7 +36,7 @@ public:
     const HighScores &scores();
 
 private:
-    void enter(HighScores::Mode mode, int player, qint32 score, int levels);
+    void enter(HighScores::Mode mode, int player, qint32 score, const Run &run);
     void reload();
 
     QPointer<QWidget> m_parent;

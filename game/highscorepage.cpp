@@ -25,7 +25,8 @@ QString modeTable(const HighScores &scores, HighScores::Mode mode, const QString
                     .arg(++place)
                     .arg(e.name.toHtmlEscaped())
                     .arg(e.score)
-                    .arg(e.levels)
+                    .arg(e.firstLevel > 1 ? HighScorePageTexts::tr("%1 ab Level %2").arg(e.levels).arg(e.firstLevel)
+                                          : QString::number(e.levels))
                     .arg(e.date.toString(HighScorePageTexts::tr("dd.MM.yyyy")));
     return html + QStringLiteral("</table>");
 }

@@ -23,12 +23,20 @@ QString listName(HighScores::Mode mode)
     return mode == HighScores::Mode::OnePlayer ? QStringLiteral("einSpieler") : QStringLiteral("zweiSpieler");
 }
 
+// The start level of a run continued past level 1. An entry without it
+// started at level 1, as every run did before runs could be continued, and
+// a program that does not know it passes it over.
+const QString kFirstLevel = QStringLiteral("abLevel");
+
 QJsonObject toObject(const HighScores::Entry &e)
 {
-    return {{QStringLiteral("name"), e.name},
-            {QStringLiteral("punkte"), e.score},
-            {QStringLiteral("level"), e.levels},
-            {QStringLiteral("datum"), e.date.toString(Qt::ISODate)}};
+    QJsonObject o{{QStringLiteral("name"), e.name},
+                  {QStringLiteral("punkte"), e.score},
+                  {QStringLiteral("level"), e.levels},
+                  {QStringLiteral("datum"), e.date.toString(Qt::ISODate)}};
+    if (e.firstLevel > 1)
+        o.insert(kFirstLevel, e.firstLevel);
+    return o;
 }
 
 // A whole number a qint32 holds; the range is asked first, since converting
@@ -48,10 +56,13 @@ std::optional<HighScores::Entry> fromObject(const QJsonValue &value)
     const QJsonValue score = o.value(QStringLiteral("punkte"));
     const QJsonValue levels = o.value(QStringLiteral("level"));
     const QDate date = QDate::fromString(o.value(QStringLiteral("datum")).toString(), Qt::ISODate);
+    const QJsonValue firstLevel = o.value(kFirstLevel);
     if (!value.isObject() || !name.isString() || !isWholeNumber(score) || !isWholeNumber(levels)
-        || levels.toInt() < 0 || !date.isValid())
+        || levels.toInt() < 0 || !date.isValid()
+        || (!firstLevel.isUndefined() && (!isWholeNumber(firstLevel) || firstLevel.toInt() < 1)))
         return std::nullopt;
-    return HighScores::Entry{name.toString().left(kMaxNameLength), score.toInt(), levels.toInt(), date};
+    return HighScores::Entry{name.toString().left(kMaxNameLength), score.toInt(), levels.toInt(), date,
+                             firstLevel.isUndefined() ? 1 : firstLevel.toInt()};
 }
 
 } // namespace

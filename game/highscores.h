@@ -22,6 +22,7 @@ public:
         qint32 score = 0;
         int levels = 0; // levels finished in the run
         QDate date;
+        int firstLevel = 1; // the level of its set the run started at
         bool operator==(const Entry &) const = default;
     };
 

@@ -5,6 +5,7 @@
 #include "imagesets.h"
 #include "menufocus.h"
 #include "screenscale.h"
+#include "startleveloffer.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -62,6 +63,8 @@ MenuPage::MenuPage(QWidget *stage, bool withEditor)
     BitBtn1->setAccessibleName(BitBtn1->toolTip());
     Image5 = picture(this, imagesets::playerIcon(2), 405, 243, 20, 20);
     Button1 = button(this, tr("Los geht es!"), 342, 272, 75, 25);
+    startLevelOffer = new StartLevelOffer(this);
+    startLevelOffer->setGeometry(423, 272, 86, 25);
     Button5 = button(this, tr("Eigenen Level machen"), 320, 304, 121, 25);
     Button4 = button(this, tr("Eigenen Level laden"), 312, 336, 137, 25);
     Button8 = button(this, tr("Beenden"), 344, 368, 75, 25);
@@ -78,7 +81,7 @@ MenuPage::MenuPage(QWidget *stage, bool withEditor)
     collectionButton = new QPushButton(tr("Levelsammlung spielen"), this);
     collectionButton->setGeometry(x - 15, Button8->y() + 96, 131, 25);
     m_focus = new MenuFocus(this);
-    m_focus->setControls({RadioButton1, RadioButton2, BitBtn1, Button1, Button5, Button4, Button8, settingsButton,
+    m_focus->setControls({RadioButton1, RadioButton2, BitBtn1, Button1, startLevelOffer, Button5, Button4, Button8, settingsButton,
                           highScoresButton, collectionButton});
     hide();
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class MenuFocus;
+class StartLevelOffer;
 class QPushButton;
 class QRadioButton;
 namespace toolkit {
@@ -28,6 +29,8 @@ public:
     QPushButton *BitBtn1 = nullptr;
     toolkit::ImageControl *Image5 = nullptr;
     QPushButton *Button1 = nullptr;
+    // "ab Level N" beside "Los geht es!": the stock levels reached so far.
+    StartLevelOffer *startLevelOffer = nullptr;
     QPushButton *Button5 = nullptr;
     QPushButton *Button4 = nullptr;
     QPushButton *Button8 = nullptr;

@@ -50,6 +50,8 @@ QString help()
                            "                  spielt die Level-Datei DATEI sofort; ist ihr letzter Punkt\n"
                            "                  gesammelt, endet das Programm, ebenso mit „Spiel abbrechen“\n"
                            "                  oder Esc\n"
+                           "  %1 ORDNER [N]\n"
+                           "                  spielt die Levelsammlung im ORDNER, ab ihrem Level N\n"
                            "  --record DATEI  zeichnet den nächsten Lauf in DATEI auf\n"
                            "  --replay DATEI  spielt den Lauf aus DATEI ab, bis zum Tick, an dem er endete;\n"
                            "                  Esc: zurück ins Menü, P: Pause\n"
@@ -98,9 +100,11 @@ QString argumentProblem(const QStringList &arguments)
 {
     const QStringList own = toolkit::withoutQtOptions(arguments);
     const qsizetype switchAt = own.indexOf(level::kTestSwitch);
+    // The test switch takes its level or folder, and a folder's first level.
+    const qsizetype switchTakes = GameCommandLine::parse(own).firstLevel ? 2 : 1;
     for (qsizetype i = 0; i < own.size(); ++i) {
         if (i == switchAt) {
-            ++i;
+            i += switchTakes;
             continue;
         }
         if (own.at(i) != QLatin1String("/ns"))

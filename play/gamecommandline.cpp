@@ -10,5 +10,11 @@ GameCommandLine GameCommandLine::parse(const QStringList &arguments)
     line.playTest = switchAt >= 0;
     if (line.playTest && switchAt + 1 < arguments.size())
         line.testLevel = arguments.at(switchAt + 1);
+    if (line.playTest && switchAt + 2 < arguments.size()) {
+        bool number = false;
+        const int level = arguments.at(switchAt + 2).toInt(&number);
+        if (number && level >= 1)
+            line.firstLevel = level;
+    }
     return line;
 }

@@ -13,6 +13,9 @@ struct GameCommandLine {
     bool playTest = false;
     // The level file the test switch names; nothing when the name is missing.
     std::optional<QString> testLevel;
+    // A number from 1 after the test switch's folder: the level of its
+    // collection to start at ("Sammlung testen" at the level selected).
+    std::optional<int> firstLevel;
 
     static GameCommandLine parse(const QStringList &arguments);
 };

@@ -19,11 +19,11 @@ QString wonAloneText();
 // The modes of the game that decide where a won level leads.
 struct Modes {
     int levelNumber = 0; // of the stock level being played
-    int firstLevel = 1;  // the level of the sequence the run started at
     bool twoPlayers = false;
     bool ownLevel = false;
     bool testLevel = false;
     int lastLevel = kStockLevels; // of the sequence: the five stock levels or a collection's
+    int firstLevel = 1; // the level of the sequence the run started at
 };
 
 // The file name of stock level `number`: "lev" for two players, "ein" for one.

@@ -48,7 +48,7 @@ void RunStart::fromCommandLine()
         modes.testLevel = false;
         QString error;
         if (const std::optional<LevelCollection> found = collections::read(file, &error))
-            collection(*found);
+            collection(*found, m_commandLine.firstLevel.value_or(1));
         else
             view.showMessage(error);
         return;
@@ -61,12 +61,12 @@ void RunStart::fromCommandLine()
     m_flow.startLevel();
 }
 
-void RunStart::sequence(bool twoPlayers)
+void RunStart::sequence(bool twoPlayers, int firstLevel)
 {
     freshStart();
     m_flow.view().fieldShown();
     // A test level played again and a replayed run are no new scores.
-    m_flow.startSequence(twoPlayers, !m_flow.session().modes().testLevel && !m_flow.isReplaySession());
+    m_flow.startSequence(twoPlayers, !m_flow.session().modes().testLevel && !m_flow.isReplaySession(), firstLevel);
 }
 
 void RunStart::ownLevelFile(const QString &path)
@@ -87,7 +87,7 @@ void RunStart::ownLevelFile(const QString &path)
     m_flow.tapeLevelStarted(path, false);
 }
 
-void RunStart::collection(const LevelCollection &collection)
+void RunStart::collection(const LevelCollection &collection, int firstLevel)
 {
     FlowView &view = m_flow.view();
     freshStart();
@@ -95,7 +95,7 @@ void RunStart::collection(const LevelCollection &collection)
         view.showMessage(tr("Levelsammlung „%1“: %2").arg(collection.name, problem));
     view.fieldShown();
     // The designer's test of a collection and a replay are no new scores.
-    if (m_flow.startCollection(collection, !m_flow.isPlayTest() && !m_flow.isReplaySession()))
+    if (m_flow.startCollection(collection, !m_flow.isPlayTest() && !m_flow.isReplaySession(), firstLevel))
         return;
     view.showMessage(tr("In der Levelsammlung „%1“ ist kein Level lesbar.").arg(collection.name));
     view.showMenu();
@@ -141,7 +141,9 @@ void RunStart::replay()
     switch (recording.kind) {
     case replay::RunKind::Sequence:
         view.playersChosen(recording.twoPlayers);
-        sequence(recording.twoPlayers);
+        // A run continued past level 1 starts where it did.
+        sequence(recording.twoPlayers,
+                 recording.levels.empty() ? 1 : levelsequence::stockLevelNumber(recording.levels.front().name));
         break;
     case replay::RunKind::OwnLevel:
         freshStart();

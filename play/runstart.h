@@ -32,13 +32,14 @@ public:
     // played back; under the test switch its level is played, or its folder
     // as a collection; else nothing starts and the title stays.
     void fromCommandLine();
-    // "Los geht es!": the stock levels from the first (the test level again
-    // under the test switch). Its scores count unless a test or a replay runs.
-    void sequence(bool twoPlayers);
+    // "Los geht es!": the stock levels from level `firstLevel` (the test
+    // level again under the test switch). Its scores count unless a test or
+    // a replay runs.
+    void sequence(bool twoPlayers, int firstLevel = 1);
     // "Eigenen Level laden": the level in `path`; a stock level is refused.
     void ownLevelFile(const QString &path);
-    // A collection from its first readable level.
-    void collection(const LevelCollection &collection);
+    // A collection from its first readable level from `firstLevel` on.
+    void collection(const LevelCollection &collection, int firstLevel = 1);
     // The recording on the tape, under the settings it was recorded with;
     // one this game cannot play back is refused and the program ends.
     void replay();

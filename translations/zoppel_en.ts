@@ -624,6 +624,14 @@ Tools:
 <context>
     <name>GameProgram</name>
     <message>
+        <source>--record und --replay gehen nicht zusammen.</source>
+        <translation>--record and --replay do not go together.</translation>
+    </message>
+    <message>
+        <source>Nach %1 fehlt der Name der Datei.</source>
+        <translation>The file name is missing after %1.</translation>
+    </message>
+    <message>
         <source>Aufruf: zoppel [Optionen]
 
 Zoppel, das Labyrinthspiel „Valdorien“ für einen oder zwei Spieler.
@@ -635,6 +643,8 @@ Optionen:
                   spielt die Level-Datei DATEI sofort; ist ihr letzter Punkt
                   gesammelt, endet das Programm, ebenso mit „Spiel abbrechen“
                   oder Esc
+  %1 ORDNER [N]
+                  spielt die Levelsammlung im ORDNER, ab ihrem Level N
   --record DATEI  zeichnet den nächsten Lauf in DATEI auf
   --replay DATEI  spielt den Lauf aus DATEI ab, bis zum Tick, an dem er endete;
                   Esc: zurück ins Menü, P: Pause
@@ -659,6 +669,8 @@ Options:
                   plays the level file FILE at once; when its last cheese is
                   eaten the program ends, and so it does with “Abort game”
                   or Esc
+  %1 FOLDER [N]
+                  plays the level collection in FOLDER, from its level N on
   --record FILE   records the next run in FILE
   --replay FILE   plays the run from FILE back, up to the tick where it ended;
                   Esc: back to the menu, P: pause
@@ -672,14 +684,6 @@ Keys:
   F11, Alt+Return  full screen and back
   The players&apos; keys can be changed under “Settings”.
 </translation>
-    </message>
-    <message>
-        <source>--record und --replay gehen nicht zusammen.</source>
-        <translation>--record and --replay do not go together.</translation>
-    </message>
-    <message>
-        <source>Nach %1 fehlt der Name der Datei.</source>
-        <translation>The file name is missing after %1.</translation>
     </message>
 </context>
 <context>
@@ -896,6 +900,10 @@ Your name:</translation>
     <message>
         <source>Zwei Spieler</source>
         <translation>Two players</translation>
+    </message>
+    <message>
+        <source>%1 ab Level %2</source>
+        <translation>%1 from level %2</translation>
     </message>
 </context>
 <context>
@@ -1580,6 +1588,25 @@ The default settings are used; the file will not be overwritten.</translation>
     <message>
         <source>Die Einstellungen „%1“ waren unbrauchbar (%2) und wurden als „%3“ beiseitegelegt.</source>
         <translation>The settings “%1” were unusable (%2) and were set aside as “%3”.</translation>
+    </message>
+</context>
+<context>
+    <name>StartLevelOffer</name>
+    <message>
+        <source>Level %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>Level %1: %2</source>
+        <translation>Level %1: %2</translation>
+    </message>
+    <message>
+        <source>ab Level %1</source>
+        <translation>from level %1</translation>
+    </message>
+    <message>
+        <source>Bei welchem Level der Lauf beginnt: bei jedem, den du schon erreicht hast</source>
+        <translation>The level the run starts at: any you have reached already</translation>
     </message>
 </context>
 <context>

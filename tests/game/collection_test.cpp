@@ -4,11 +4,14 @@
 #include "collectionchooser.h"
 #include "highscorefile.h"
 #include "memo.h"
+#include "reachedlevels.h"
+#include "startleveloffer.h"
 #include "tempfolder.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -169,6 +172,37 @@ TEST_F(CollectionGame, TheChooserListsTheCollectionsWithTheirLevelsAndBestScore)
     form->chooseCollection();
     ASSERT_TRUE(form->collection());
     EXPECT_EQ(form->collection()->name, QStringLiteral("Reise"));
+    EXPECT_TRUE(form->Timer1->isActive());
+}
+
+// The chooser offers the levels of the chosen collection that a run has
+// reached, by their titles, and the run starts at the one chosen.
+TEST_F(CollectionGame, TheChooserOffersTheLevelsReachedAndTheRunStartsThere)
+{
+    form->Programmverzeichnis = path("prog/");
+    QDir(dir.path()).mkpath("prog/collections");
+    ASSERT_TRUE(QDir().rename(path("reise"), path("prog/collections/reise")));
+    write("prog/collections/reise/sammlung.ini",
+          "Name=Reise\nReihenfolge=a.lei, b.lei, c.lei\n[Titel]\nb.lei=Der zweite Gang\n");
+    const LevelCollection reise = *collections::read(path("prog/collections/reise"));
+    ASSERT_EQ(ReachedLevels().reach(ReachedLevels::collectionSet(reise), 2), std::nullopt);
+    dialogs.onDialog = [](QDialog &dialog) {
+        auto &chooser = dynamic_cast<CollectionChooser &>(dialog);
+        StartLevelOffer &offer = *chooser.startLevelOffer();
+        EXPECT_FALSE(offer.isHidden());
+        EXPECT_EQ(offer.text(), QStringLiteral("ab Level 1"));
+        const QList<QAction *> levels = offer.menu()->actions();
+        EXPECT_EQ(levels.size(), 2) << "not past the level reached";
+        EXPECT_EQ(chooser.levelList()->item(1)->text(), QStringLiteral("2. Der zweite Gang"));
+        if (levels.size() == 2) {
+            EXPECT_EQ(levels[1]->text(), QStringLiteral("Level 2: Der zweite Gang"));
+            levels[1]->trigger();
+        }
+        chooser.playButton()->click();
+        return true;
+    };
+    form->chooseCollection();
+    EXPECT_EQ(form->Levelnummer, 2);
     EXPECT_TRUE(form->Timer1->isActive());
 }
 

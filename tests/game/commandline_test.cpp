@@ -92,6 +92,8 @@ const ArgumentCase kArgumentCases[] = {
     {"NsNotFirst", {level::kTestSwitch, "a.lei", "/ns"}, "„/ns“ gilt nur als erstes Argument."},
     {"NsTwice", {"/ns", "/ns"}, "„/ns“ gilt nur als erstes Argument."},
     {"AfterTheTestLevel", {level::kTestSwitch, "a.lei", "-x"}, "„-x“"},
+    {"ACollectionsFirstLevel", {level::kTestSwitch, "reise", "3"}, ""},
+    {"NoLevelZero", {level::kTestSwitch, "reise", "0"}, "„0“"},
     {"TheTestSwitchTwice", {level::kTestSwitch, "a.lei", level::kTestSwitch, "b.lei"}, "„/TestLevelLoad"},
     {"ALevelWithoutTheSwitch", {"mein.lei"}, "Mit „mein.lei“ ohne eine Option davor"},
     {"ALongArgumentIsCut", {QString(300, 'x')}, "xxx…“"},

@@ -1,5 +1,6 @@
 #include "fifo.h"
 #include "highscorefile.h"
+#include "highscorepage.h"
 #include "resourcelimit.h"
 
 #include <QDir>
@@ -104,6 +105,33 @@ TEST_F(HighScoreFileTest, AFullListComesBackAsItWasWritten)
     EXPECT_EQ(loaded.scores, scores);
     EXPECT_TRUE(loaded.message.isEmpty());
     EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("bestenliste.json")});
+}
+
+// A run continued past level 1 keeps its start level; a run from level 1 is
+// written as before, so a table read by an older program is the same, and
+// an older table reads as runs from level 1.
+TEST_F(HighScoreFileTest, AContinuedRunKeepsItsStartLevelAndOlderTablesStillRead)
+{
+    HighScores scores;
+    HighScores::Entry continued = entry("weiter", 200, 2);
+    continued.firstLevel = 4;
+    scores.add(Mode::OnePlayer, continued);
+    scores.add(Mode::OnePlayer, entry("von vorn", 100, 5));
+    const QByteArray json = scores.toJson();
+    EXPECT_EQ(json.count("abLevel"), 1) << json.toStdString();
+    EXPECT_EQ(HighScores::fromJson(json), scores);
+    EXPECT_TRUE(highScoreHtml(scores).contains(QStringLiteral(">2 ab Level 4<")));
+
+    const QByteArray older = R"({"version":1,"einSpieler":[{"name":"alt","punkte":10,"level":5,"datum":"2026-01-01"}],)"
+                             R"("zweiSpieler":[]})";
+    const std::optional<HighScores> read = HighScores::fromJson(older);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->entries(Mode::OnePlayer).front().firstLevel, 1);
+    for (const char *bad : {"0", "\"3\"", "2.5"}) {
+        QByteArray damaged = older;
+        damaged.replace(R"("level":5)", QByteArray(R"("level":5,"abLevel":)") + bad);
+        EXPECT_FALSE(HighScores::fromJson(damaged)) << damaged.toStdString();
+    }
 }
 
 TEST_F(HighScoreFileTest, NoFileIsAnEmptyListWithoutAMessage)

@@ -6,13 +6,17 @@
 #include "Move.h"
 #include "anim.h"
 #include "levelbounds.h"
+#include "highscorefile.h"
 #include "memo.h"
+#include "reachedlevels.h"
+#include "startleveloffer.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -87,6 +91,41 @@ TEST_F(SequenceTest, OnePlayerPlaysEinOneToFiveAndReturnsToTheMenu)
     EXPECT_TRUE(sound.played.join(',').contains("kase.wav,gew.wav,ges3.wav (loop)"));
     EXPECT_EQ(sound.played.last(), "ges3.wav (loop)");
     EXPECT_EQ(sound.played.count("gew.wav"), 5);
+}
+
+// The menu offers the stock levels a run has reached, for the chosen number
+// of players; a run continued at level 3 plays 3 to 5 and enters the table
+// with its start level.
+TEST_F(SequenceTest, TheMenuOffersTheLevelsReachedAndARunContinuesThere)
+{
+    StartLevelOffer &offer = *form->startLevelOffer;
+    EXPECT_TRUE(offer.isHidden()) << "nothing reached past level 1";
+    ASSERT_EQ(ReachedLevels().reach(ReachedLevels::stockSet(false), 3), std::nullopt);
+    form->Panel1->hide();
+    form->Panel1->show();
+    EXPECT_FALSE(offer.isHidden());
+    EXPECT_EQ(offer.text(), "ab Level 1");
+    ASSERT_EQ(offer.menu()->actions().size(), 3);
+    EXPECT_EQ(offer.menu()->actions()[2]->text(), "Level 3: Hinter der Tür");
+    form->RadioButton2->setChecked(true);
+    EXPECT_TRUE(offer.isHidden()) << "two players have reached nothing yet";
+    form->RadioButton1->setChecked(true);
+    offer.menu()->actions()[2]->trigger();
+    EXPECT_EQ(offer.text(), "ab Level 3");
+
+    dialogs.textAnswers = {QStringLiteral("Weiter")};
+    form->Button1Click();
+    EXPECT_EQ(form->Memo1->lines().all(), levelFile(fixture(QStringLiteral("ein3.lev"))));
+    form->FormKeyDown(Qt::Key_Right);
+    ASSERT_TRUE(playToTheEnd());
+    EXPECT_EQ(seen.size(), 4u);
+    const HighScores table = HighScoreFile(HighScoreFile::standardPath()).load().scores;
+    ASSERT_EQ(table.entries(HighScores::Mode::OnePlayer).size(), 1u);
+    const HighScores::Entry &entry = table.entries(HighScores::Mode::OnePlayer).front();
+    EXPECT_EQ(entry.name, QStringLiteral("Weiter"));
+    EXPECT_EQ(entry.levels, 3);
+    EXPECT_EQ(entry.firstLevel, 3);
+    EXPECT_EQ(ReachedLevels().reached(ReachedLevels::stockSet(false), 5), 5);
 }
 
 TEST_F(SequenceTest, TwoPlayersPlayLevOneToFiveAndTheCountersNameTheWinners)

@@ -43,4 +43,21 @@ TEST_P(CommandLine, IsReadOnce)
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, ::testing::ValuesIn(kCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// A number after the test switch's folder is the level its collection
+// starts at; nothing else after it is one.
+TEST(CommandLineFirstLevel, IsANumberFromOneAfterTheFolder)
+{
+    const std::pair<QStringList, std::optional<int>> cases[] = {
+        {{kSwitch, "reise", "3"}, 3},
+        {{"/ns", kSwitch, "reise", "12"}, 12},
+        {{kSwitch, "reise"}, std::nullopt},
+        {{kSwitch, "reise", "0"}, std::nullopt},
+        {{kSwitch, "reise", "-2"}, std::nullopt},
+        {{kSwitch, "reise", "drei"}, std::nullopt},
+        {{"reise", "3"}, std::nullopt},
+    };
+    for (const auto &[arguments, firstLevel] : cases)
+        EXPECT_EQ(GameCommandLine::parse(arguments).firstLevel, firstLevel) << arguments.join(' ').toStdString();
+}
+
 } // namespace
