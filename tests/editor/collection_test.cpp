@@ -80,6 +80,27 @@ TEST_F(EditorCollection, LevelsAreMovedAndRemovedToTheBinNeverDeleted)
     EXPECT_EQ(read("reise/Papierkorb/c.lei"), kLevel);
 }
 
+// "Sammlung testen" starts the game at the level selected in the list.
+TEST_F(EditorCollection, TestingTheCollectionStartsAtTheSelectedLevel)
+{
+    makeCollection();
+    for (const char *name : {"a.lei", "b.lei", "c.lei"}) {
+        write(QStringLiteral("reise/") + name, kLevel);
+        dialogs.yesNoCancelAnswers = {toolkit::Dialogs::Answer::No};
+        w.openRecent(path(QStringLiteral("reise/") + name));
+        w.collectionPanel->addButton()->click();
+    }
+    w.collectionPanel->levelList()->setCurrentRow(2);
+    RecordingProgramStart programs;
+    w.playTest->setGameFolder(QStringLiteral(ZOPPEL_OUTPUT_DIR));
+    w.playCollectionAction->trigger();
+    ASSERT_EQ(programs.started.size(), 1u);
+    EXPECT_EQ(programs.started[0].arguments,
+              (QStringList{QStringLiteral("/TestLevelLoadFunktionMitErweitertenFunktionen"), path("reise"),
+                           QStringLiteral("3")}));
+    QDir(programs.started[0].leftovers).removeRecursively();
+}
+
 TEST_F(EditorCollection, AnOrderThatCannotBeWrittenIsToldAndNothingChanges)
 {
     write("fest/a.lei", kLevel);

@@ -206,6 +206,19 @@ TEST_F(CollectionGame, TheChooserOffersTheLevelsReachedAndTheRunStartsThere)
     EXPECT_TRUE(form->Timer1->isActive());
 }
 
+// As the editor's "Sammlung testen" starts it: the test switch's folder and
+// the level selected there; the designer's test keeps nothing reached.
+TEST_F(CollectionGame, TheTestSwitchsFolderStartsAtTheLevelAfterIt)
+{
+    const LevelCollection reise = collection("Reihenfolge=a.lei, b.lei, c.lei\n");
+    makeForm({QStringLiteral("/TestLevelLoadFunktionMitErweitertenFunktionen"), path("reise"), QStringLiteral("3")});
+    form->Timer2Timer();
+    ASSERT_TRUE(form->collection());
+    EXPECT_EQ(form->Levelnummer, 3);
+    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_EQ(ReachedLevels().reached(ReachedLevels::collectionSet(reise), 3), 1);
+}
+
 TEST_F(CollectionGame, AStockRunAfterACollectionPlaysTheFiveStockLevels)
 {
     form->playCollection(collection("Reihenfolge=a.lei\n"));
