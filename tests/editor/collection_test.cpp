@@ -29,6 +29,16 @@ protected:
         w.newCollectionAction->trigger();
         ASSERT_TRUE(w.openedCollection());
     }
+    // "a.lei", "b.lei" and "c.lei" written into its folder, each opened and added.
+    void addThreeLevels()
+    {
+        for (const char *name : {"a.lei", "b.lei", "c.lei"}) {
+            write(QStringLiteral("reise/") + name, kLevel);
+            dialogs.yesNoCancelAnswers = {toolkit::Dialogs::Answer::No};
+            w.openRecent(path(QStringLiteral("reise/") + name));
+            w.collectionPanel->addButton()->click();
+        }
+    }
     QStringList order() const { return w.openedCollection()->collection().levels; }
     QStringList orderOnDisk() const { return collections::read(path("reise"))->levels; }
 };
@@ -60,12 +70,7 @@ TEST_F(EditorCollection, ANewCollectionIsFilledWithTheLevelsBeingEdited)
 TEST_F(EditorCollection, LevelsAreMovedAndRemovedToTheBinNeverDeleted)
 {
     makeCollection();
-    for (const char *name : {"a.lei", "b.lei", "c.lei"}) {
-        write(QStringLiteral("reise/") + name, kLevel);
-        dialogs.yesNoCancelAnswers = {toolkit::Dialogs::Answer::No};
-        w.openRecent(path(QStringLiteral("reise/") + name));
-        w.collectionPanel->addButton()->click();
-    }
+    addThreeLevels();
     w.collectionPanel->levelList()->setCurrentRow(2);
     w.collectionPanel->upButton()->click();
     EXPECT_EQ(orderOnDisk(), (QStringList{"a.lei", "c.lei", "b.lei"}));
@@ -84,12 +89,7 @@ TEST_F(EditorCollection, LevelsAreMovedAndRemovedToTheBinNeverDeleted)
 TEST_F(EditorCollection, TestingTheCollectionStartsAtTheSelectedLevel)
 {
     makeCollection();
-    for (const char *name : {"a.lei", "b.lei", "c.lei"}) {
-        write(QStringLiteral("reise/") + name, kLevel);
-        dialogs.yesNoCancelAnswers = {toolkit::Dialogs::Answer::No};
-        w.openRecent(path(QStringLiteral("reise/") + name));
-        w.collectionPanel->addButton()->click();
-    }
+    addThreeLevels();
     w.collectionPanel->levelList()->setCurrentRow(2);
     RecordingProgramStart programs;
     w.playTest->setGameFolder(QStringLiteral(ZOPPEL_OUTPUT_DIR));
