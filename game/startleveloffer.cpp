@@ -17,6 +17,8 @@ void StartLevelOffer::offer(const QStringList &titles, int reached)
 {
     m_offered = std::clamp(reached, 1, std::max(int(titles.size()), 1));
     m_menu->clear();
+    // The list speaks in the button's own letters.
+    m_menu->setFont(font());
     for (int level = 1; level <= m_offered; ++level) {
         const QString title = level <= titles.size() ? titles.at(level - 1) : QString();
         const QString entry = title.isEmpty() ? tr("Level %1").arg(level) : tr("Level %1: %2").arg(level).arg(title);
