@@ -16,6 +16,8 @@
 #include "viewfollow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
@@ -221,11 +223,48 @@ struct GameTick {
     }
 };
 
+// On the X window system the server moves and shows the window's pixels:
+// its work for the game is a part of a tick's cost. Run there (tools/
+// bench-on-x11), the process of the X server is given, and the CPU time the
+// scheduler counted for it while a benchmark ran is kept as the counter
+// "xserver" (seconds per iteration).
+struct ServerWork {
+    QString process = qEnvironmentVariable("ZOPPEL_X_SERVER_PID");
+    qint64 from = nanoseconds();
+
+    qint64 nanoseconds() const
+    {
+        if (process.isEmpty())
+            return 0;
+        qint64 sum = 0;
+        const QString tasks = QStringLiteral("/proc/%1/task").arg(process);
+        for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile stat(tasks + QLatin1Char('/') + task + QStringLiteral("/schedstat"));
+            if (stat.open(QIODevice::ReadOnly))
+                sum += stat.readAll().split(' ').value(0).toLongLong();
+        }
+        return sum;
+    }
+
+    void count(benchmark::State &state) const
+    {
+        if (process.isEmpty())
+            return;
+        // What the game asked of the server is done once it answers.
+        QGuiApplication::sync();
+        state.counters["xserver"] =
+            benchmark::Counter(double(nanoseconds() - from) * 1e-9, benchmark::Counter::kAvgIterations);
+    }
+};
+
 void tickBenchmark(benchmark::State &state, const toolkit::Lines &level)
 {
     GameTick tick(level);
+    QGuiApplication::sync();
+    const ServerWork server;
     for (auto _ : state)
         tick.run();
+    server.count(state);
     // Shows that the scene stays alive: mice collect, chasers catch.
     state.counters["points"] = benchmark::Counter(tick.points, benchmark::Counter::kAvgIterations);
     state.counters["catches"] = benchmark::Counter(tick.catches, benchmark::Counter::kAvgIterations);
@@ -236,13 +275,15 @@ void BM_TickStock(benchmark::State &state)
 {
     tickBenchmark(state, builtinLevel());
 }
-BENCHMARK(BM_TickStock)->Unit(benchmark::kMicrosecond);
+// The whole process's CPU: on the X window system a thread of Qt's reads
+// the server's events.
+BENCHMARK(BM_TickStock)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 void BM_TickAtTheBound(benchmark::State &state)
 {
     tickBenchmark(state, levelAtTheBound());
 }
-BENCHMARK(BM_TickAtTheBound)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickAtTheBound)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 // What a view gliding by one step costs the window system alone: the shown
 // field's pixels moved on by four pixels and the strip that comes into view
@@ -251,14 +292,17 @@ BENCHMARK(BM_TickAtTheBound)->Unit(benchmark::kMicrosecond);
 void BM_FieldMovedByAStep(benchmark::State &state)
 {
     GamePlayfield p;
+    QGuiApplication::sync();
+    const ServerWork server;
     int step = 4;
     for (auto _ : state) {
         p.anim1->scroll(step, 0);
         QCoreApplication::sendPostedEvents();
         step = -step;
     }
+    server.count(state);
 }
-BENCHMARK(BM_FieldMovedByAStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FieldMovedByAStep)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 void BM_BackgroundCopy(benchmark::State &state)
 {
@@ -391,8 +435,12 @@ public:
             if (run.error_occurred || run.iterations <= 0)
                 continue;
             const double perIteration = run.cpu_accumulated_time / double(run.iterations);
-            if (run.run_type == Run::RT_Iteration)
+            if (run.run_type == Run::RT_Iteration) {
                 repetitions[run.run_name.function_name].push_back(perIteration);
+                const auto server = run.counters.find("xserver");
+                if (server != run.counters.end())
+                    serverRepetitions[run.run_name.function_name].push_back(server->second.value);
+            }
             // Only the aggregates come when asked for them alone: then their median.
             else if (run.aggregate_name == "median")
                 medians[run.run_name.function_name] = perIteration;
@@ -406,16 +454,34 @@ public:
             const auto reported = medians.find(name);
             return reported == medians.end() ? 0.0 : reported->second;
         }
-        std::vector<double> times = it->second;
-        const size_t middle = times.size() / 2;
-        std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(middle), times.end());
+        return middle(it->second);
+    }
+
+    // The median of the game's and the X server's time together, per repetition.
+    double medianWithServer(const std::string &name) const
+    {
+        const auto own = repetitions.find(name);
+        const auto server = serverRepetitions.find(name);
+        if (own == repetitions.end() || server == serverRepetitions.end() || own->second.size() != server->second.size())
+            return 0.0;
+        std::vector<double> both = own->second;
+        for (size_t i = 0; i < both.size(); ++i)
+            both[i] += server->second[i];
+        return middle(both);
+    }
+
+    static double middle(std::vector<double> times)
+    {
+        const size_t half = times.size() / 2;
+        std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(half), times.end());
         if (times.size() % 2 == 1)
-            return times[middle];
-        const double upper = times[middle];
-        return (upper + *std::max_element(times.begin(), times.begin() + std::ptrdiff_t(middle))) / 2;
+            return times[half];
+        const double upper = times[half];
+        return (upper + *std::max_element(times.begin(), times.begin() + std::ptrdiff_t(half))) / 2;
     }
 
     std::map<std::string, std::vector<double>> repetitions;
+    std::map<std::string, std::vector<double>> serverRepetitions;
     std::map<std::string, double> medians;
 };
 
@@ -472,6 +538,10 @@ int main(int argc, char **argv)
     printRatio("tick at the bound/stock tick", time("BM_TickAtTheBound"), tick, "(target: at most 2)");
     printRatio("field moved by a step/stock tick", time("BM_FieldMovedByAStep"), tick,
                "(the part of a tick at the bound that the window system's scrolling costs)");
+    auto withServer = [&](const char *name) { return reporter.medianWithServer(name); };
+    printRatio("with the X server's work", withServer("BM_TickAtTheBound"), withServer("BM_TickStock"),
+               "(the same ticks, the game's CPU and the X server's for it together)");
+    printRatio("field moved, with the X server", withServer("BM_FieldMovedByAStep"), withServer("BM_TickStock"), "");
     printRatio("tick at the bound/100 ms", time("BM_TickAtTheBound"), 0.1, "(must stay well below 1)");
     printRatio("level check/frame", time("BM_LevelCheckAtTheBound"), time("BM_FrameFromNothing"),
                "(\"Level prüfen\" at the size bound)");
