@@ -29,7 +29,7 @@ esac
 packages=(
   build-essential cmake ccache pkg-config
   qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev libxcb1-dev
   qt6-translations-l10n qt6-l10n-tools qt6-tools-dev xvfb xdotool x11-utils imagemagick fonts-dejavu-core fonts-liberation2 desktop-file-utils
   openbox appstream dpkg-dev groff-base pulseaudio pulseaudio-utils weston qt6-wayland
 )

@@ -1,6 +1,7 @@
 #include "Unit3.h"
 
 #include "gamepalette.h"
+#include "windowsystem.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -13,7 +14,6 @@ TForm3::TForm3(QWidget *parent)
     // from the game's own window.
     setWindowTitle(tr("%1 – Hintergrund").arg(QGuiApplication::applicationDisplayName()));
     setEnabled(false);
-    setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, gamePalette().color(QPalette::Button));
     setPalette(palette);
@@ -22,4 +22,10 @@ TForm3::TForm3(QWidget *parent)
     setGeometry(screen()->geometry());
     move(0, 0);
     setWindowState(Qt::WindowMaximized);
+    // One colour over the whole screen: where the X server fills the window
+    // with it, no picture of the screen's size is kept for it here.
+    if (toolkit::fillByWindowSystem(*this, palette.color(QPalette::Window)))
+        setUpdatesEnabled(false);
+    else
+        setAutoFillBackground(true);
 }

@@ -2,7 +2,8 @@
 # The game on a screen of SIZE without a factor asked for: it takes the
 # largest quarter step that fits (1.75 at 1920 x 1080, 1.5 at 1280 x 1024),
 # F11 takes it into fullscreen with the stage centred on a dark margin and
-# keeps "Vollbild" in the settings, F11 again brings back the centred window.
+# keeps "Vollbild" in the settings, F11 again brings back the centred window
+# on the backdrop's grey.
 #   e2e_window_modes.sh ZOPPEL SIZE FACTOR [screenshot-prefix]
 # With a prefix, screenshots PREFIX-window.png, PREFIX-fullscreen.png and
 # PREFIX-back.png are kept.
@@ -46,6 +47,9 @@ within "$WIDTH" "$expected_width" && within "$HEIGHT" "$expected_height" \
 within "$X" $(((screen_width - WIDTH) / 2)) && within "$Y" $(((screen_height - HEIGHT) / 2)) \
   || fail "the window is not centred"
 shoot window
+# Around the window the backdrop's grey, which the X server fills in.
+backdrop=EFEFEF
+[ "$(colour_at 4 4)" = "$backdrop" ] || fail "no grey backdrop around the window: $(colour_at 4 4)"
 
 timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key F11
@@ -67,5 +71,8 @@ geometry
 within "$X" $(((screen_width - WIDTH) / 2)) && within "$Y" $(((screen_height - HEIGHT) / 2)) \
   || fail "the window is not centred again: $X,$Y"
 shoot back
+# Shown again after fullscreen, the backdrop is grey again wherever it lay under it.
+[ "$(colour_at 4 4)" = "$backdrop" ] && [ "$(colour_at $((screen_width - 4)) $((screen_height - 4)))" = "$backdrop" ] \
+  || fail "the backdrop is not grey again after fullscreen: $(colour_at 4 4)"
 grep -q '^Vollbild=false' "$settings" || fail "leaving fullscreen was not kept in the settings"
 echo "window modes at $size: fine"
