@@ -33,6 +33,16 @@ void pretendWindowsCanBePlaced(std::optional<bool> can)
     pretended() = can;
 }
 
+namespace {
+
+// An answer of the X server, freed as libxcb asks.
+struct FreeAnswer {
+    void operator()(void *answer) const { std::free(answer); }
+};
+template <typename T> using Answer = std::unique_ptr<T, FreeAnswer>;
+
+} // namespace
+
 bool fillByWindowSystem(QWidget &window, const QColor &colour)
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -40,18 +50,15 @@ bool fillByWindowSystem(QWidget &window, const QColor &colour)
         return false;
     xcb_connection_t *connection = x11->connection();
     const auto id = xcb_window_t(window.winId());
-    auto reply = [](auto *answer) { return std::unique_ptr<std::remove_pointer_t<decltype(answer)>, decltype(&std::free)>(answer, &std::free); };
     // The colour as a pixel of the window's own colour map, whatever its visual.
-    const auto attributes =
-        reply(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr));
+    const Answer<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr));
     if (!attributes)
         return false;
     const QColor rgb = colour.toRgb();
-    const auto allocated = reply(xcb_alloc_color_reply(
-        connection,
-        xcb_alloc_color(connection, attributes->colormap, quint16(rgb.red() * 257), quint16(rgb.green() * 257),
-                        quint16(rgb.blue() * 257)),
-        nullptr));
+    const auto wanted = xcb_alloc_color(connection, attributes->colormap, quint16(rgb.red() * 257),
+        quint16(rgb.green() * 257), quint16(rgb.blue() * 257));
+    const Answer<xcb_alloc_color_reply_t> allocated(xcb_alloc_color_reply(connection, wanted, nullptr));
     if (!allocated)
         return false;
     const quint32 pixel = allocated->pixel;
