@@ -257,33 +257,10 @@ bool TForm1::keyPressed(const QKeyEvent &keyEvent)
         return true;
     if (menuKey(key))
         return true;
-    // Escape takes the designer from a play-test back to the editor.
-    if (key == Qt::Key_Escape && isPlayTest() && inGame()) {
-        m_flow.endPlayTest();
-        return true;
-    }
-    // Elsewhere Escape asks whether to abort the run, as "Spiel abbrechen" does.
-    if (key == Qt::Key_Escape && inGame()) {
-        if (!keyEvent.isAutoRepeat())
-            Button9Click();
-        return true;
-    }
-    // "P" belongs to neither player; held down, it would pause and go on
-    // by turns.
-    if (key == Qt::Key_P) {
-        if (!keyEvent.isAutoRepeat())
-            togglePause();
-        return true;
-    }
-    // A paused level takes no steering: nothing changes until it goes on.
-    // The keys the players chose steer: the game takes the player's action.
-    const std::optional<KeyMap::Binding> steering = m_settings.keys.find(key);
-    if (!m_flow.isPaused() && steering)
-        m_session.press(*steering);
     // A steering key of a level is the game's alone: passed on, it would come
     // here again from each widget on its way up to the window and steer (and
     // be recorded) once at each.
-    if (steering && inGame())
+    if (m_flow.takeKey(key, keyEvent.isAutoRepeat(), m_settings.keys))
         return true;
     // The arrow keys steer player 1 and would otherwise also move the
     // focus or the radio buttons' choice; every other key goes on to the

@@ -324,6 +324,30 @@ void GameFlow::replayKey(int key, bool autoRepeat)
         abortRun();
 }
 
+bool GameFlow::takeKey(int key, bool autoRepeat, const KeyMap &keys)
+{
+    if (key == Qt::Key_Escape && inLevel()) {
+        // The designer goes from a play-test back to the editor; elsewhere
+        // Escape is "Spiel abbrechen".
+        if (m_playTest)
+            endPlayTest();
+        else if (!autoRepeat)
+            askToAbort();
+        return true;
+    }
+    // "P" belongs to neither player.
+    if (key == Qt::Key_P) {
+        if (!autoRepeat)
+            togglePause();
+        return true;
+    }
+    // A paused level takes no steering: nothing changes until it goes on.
+    const std::optional<KeyMap::Binding> steering = keys.find(key);
+    if (steering && !m_paused)
+        m_session.press(*steering);
+    return steering && inLevel();
+}
+
 void GameFlow::startLevel()
 {
     m_move->los();

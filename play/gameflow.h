@@ -198,6 +198,12 @@ public:
     void endPlayTest();
     // A key during a replay: Escape breaks it off, P pauses, the rest is ignored.
     void replayKey(int key, bool autoRepeat);
+    // A key in the game, past the title, the menu and the pages: Escape
+    // ends a play-test or asks to abort, P pauses or goes on (held down, it
+    // would do both by turns), and a steering key of `keys` presses its
+    // player's action unless the level stands paused. True when the key is
+    // the game's: a steering key is, while a level runs or stands paused.
+    bool takeKey(int key, bool autoRepeat, const KeyMap &keys);
 
     // A run of the stock sequence starts at level `firstLevel` (a test level
     // is played again instead); `scoresCount` when its end may enter the

@@ -413,4 +413,47 @@ TEST_F(FlowRun, ACollectionContinuedAtItsThirdLevelIsKeptForItsFolder)
     EXPECT_EQ(flow.session().modes().levelNumber, 5);
 }
 
+// A key in the game: P pauses and goes on (not when held down), a steering
+// key presses its action and is the game's while a level runs or stands
+// paused, and a paused level takes no steering.
+TEST_F(FlowRun, AKeyPausesOrSteersAsTheLevelStands)
+{
+    const KeyMap keys = KeyMap::classic();
+    struct Case {
+        const char *name;
+        bool level, paused;
+        int key;
+        bool autoRepeat;
+        bool taken;
+        GameFlow::State after;
+        bool steered;
+    };
+    const Case cases[] = {
+        {"P pauses", true, false, Qt::Key_P, false, true, GameFlow::State::Paused, false},
+        {"P held down", true, false, Qt::Key_P, true, true, GameFlow::State::Running, false},
+        {"P goes on", true, true, Qt::Key_P, false, true, GameFlow::State::Running, false},
+        {"steering", true, false, Qt::Key_Right, false, true, GameFlow::State::Running, true},
+        {"steering while paused", true, true, Qt::Key_Right, false, true, GameFlow::State::Paused, false},
+        {"steering on the menu", false, false, Qt::Key_Right, false, false, GameFlow::State::Stopped, true},
+        {"another key", true, false, Qt::Key_X, false, false, GameFlow::State::Running, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        flow.resetLevel();
+        flow.setTicking(false);
+        flow.runStart().freshStart();
+        core.Memo1->setLines(toolkit::Lines({"1111111", "1S000_1", "1111111"}));
+        flow.startLevel();
+        if (!c.level)
+            flow.setTicking(false);
+        if (c.paused) {
+            ASSERT_TRUE(flow.pause());
+        }
+        ASSERT_EQ(core.Move1->FigurMove(1)->xBewegung, 0);
+        EXPECT_EQ(flow.takeKey(c.key, c.autoRepeat, keys), c.taken);
+        EXPECT_EQ(flow.state(), c.after);
+        EXPECT_EQ(core.Move1->FigurMove(1)->xBewegung > 0, c.steered);
+    }
+}
+
 } // namespace
