@@ -9,6 +9,7 @@
 #include "levelsequence.h"
 #include "reachedlevels.h"
 #include "menupage.h"
+#include "windowlook.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -278,16 +279,8 @@ private:
     // Window flags and size limits as the settings have them; a shown window
     // is shown anew with them.
     void applyWindowMode();
-    // The classic look: neither framed nor fullscreen by the settings.
-    bool isClassic() const;
-    // The classic borderless window stands on the backdrop; the others do not.
-    bool wantsBackdrop() const;
-    // The classic look drawn inside the one window, filling the screen, where
-    // the window system cannot keep the game in front of a backdrop.
-    bool isClassicInOneWindow() const;
-    // Fullscreen by the settings, or as the classic look in one window.
-    bool fillsScreen() const;
-    bool isFramed() const;
+    // The look the settings and the window system give the window.
+    WindowLook look() const;
     // A window of `size` in the middle of the screen.
     QRect centredPlace(QSize size) const;
     // The factor the content takes: the start factor in the classic window,

@@ -4,6 +4,7 @@
 
 #include "gamepalette.h"
 #include "screenscale.h"
+#include "windowlook.h"
 #include "windowsystem.h"
 
 #include <QResizeEvent>
@@ -22,43 +23,22 @@ QRect scaled(const QRect &place, qreal factor)
 
 } // namespace
 
-bool TForm1::isFramed() const
+WindowLook TForm1::look() const
 {
-    // A play-test lies beside the editor, which may come in front of it.
-    return isPlayTest() || m_settings.normalWindow;
-}
-
-bool TForm1::isClassic() const
-{
-    return !isFramed() && !m_settings.fullScreen;
-}
-
-bool TForm1::wantsBackdrop() const
-{
-    return isClassic() && toolkit::windowsCanBePlaced();
-}
-
-bool TForm1::isClassicInOneWindow() const
-{
-    // Where no window can be kept on top of another (Wayland), the backdrop
-    // would come in front of the game: the game fills the screen itself, its
-    // stage on the backdrop's grey.
-    return isClassic() && !toolkit::windowsCanBePlaced();
+    return {isPlayTest(), m_settings.normalWindow, m_settings.fullScreen, toolkit::windowsCanBePlaced()};
 }
 
 void TForm1::applyWindowMode()
 {
-    Qt::WindowFlags flags = Qt::Window;
-    if (!isFramed())
-        flags |= isClassicInOneWindow() ? Qt::FramelessWindowHint
-                                        : Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    const Qt::WindowFlags flags = look().flags();
     QPalette margin = palette();
-    margin.setColor(QPalette::Window, isClassicInOneWindow() ? gamePalette().color(QPalette::Button) : kDarkMargin);
+    margin.setColor(QPalette::Window,
+                    look().isClassicInOneWindow() ? gamePalette().color(QPalette::Button) : kDarkMargin);
     setPalette(margin);
     const bool shown = isVisible();
     // Where the window stands, to come back to from fullscreen: taken before
     // new flags hide it.
-    if (shown && fillsScreen() && !isFullScreen() && !m_windowedGeometry.isValid())
+    if (shown && look().fillsScreen() && !isFullScreen() && !m_windowedGeometry.isValid())
         m_windowedGeometry = scaled(geometry(), devicePixelRatioF());
     // New flags hide the window; it is shown again below.
     if (windowFlags() != flags)
@@ -72,7 +52,7 @@ qreal TForm1::fittingFactor() const
 {
     // A window not shown yet has no size of its own; the classic one keeps the
     // factor it started with.
-    if (isClassic() || !isVisible())
+    if (look().isClassic() || !isVisible())
         return m_startFactor;
     return toolkit::fittingScale(m_stage->size(), (QSizeF(size()) * devicePixelRatioF()).toSize());
 }
@@ -80,7 +60,7 @@ qreal TForm1::fittingFactor() const
 void TForm1::takeFittingFactor()
 {
     toolkit::rescaleProgram(this, fittingFactor());
-    if (wantsBackdrop()) {
+    if (look().wantsBackdrop()) {
         setFixedSize(m_stage->size());
     } else {
         // As small as the stage at factor 1, whatever the factor now.
@@ -100,8 +80,8 @@ QRect TForm1::centredPlace(QSize size) const
 void TForm1::showWindow()
 {
     if (m_backdrop)
-        m_backdrop->setVisible(wantsBackdrop());
-    if (fillsScreen()) {
+        m_backdrop->setVisible(look().wantsBackdrop());
+    if (look().fillsScreen()) {
         if (!m_windowedGeometry.isValid())
             m_windowedGeometry = scaled(isVisible() ? geometry() : centredPlace(m_stage->size()), devicePixelRatioF());
         showFullScreen();
@@ -117,18 +97,14 @@ void TForm1::showWindow()
         // fullscreen, so the place kept says so.)
         if (m_windowedGeometry.isValid())
             QTimer::singleShot(0, this, [this, place = std::exchange(m_windowedGeometry, QRect())]() mutable {
-                setGeometry(isFramed() ? scaled(place, 1 / devicePixelRatioF()) : centredPlace(m_stage->size()));
+                setGeometry(look().isFramed() ? scaled(place, 1 / devicePixelRatioF())
+                                              : centredPlace(m_stage->size()));
             });
     }
     // The backdrop was shown first; the game stays in front of it even where
     // no window manager keeps it on top.
     raise();
     activateWindow();
-}
-
-bool TForm1::fillsScreen() const
-{
-    return m_settings.fullScreen || isClassicInOneWindow();
 }
 
 void TForm1::toggleFullScreen()
