@@ -24,6 +24,7 @@
 #include "sound.h"
 #include "standardsetup.h"
 #include "steeringkey.h"
+#include "titlepage.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -185,19 +186,11 @@ void TForm1::createMenuPanel()
 
 void TForm1::createTitlePanel()
 {
-    Panel2 = classiccontrols::panel(m_stage);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Image6 = picture(Panel2, imagesets::titlePicture(), 8, 40, 800, 500);
-    Image6->setToolTip(tr("Titelbild: zum Starten klicken"));
-    Label4 = label(Panel2, QStringLiteral("Tarnwick"), 344, 424, pixelFont(32, true), QColor(128, 0, 0));
-    Label6 = label(Panel2, tr("Zum Starten aufs Bild klicken"), 24, 519, font(), Qt::black);
-    Label6->setFixedWidth(769);
-    Label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    for (QWidget *w : {static_cast<QWidget *>(Image6), static_cast<QWidget *>(Label4),
-                       static_cast<QWidget *>(Label6)}) {
-        w->setCursor(Qt::PointingHandCursor);
-        w->installEventFilter(this);
-    }
+    Panel2 = new TitlePage(m_stage);
+    Image6 = Panel2->Image6;
+    Label4 = Panel2->Label4;
+    Label6 = Panel2->Label6;
+    connect(Panel2, &TitlePage::activated, this, &TForm1::Image6Click);
 }
 
 void TForm1::FormCreate()
@@ -304,12 +297,6 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         if (m_settings.blinkingMenu && Panel1->darkButtonPressed(watched))
             return true;
         restartDemoTimer();
-    }
-    if (event->type() == QEvent::MouseButtonRelease
-        && (watched == Image6 || watched == Label4 || watched == Label6)
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        Image6Click();
-        return true;
     }
     return false;
 }

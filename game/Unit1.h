@@ -9,6 +9,7 @@
 #include "levelsequence.h"
 #include "reachedlevels.h"
 #include "menupage.h"
+#include "titlepage.h"
 #include "windowlook.h"
 
 #include <QPointer>
@@ -214,7 +215,7 @@ public:
     StartLevelOffer *startLevelOffer = nullptr;
 
     // The title panel.
-    QWidget *Panel2 = nullptr;
+    TitlePage *Panel2 = nullptr;
     toolkit::ImageControl *Image6 = nullptr;
     QLabel *Label4 = nullptr;
     QLabel *Label6 = nullptr;

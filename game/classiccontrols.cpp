@@ -62,12 +62,4 @@ toolkit::ImageControl *picture(QWidget *parent, const QImage &image, int x, int 
     return c;
 }
 
-QWidget *panel(QWidget *parent)
-{
-    auto *p = new QWidget(parent);
-    p->setAutoFillBackground(true);
-    p->setGeometry(parent->rect());
-    return p;
-}
-
 } // namespace classiccontrols

@@ -22,7 +22,5 @@ QLabel *label(QWidget *parent, const QString &text, int x, int y, const QFont &f
 // A button whose caption is narrowed until it fits, where it would be clipped.
 QPushButton *button(QWidget *parent, const QString &text, int x, int y, int w, int h);
 toolkit::ImageControl *picture(QWidget *parent, const QImage &image, int x, int y, int w, int h);
-// A panel without bevel lying over the whole of `parent`.
-QWidget *panel(QWidget *parent);
 
 } // namespace classiccontrols

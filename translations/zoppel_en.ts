@@ -1680,20 +1680,12 @@ More: %3 --help
 <context>
     <name>TForm1</name>
     <message>
-        <source>Titelbild: zum Starten klicken</source>
-        <translation>Title picture: click to start</translation>
-    </message>
-    <message>
         <source>Level:</source>
         <translation>Level:</translation>
     </message>
     <message>
         <source>Spiel abbrechen</source>
         <translation>Abort game</translation>
-    </message>
-    <message>
-        <source>Zum Starten aufs Bild klicken</source>
-        <translation>Click the picture to start</translation>
     </message>
     <message>
         <source>Valdorien Level Dateien (*.lei)</source>
@@ -1943,6 +1935,17 @@ More: %3 --help
     <message>
         <source>Lade...</source>
         <translation>Loading...</translation>
+    </message>
+</context>
+<context>
+    <name>TitlePage</name>
+    <message>
+        <source>Titelbild: zum Starten klicken</source>
+        <translation>Title picture: click to start</translation>
+    </message>
+    <message>
+        <source>Zum Starten aufs Bild klicken</source>
+        <translation>Click the picture to start</translation>
     </message>
 </context>
 <context>
