@@ -13,6 +13,7 @@
 #include "imagesets.h"
 #include "levelgeometry.h"
 #include "memo.h"
+#include "livesstrip.h"
 #include "menupage.h"
 #include "overviewmap.h"
 #include "pauseoverlay.h"
@@ -144,6 +145,9 @@ void TForm1::createGameView()
     Label2 = label(m_stage, QStringLiteral("0"), 40, 12, pixelFont(13, true), blue);
     Image3 = picture(m_stage, imagesets::playerIcon(2), 424, 8, 20, 20);
     Label3 = label(m_stage, QStringLiteral("0"), 448, 12, pixelFont(13, true), blue);
+    // Beside each score, with room for a score of six places.
+    m_livesStrips = {new LivesStrip(m_stage, imagesets::playerIcon(1), 100, 13),
+                     new LivesStrip(m_stage, imagesets::playerIcon(2), 508, 13)};
     Label7 = label(m_stage, tr("Level:"), 728, 56, pixelFont(11, true), blue);
     Label8 = label(m_stage, QStringLiteral("0"), 738, 72, pixelFont(11, true), blue);
     Button9 = button(m_stage, tr("Spiel abbrechen"), 704, 208, 89, 25);

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class CoverPage;
@@ -23,6 +24,7 @@ class MenuFocus;
 
 class NoSoundNote;
 class HighScoreKeeper;
+class LivesStrip;
 class PauseOverlay;
 class StartLevelOffer;
 class TextOverlay;
@@ -200,6 +202,8 @@ public:
     QLabel *Label7 = nullptr;
     QLabel *Label8 = nullptr;
     QPushButton *Button9 = nullptr;
+    // The lives of the black and the grey mouse beside their scores.
+    LivesStrip *livesStrip(int player) const { return m_livesStrips[player == 2 ? 1 : 0]; }
 
     // The menu panel.
     MenuPage *Panel1 = nullptr;
@@ -249,6 +253,7 @@ protected:
 private:
     // What the flow reports within a tick.
     void callMade(const GameSession::Call &call) override { showCall(call); }
+    void livesChanged() override;
     void levelWon() override { m_flow.endLevel(); }
     void showMessage(const QString &text) override;
     void playSound(const QString &file, bool loop) override;
@@ -353,6 +358,7 @@ private:
     // The timers that ran when the editor was started, to run again after it.
     QList<QTimer *> m_timersBeforeEditor;
     PauseOverlay *m_pauseOverlay = nullptr;
+    std::array<LivesStrip *, 2> m_livesStrips{};
 
     GameSettings m_settings;
     std::unique_ptr<HighScoreKeeper> m_highScores;

@@ -13,6 +13,7 @@
 #include "menupage.h"
 #include "nosoundnote.h"
 #include "pauseoverlay.h"
+#include "playkind.h"
 #include "playsteering.h"
 #include "runtape.h"
 #include "settingsdialog.h"
@@ -86,6 +87,7 @@ void TForm1::applySettings(const GameSettings &settings)
     if (windowChanged)
         applyWindowMode();
     m_flow.setPlayerSettings(settings.play);
+    Panel1->playKindLine->setText(playkind::menuLine(settings.play));
     updateSound();
     if (!settings.blinkingMenu)
         Panel1->lightAll();

@@ -4,6 +4,7 @@
 #include "Unit1.h"
 
 #include "dialogs.h"
+#include "livesstrip.h"
 #include "menupage.h"
 #include "pauseoverlay.h"
 #include "sound.h"
@@ -44,6 +45,13 @@ void TForm1::showScore(int player)
     QLabel *label = player == 1 ? Label2 : Label3;
     label->setText(QString::number(m_session.score(player)));
     label->adjustSize();
+}
+
+void TForm1::livesChanged()
+{
+    // The grey mouse's lives show only when it plays.
+    for (int player : {1, 2})
+        livesStrip(player)->setCount(player == 1 || ZweiSpieler ? m_flow.lives(player) : 0);
 }
 
 void TForm1::scoresCleared()

@@ -8,6 +8,7 @@
 #include "startleveloffer.h"
 
 #include <QIcon>
+#include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,6 +55,11 @@ MenuPage::MenuPage(QWidget *stage, bool withEditor)
     RadioButton1->setChecked(true);
     RadioButton2 = new QRadioButton(tr("Zwei Spieler"), this);
     RadioButton2->move(392, 208);
+    playKindLine = new QLabel(this);
+    playKindLine->setObjectName(QStringLiteral("playKindLine"));
+    playKindLine->setFont(classiccontrols::pixelFont(11));
+    playKindLine->setAlignment(Qt::AlignCenter);
+    playKindLine->setGeometry(230, 226, 300, 13);
     Image4 = picture(this, imagesets::playerIcon(1), 338, 243, 20, 20);
     BitBtn1 = button(this, QString(), 367, 239, 26, 26);
     BitBtn1->setIcon(swapIcon());

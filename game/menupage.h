@@ -4,6 +4,7 @@
 
 class MenuFocus;
 class StartLevelOffer;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 namespace toolkit {
@@ -37,6 +38,8 @@ public:
     QPushButton *settingsButton = nullptr;
     QPushButton *highScoresButton = nullptr;
     QPushButton *collectionButton = nullptr;
+    // The kind of play, in one line under the choice of players.
+    QLabel *playKindLine = nullptr;
     MenuFocus *focus() const { return m_focus; }
 
     // One step of the blinking at `phase` (0 at the start); the next phase.

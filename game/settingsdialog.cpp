@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "gamepads.h"
 #include "nosoundnote.h"
+#include "playkind.h"
 #include "sound.h"
 
 #include <QCheckBox>
@@ -15,13 +16,28 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 int slot(int player, KeyMap::Action action)
 {
     return (player - 1) * KeyMap::kActions + int(action);
+}
+
+// The choices of "Leben" in the order of the box: none, by the difficulty,
+// then 1 to 9.
+int livesIndex(int lives)
+{
+    return lives == kLivesByDifficulty ? 1 : (lives <= 0 ? 0 : std::min(lives, kMaxLives) + 1);
+}
+
+int livesAt(int index)
+{
+    return index == 1 ? kLivesByDifficulty : std::max(0, index - 1);
 }
 
 } // namespace
@@ -36,6 +52,7 @@ SettingsDialog::SettingsDialog(const GameSettings &settings, QWidget *parent)
     auto *groups = new QWidget(this);
     auto *groupsLayout = new QVBoxLayout(groups);
     groupsLayout->setContentsMargins(0, 0, 0, 0);
+    groupsLayout->addWidget(createPlayKind());
     groupsLayout->addWidget(createOptions());
     groupsLayout->addWidget(createWindowOptions());
     groupsLayout->addWidget(createKeys());
@@ -50,8 +67,7 @@ SettingsDialog::SettingsDialog(const GameSettings &settings, QWidget *parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
-    m_bufferedTurns->setChecked(settings.play.bufferedTurns);
-    m_smartChasers->setChecked(settings.play.smartChasers);
+    showPlaySettings(settings.play);
     m_blinkingMenu->setChecked(settings.blinkingMenu);
     m_sound->setChecked(settings.sound);
     m_fullScreen->setChecked(settings.fullScreen);
@@ -59,19 +75,90 @@ SettingsDialog::SettingsDialog(const GameSettings &settings, QWidget *parent)
     showKeys();
 }
 
-QWidget *SettingsDialog::createOptions()
+QWidget *SettingsDialog::createPlayKind()
 {
-    auto *box = new QGroupBox(tr("Spiel"), this);
-    auto *layout = new QVBoxLayout(box);
+    auto *box = new QGroupBox(tr("Spielart"), this);
+    auto *layout = new QGridLayout(box);
+    m_classic = new QRadioButton(playkind::name(playkind::Kind::Classic), box);
+    m_modern = new QRadioButton(playkind::name(playkind::Kind::Modern), box);
+    m_ownChoice = new QLabel(tr("Eigene Auswahl"), box);
+    auto *kinds = new QHBoxLayout;
+    // Neither is marked for a choice of one's own, so they are not exclusive.
+    for (QRadioButton *kind : {m_classic, m_modern}) {
+        kind->setAutoExclusive(false);
+        kinds->addWidget(kind);
+    }
+    kinds->addWidget(m_ownChoice);
+    kinds->addStretch(1);
+    layout->addLayout(kinds, 0, 0, 1, 2);
+    layout->addWidget(new QLabel(tr("Modern: Richtung vormerken, kluge Verfolger, Leben nach Schwierigkeit"), box), 1,
+                      0, 1, 2);
+    connect(m_classic, &QRadioButton::clicked, this, [this] { showPlaySettings(PlaySettings()); });
+    connect(m_modern, &QRadioButton::clicked, this, [this] { showPlaySettings(playkind::modern()); });
+
     m_bufferedTurns = new QCheckBox(tr("Richtung vormerken: früh gedrückt, an der nächsten Abzweigung "
                                        "abbiegen"),
         box);
     m_smartChasers = new QCheckBox(tr("Kluge Verfolger: Katzen, Schlange und Gespenst finden den Weg "
                                       "um Wände und Türen"),
         box);
+    layout->addWidget(m_bufferedTurns, 2, 0, 1, 2);
+    layout->addWidget(m_smartChasers, 3, 0, 1, 2);
+    m_lives = new QComboBox(box);
+    m_lives->addItem(tr("keine: ein Fang kostet nur Punkte"));
+    m_lives->addItem(tr("nach Schwierigkeit: 5, 3 oder 2"));
+    for (int lives = 1; lives <= kMaxLives; ++lives)
+        m_lives->addItem(QString::number(lives));
+    m_difficulty = new QComboBox(box);
+    // In the order of Difficulty.
+    for (Difficulty d : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard})
+        m_difficulty->addItem(playkind::difficultyLabel(d));
+    layout->addWidget(new QLabel(tr("Leben"), box), 4, 0);
+    layout->addWidget(m_lives, 4, 1);
+    layout->addWidget(new QLabel(tr("Schwierigkeit (wie schnell die Verfolger sind)"), box), 5, 0);
+    layout->addWidget(m_difficulty, 5, 1);
+    layout->setColumnStretch(1, 1);
+    for (QCheckBox *check : {m_bufferedTurns, m_smartChasers})
+        connect(check, &QCheckBox::toggled, this, &SettingsDialog::showKind);
+    for (QComboBox *choice : {m_lives, m_difficulty})
+        connect(choice, &QComboBox::currentIndexChanged, this, &SettingsDialog::showKind);
+    return box;
+}
+
+PlaySettings SettingsDialog::playSettings() const
+{
+    PlaySettings play;
+    play.bufferedTurns = m_bufferedTurns->isChecked();
+    play.smartChasers = m_smartChasers->isChecked();
+    play.lives = livesAt(m_lives->currentIndex());
+    play.difficulty = Difficulty(m_difficulty->currentIndex());
+    return play;
+}
+
+void SettingsDialog::showPlaySettings(const PlaySettings &play)
+{
+    m_bufferedTurns->setChecked(play.bufferedTurns);
+    m_smartChasers->setChecked(play.smartChasers);
+    m_lives->setCurrentIndex(livesIndex(play.lives));
+    m_difficulty->setCurrentIndex(int(play.difficulty));
+    showKind();
+}
+
+void SettingsDialog::showKind()
+{
+    const playkind::Kind kind = playkind::kindOf(playSettings());
+    m_classic->setChecked(kind == playkind::Kind::Classic);
+    m_modern->setChecked(kind == playkind::Kind::Modern);
+    m_ownChoice->setVisible(kind == playkind::Kind::Own);
+}
+
+QWidget *SettingsDialog::createOptions()
+{
+    auto *box = new QGroupBox(tr("Spiel"), this);
+    auto *layout = new QVBoxLayout(box);
     m_blinkingMenu = new QCheckBox(tr("Menüknöpfe blinken (und gehen nur, solange sie leuchten)"), box);
     m_sound = new QCheckBox(tr("Ton (im Spiel auch mit M)"), box);
-    for (QCheckBox *check : {m_bufferedTurns, m_smartChasers, m_blinkingMenu, m_sound})
+    for (QCheckBox *check : {m_blinkingMenu, m_sound})
         layout->addWidget(check);
     if (!toolkit::soundAvailable()) {
         m_noSound = new QLabel(NoSoundNote::text(), box);
@@ -172,8 +259,7 @@ QComboBox *SettingsDialog::padBox(int player) const
 GameSettings SettingsDialog::settings() const
 {
     GameSettings s;
-    s.play.bufferedTurns = m_bufferedTurns->isChecked();
-    s.play.smartChasers = m_smartChasers->isChecked();
+    s.play = playSettings();
     s.blinkingMenu = m_blinkingMenu->isChecked();
     s.sound = m_sound->isChecked();
     s.fullScreen = m_fullScreen->isChecked();

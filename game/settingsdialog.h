@@ -11,8 +11,9 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 
-// "Einstellungen": the play options, the menu's blinking, the sound and both
+// "Einstellungen": the kind of play and its single settings, the menu's blinking, the sound and both
 // players' keys. A key is set by clicking its button and pressing the key; a
 // key that is taken is refused with a message. The settings it shows become
 // the game's only when it is closed with OK.
@@ -27,6 +28,15 @@ public:
     // The key button of a player's action; a click on it waits for a key.
     QPushButton *keyButton(int player, KeyMap::Action action) const;
     QPushButton *classicKeysButton() const { return m_classicKeys; }
+    // "Spielart": "Klassisch" and "Modern" set the single settings below them
+    // as that kind has them; whichever kind the settings are is marked, or
+    // neither, with "Eigene Auswahl", when they are a choice of one's own.
+    QRadioButton *classicButton() const { return m_classic; }
+    QRadioButton *modernButton() const { return m_modern; }
+    QLabel *ownChoiceLabel() const { return m_ownChoice; }
+    // "Leben": none (the classic game), by the difficulty, or 1 to 9.
+    QComboBox *livesBox() const { return m_lives; }
+    QComboBox *difficultyBox() const { return m_difficulty; }
     QCheckBox *bufferedTurnsBox() const { return m_bufferedTurns; }
     QCheckBox *smartChasersBox() const { return m_smartChasers; }
     QCheckBox *blinkingMenuBox() const { return m_blinkingMenu; }
@@ -51,14 +61,24 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    QWidget *createPlayKind();
     QWidget *createOptions();
     QWidget *createWindowOptions();
     QWidget *createKeys();
     QWidget *createPads(const GameSettings &settings);
     QWidget *createLanguage(const GameSettings &settings);
     void showKeys();
+    PlaySettings playSettings() const;
+    void showPlaySettings(const PlaySettings &play);
+    // Marks the kind the single settings make.
+    void showKind();
 
     KeyMap m_keys;
+    QRadioButton *m_classic = nullptr;
+    QRadioButton *m_modern = nullptr;
+    QLabel *m_ownChoice = nullptr;
+    QComboBox *m_lives = nullptr;
+    QComboBox *m_difficulty = nullptr;
     QCheckBox *m_bufferedTurns = nullptr;
     QCheckBox *m_smartChasers = nullptr;
     QCheckBox *m_blinkingMenu = nullptr;

@@ -353,6 +353,7 @@ void GameFlow::startLevel()
     m_move->los();
     // The set-up placed every mouse; one out of the run is taken off again.
     m_session.keepOutPlayersOff();
+    m_view->livesChanged();
     setTicking(true);
 }
 

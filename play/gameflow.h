@@ -36,8 +36,8 @@ public:
     virtual ~FlowView() = default;
     // A meeting or a taken point changed a score or has a sound.
     virtual void callMade(const GameSession::Call &call) = 0;
-    // A mouse lost a life or got one (GameFlow::lives), or the run's lives
-    // were counted anew.
+    // A mouse lost a life or got one (GameFlow::lives), or a level has
+    // started with the lives as they are.
     virtual void livesChanged() {}
     // The level's last point was taken in this tick's engine step. Told after
     // the step has shown its frame; the view hands it to GameFlow::endLevel,

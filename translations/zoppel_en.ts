@@ -1195,6 +1195,49 @@ Grey mouse: %2 points</translation>
     </message>
 </context>
 <context>
+    <name>PlayKind</name>
+    <message>
+        <source>Klassisch</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Modern</translation>
+    </message>
+    <message>
+        <source>Eigene</source>
+        <translation>Own</translation>
+    </message>
+    <message>
+        <source>leicht</source>
+        <translation>easy</translation>
+    </message>
+    <message>
+        <source>schwer</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>Spielart: %1</source>
+        <translation>Kind of play: %1</translation>
+    </message>
+    <message>
+        <source>ohne Leben</source>
+        <translation>no lives</translation>
+    </message>
+    <message>
+        <source>%1 Leben</source>
+        <translation>%1 lives</translation>
+    </message>
+    <message>
+        <source>Spielart: %1 (%2, %3)</source>
+        <translation>Kind of play: %1 (%2, %3)</translation>
+    </message>
+</context>
+<context>
     <name>PlayTest</name>
     <message>
         <source>Im Level fehlt die schwarze Maus (S).</source>
@@ -1537,6 +1580,34 @@ Grey mouse: %2 points</translation>
     <message>
         <source>Einstellungen – Valdorien</source>
         <translation>Settings – Valdorien</translation>
+    </message>
+    <message>
+        <source>Spielart</source>
+        <translation>Kind of play</translation>
+    </message>
+    <message>
+        <source>Eigene Auswahl</source>
+        <translation>Own choice</translation>
+    </message>
+    <message>
+        <source>Modern: Richtung vormerken, kluge Verfolger, Leben nach Schwierigkeit</source>
+        <translation>Modern: remember turns, clever chasers, lives by difficulty</translation>
+    </message>
+    <message>
+        <source>keine: ein Fang kostet nur Punkte</source>
+        <translation>none: a catch costs only points</translation>
+    </message>
+    <message>
+        <source>nach Schwierigkeit: 5, 3 oder 2</source>
+        <translation>by difficulty: 5, 3 or 2</translation>
+    </message>
+    <message>
+        <source>Leben</source>
+        <translation>Lives</translation>
+    </message>
+    <message>
+        <source>Schwierigkeit (wie schnell die Verfolger sind)</source>
+        <translation>Difficulty (how fast the chasers are)</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "calendar.h"
 #include "gamesettings.h"
 #include "highscorekeeper.h"
+#include "playkind.h"
 #include "scripteddialogs.h"
 #include "settingsdialog.h"
 #include "statefile.h"
@@ -8,7 +9,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -33,6 +36,38 @@ TEST(SettingsDialog, ShowsTheSettingsAndGivesBackWhatWasChanged)
     expected.play.bufferedTurns = true;
     expected.blinkingMenu = false;
     EXPECT_EQ(dialog.settings(), expected);
+}
+
+// "Modern" sets its single settings at a click, "Klassisch" takes them back;
+// a single setting changed by hand marks the kind it makes.
+TEST(SettingsDialog, TheKindOfPlaySetsItsSingleSettings)
+{
+    SettingsDialog dialog{GameSettings{}};
+    dialog.show();
+    EXPECT_TRUE(dialog.classicButton()->isChecked());
+    EXPECT_FALSE(dialog.modernButton()->isChecked());
+    EXPECT_TRUE(dialog.ownChoiceLabel()->isHidden());
+
+    QTest::mouseClick(dialog.modernButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.settings().play, playkind::modern());
+    EXPECT_TRUE(dialog.bufferedTurnsBox()->isChecked());
+    EXPECT_EQ(dialog.livesBox()->currentText(), QStringLiteral("nach Schwierigkeit: 5, 3 oder 2"));
+    EXPECT_TRUE(dialog.modernButton()->isChecked());
+    EXPECT_FALSE(dialog.classicButton()->isChecked());
+
+    dialog.difficultyBox()->setCurrentIndex(int(Difficulty::Easy));
+    EXPECT_TRUE(dialog.modernButton()->isChecked()) << "Modern at any difficulty";
+    dialog.livesBox()->setCurrentText(QStringLiteral("7"));
+    EXPECT_EQ(dialog.settings().play.lives, 7);
+    EXPECT_FALSE(dialog.modernButton()->isChecked());
+    EXPECT_FALSE(dialog.classicButton()->isChecked());
+    EXPECT_FALSE(dialog.ownChoiceLabel()->isHidden());
+
+    QTest::mouseClick(dialog.classicButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.settings().play, PlaySettings());
+    EXPECT_TRUE(dialog.classicButton()->isChecked());
+    QTest::mouseClick(dialog.classicButton(), Qt::LeftButton);
+    EXPECT_TRUE(dialog.classicButton()->isChecked()) << "a second click keeps it";
 }
 
 // Without a mouse: Tab reaches a key's button, Space makes it wait, the

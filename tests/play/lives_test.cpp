@@ -9,6 +9,7 @@
 #include "manualclock.h"
 #include "memo.h"
 #include "playcore.h"
+#include "playkind.h"
 #include "playmodel.h"
 #include "runtape.h"
 
@@ -85,6 +86,7 @@ protected:
         modes.twoPlayers = levelsequence::isTwoPlayerLevel(core.Memo1->lines().toBytes());
         modes.levelNumber = 1;
         flow.startLevel();
+        view.heard.clear();
     }
     static PlaySettings withLives(int count)
     {
@@ -163,8 +165,9 @@ TEST_F(LivesRun, ALostRunIsScoredOrUnderTheTestSwitchEndsTheProgram)
     flow.session().press({1, KeyMap::Action::Right});
     tickWhileRunning(100);
     EXPECT_EQ(heardWithout("caught"),
-              (std::vector<std::string>{"message Gewonnen!", "lives 0 1", "message Spiel vorbei!\nPunkte: -90",
-                                        "taped lost", "menu", "finished 1"}));
+              (std::vector<std::string>{"lives 1 1", "message Gewonnen!", "lives 1 1", "lives 0 1",
+                                        "message Spiel vorbei!\nPunkte: -90", "taped lost", "menu", "finished 1"}))
+        << "each level starts by showing the lives";
 
     view.heard.clear();
     start(kCatComing, withLives(1));
@@ -260,6 +263,23 @@ TEST_F(LivesRun, ThePointThatMakesAThousandBringsALife)
     tickWhileRunning(2);
     EXPECT_EQ(flow.lives(1), 3) << flow.session().score(1);
     EXPECT_EQ(heardWithout("message"), (std::vector<std::string>{"lives 3 2"}));
+}
+
+// The kind of play the menu names: "Modern" at any difficulty, and any
+// other choice of one's own.
+TEST(PlayKind, TheMenuNamesTheKindItsDifficultyAndLives)
+{
+    EXPECT_EQ(playkind::menuLine(PlaySettings()), QStringLiteral("Spielart: Klassisch"));
+    PlaySettings play = playkind::modern();
+    EXPECT_EQ(playkind::menuLine(play), QStringLiteral("Spielart: Modern (normal, 3 Leben)"));
+    play.difficulty = Difficulty::Easy;
+    EXPECT_EQ(playkind::menuLine(play), QStringLiteral("Spielart: Modern (leicht, 5 Leben)"));
+    play.lives = 0;
+    EXPECT_EQ(playkind::kindOf(play), playkind::Kind::Own);
+    EXPECT_EQ(playkind::menuLine(play), QStringLiteral("Spielart: Eigene (leicht, ohne Leben)"));
+    PlaySettings hard;
+    hard.difficulty = Difficulty::Hard;
+    EXPECT_EQ(playkind::kindOf(hard), playkind::Kind::Own) << "the classic game is the classic speed";
 }
 
 // How many lives a run starts with: as set, or by its difficulty.
