@@ -203,6 +203,35 @@ TEST_F(TapedGame, ARunWithTurnsKeptAndOwnKeysReplaysUnderTheClassicSettings)
     EXPECT_FALSE(form->settings().play.bufferedTurns) << "the player's own settings stay as they are";
 }
 
+// A test level's run whose only life is lost, recorded under the test
+// switch and replayed under it with the player's own settings classic: the
+// replay counts the recorded life and ends, lost, as the run did.
+TEST_F(TapedGame, ARunWhoseLastLifeWasLostReplaysToTheSameEnd)
+{
+    GameSettings withLife;
+    withLife.play.lives = 1;
+    withLife.play.difficulty = Difficulty::Hard;
+    saveSettingsFile(withLife);
+    QFile level(dir.filePath(QStringLiteral("katze.lei")));
+    ASSERT_TRUE(level.open(QIODevice::WriteOnly));
+    level.write("1111111111\r\n1S0000U001\r\n1111111111\r\n1_00000001\r\n1111111111\r\n");
+    level.close();
+    makeTapedForm(std::make_unique<replay::Tape>(), level.fileName());
+    tickUntilQuit(100);
+    ASSERT_TRUE(quit) << "the program ends after the box";
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Spiel vorbei!\nPunkte: -100")});
+    const replay::Recording recorded = readRecording();
+    EXPECT_EQ(recorded.end.ending, replay::Ending::Lost);
+
+    saveSettingsFile(GameSettings());
+    dialogs.messages.clear();
+    makeTapedForm(std::make_unique<replay::Tape>(recorded), level.fileName());
+    tickUntilQuit(100);
+    ASSERT_TRUE(quit);
+    EXPECT_EQ(m_tape->end(), recorded.end);
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Spiel vorbei!\nPunkte: -100")});
+}
+
 TEST_F(TapedGame, ARecordingWithASettingTheGameDoesNotKnowIsRefused)
 {
     replay::Recording recorded = recordLeverLevel();
