@@ -551,6 +551,26 @@ TEST_F(Demo, AnyKeyReturnsToTheTitleAndLeavesNothingBehind)
     EXPECT_TRUE(form->demoTimer()->isActive()) << "the title waits for the next demo";
 }
 
+// Whatever kind of play the player chose, the demo plays the classic game:
+// no lives, the chasers at their classic speed; ended, the player's come back.
+TEST_F(Demo, PlaysTheClassicGameWhateverThePlayerChose)
+{
+    GameSettings s = form->settings();
+    s.play.lives = kLivesByDifficulty;
+    s.play.difficulty = Difficulty::Hard;
+    s.play.smartChasers = true;
+    form->applySettings(s);
+    form->startDemo();
+    ASSERT_TRUE(form->isDemoRunning());
+    EXPECT_EQ(form->session().playSettings(), PlaySettings());
+    EXPECT_EQ(form->session().lives(1), 0);
+    EXPECT_EQ(r(3).Geschwindigkeit, 5);
+    form->stopDemo();
+    EXPECT_EQ(form->session().playSettings(), s.play);
+    EXPECT_EQ(form->session().lives(1), 2);
+    EXPECT_EQ(r(3).Geschwindigkeit, 10);
+}
+
 TEST_F(Demo, NeverStartsOnceTheTitleIsLeft)
 {
     form->Image6Click();
