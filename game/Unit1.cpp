@@ -4,6 +4,7 @@
 #include "Move.h"
 #include "anim.h"
 #include "builtinlevel.h"
+#include "editorhandover.h"
 #include "classiccontrols.h"
 #include "gamepalette.h"
 #include "highscorekeeper.h"
@@ -131,6 +132,7 @@ void TForm1::createComponents()
     connect(Timer4, &QTimer::timeout, this, &TForm1::Timer4Timer);
     Timer4->start();
 
+    m_editorHandOver = new EditorHandOver(this);
     m_demoTimer = new QTimer(this);
     m_demoTimer->setSingleShot(true);
     m_demoTimer->setInterval(kDemoAfterMs);

@@ -20,6 +20,7 @@
 #include <memory>
 
 class CoverPage;
+class EditorHandOver;
 class MenuFocus;
 
 class NoSoundNote;
@@ -300,7 +301,6 @@ private:
     void showCall(const GameSession::Call &call);
     // The score labels show the session's scores.
     void showScore(int player);
-    void editorClosed();
 
     // A key pressed in the window: the demo, a replay, the pages, the pause
     // and the players' steering each take what is theirs. True when taken.
@@ -355,8 +355,7 @@ private:
     QStringList m_startMessages;
     QPointer<QWidget> m_markerWindow;
     QPointer<QWidget> m_backdrop;
-    // The timers that ran when the editor was started, to run again after it.
-    QList<QTimer *> m_timersBeforeEditor;
+    EditorHandOver *m_editorHandOver = nullptr;
     PauseOverlay *m_pauseOverlay = nullptr;
     std::array<LivesStrip *, 2> m_livesStrips{};
 

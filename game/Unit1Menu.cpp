@@ -8,7 +8,7 @@
 #include "menufocus.h"
 #include "menupage.h"
 #include "programfolders.h"
-#include "programstart.h"
+#include "editorhandover.h"
 #include "startleveloffer.h"
 
 #include <QLabel>
@@ -73,35 +73,19 @@ void TForm1::Button4Click()
 
 void TForm1::Button5Click()
 {
-    // The game stands still while the editor runs: its timers are stopped
-    // instead of the event loop being blocked, and start again afterwards.
-    m_timersBeforeEditor.clear();
-    for (QTimer *timer : {Timer1, Timer2, Timer4}) {
-        if (timer->isActive()) {
-            m_timersBeforeEditor << timer;
-            timer->stop();
-        }
-    }
-    hide();
-    if (m_backdrop)
-        m_backdrop->hide();
-    if (m_markerWindow)
-        m_markerWindow->hide();
-    const QPointer<TForm1> self(this);
-    toolkit::programStart().start(toolkit::companionProgram(Programmverzeichnis, QStringLiteral("UKO")), {}, [self](bool) {
-        if (self)
-            self->editorClosed();
-    });
-}
-
-void TForm1::editorClosed()
-{
-    if (m_markerWindow)
-        m_markerWindow->show();
-    showWindow();
-    for (QTimer *timer : std::as_const(m_timersBeforeEditor))
-        timer->start();
-    m_timersBeforeEditor.clear();
+    m_editorHandOver->start(
+        toolkit::companionProgram(Programmverzeichnis, QStringLiteral("UKO")), {Timer1, Timer2, Timer4},
+        [this] {
+            hide();
+            for (QWidget *companion : {m_backdrop.data(), m_markerWindow.data()})
+                if (companion)
+                    companion->hide();
+        },
+        [this] {
+            if (m_markerWindow)
+                m_markerWindow->show();
+            showWindow();
+        });
 }
 
 void TForm1::Button8Click()
