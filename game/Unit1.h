@@ -23,7 +23,7 @@ class CoverPage;
 class EditorHandOver;
 class MenuFocus;
 
-class NoSoundNote;
+class SoundSwitch;
 class HighScoreKeeper;
 class LivesStrip;
 class PauseOverlay;
@@ -361,10 +361,7 @@ private:
 
     GameSettings m_settings;
     std::unique_ptr<HighScoreKeeper> m_highScores;
-    TextOverlay *m_soundNotice = nullptr;
-    QTimer *m_soundNoticeTimer = nullptr;
-    // Says once that no sound can be heard, when "Ton" is on.
-    NoSoundNote *m_noSoundNote = nullptr;
+    SoundSwitch *m_sound = nullptr;
     QLabel *m_padNotice = nullptr;
     QTimer *m_padNoticeTimer = nullptr;
     QTimer *m_padTimer = nullptr;

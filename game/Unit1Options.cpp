@@ -11,13 +11,13 @@
 #include "highscorekeeper.h"
 #include "highscorepage.h"
 #include "menupage.h"
-#include "nosoundnote.h"
 #include "pauseoverlay.h"
 #include "playkind.h"
 #include "playsteering.h"
 #include "runtape.h"
 #include "settingsdialog.h"
 #include "settingsfile.h"
+#include "soundswitch.h"
 #include "sound.h"
 
 #include <QDir>
@@ -28,24 +28,12 @@
 
 #include <utility>
 
-namespace {
-
-// "Ton aus" and "Ton an" stay this long over the field.
-constexpr int kSoundNoticeMs = 1000;
-
-} // namespace
-
 void TForm1::createOptions()
 {
     helpPage = new CoverPage(m_stage, help::title());
     highScorePage = new CoverPage(m_stage, tr("Bestenliste"));
     highScorePage->body()->setTextFormat(Qt::RichText);
-    m_soundNotice = new TextOverlay(anim1, QString());
-    m_soundNoticeTimer = new QTimer(this);
-    m_soundNoticeTimer->setSingleShot(true);
-    m_soundNoticeTimer->setInterval(kSoundNoticeMs);
-    connect(m_soundNoticeTimer, &QTimer::timeout, m_soundNotice, &QWidget::hide);
-    m_noSoundNote = new NoSoundNote(m_stage);
+    m_sound = new SoundSwitch(anim1, m_stage, this);
     m_flow.attach(*Memo1, anim1->model(), *Move1, *Ereignis1, *this);
     m_highScores = std::make_unique<HighScoreKeeper>(this, HighScoreFile::standardPath());
     // The help comes up by itself the first time the menu shows.
@@ -134,10 +122,7 @@ void TForm1::toggleSound()
     m_settings.sound = !m_settings.sound;
     updateSound();
     saveSettingsChange(before);
-    m_soundNotice->setShownText(m_settings.sound ? tr("Ton an") : tr("Ton aus"));
-    m_soundNotice->raise();
-    m_soundNotice->show();
-    m_soundNoticeTimer->start();
+    m_sound->announce(m_settings.sound);
 }
 
 bool TForm1::optionKey(int key)
@@ -161,9 +146,8 @@ bool TForm1::optionKey(int key)
 
 void TForm1::updateSound()
 {
-    toolkit::setSoundOn(m_settings.sound && !isDemoRunning() && !isReplaying());
-    if (m_settings.sound && m_noSoundNote)
-        m_noSoundNote->sayOnceIfSilent();
+    if (m_sound)
+        m_sound->update(m_settings.sound, isDemoRunning() || isReplaying());
 }
 
 void TForm1::menuShown()

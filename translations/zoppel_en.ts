@@ -1662,6 +1662,17 @@ The default settings are used; the file will not be overwritten.</translation>
     </message>
 </context>
 <context>
+    <name>SoundSwitch</name>
+    <message>
+        <source>Ton an</source>
+        <translation>Sound on</translation>
+    </message>
+    <message>
+        <source>Ton aus</source>
+        <translation>Sound off</translation>
+    </message>
+</context>
+<context>
     <name>StartLevelOffer</name>
     <message>
         <source>Level %1</source>
@@ -1775,14 +1786,6 @@ More: %3 --help
     <message>
         <source>Gamepad %1</source>
         <translation>Gamepad %1</translation>
-    </message>
-    <message>
-        <source>Ton an</source>
-        <translation>Sound on</translation>
-    </message>
-    <message>
-        <source>Ton aus</source>
-        <translation>Sound off</translation>
     </message>
 </context>
 <context>
