@@ -397,11 +397,27 @@ void Tanim::paintEvent(QPaintEvent *event)
 void Tanim::paintFrame(QPainter &painter, playfield::KeptFrame &kept, const QRegion &region, QPoint toFrame)
 {
     const QImage &image = kept.image();
+    const qreal factor = devicePixelRatioF();
+    const bool wholeFactor = toolkit::isWholeFactor(factor);
+    // A field kept whole keeps its sharp picture at a fractional factor as
+    // well: a tick makes sharp only the squares that changed, and paints
+    // from it pixel for pixel. (Quarter steps only: there the frame's sharp
+    // patches lie on whole device pixels.)
+    const bool quarterStep = std::abs(factor * toolkit::kSharpGrid - std::round(factor * toolkit::kSharpGrid)) < 1e-6;
+    const bool fromSharp = !wholeFactor && quarterStep && factor > 1 && &kept == &m_kept && m_keptArea == rect();
     // At a fractional factor the smoothing sees a margin around the part.
-    const int margin = toolkit::isWholeFactor(devicePixelRatioF()) ? 0 : 2 * toolkit::kSharpGrid;
+    const int margin = wholeFactor ? 0 : 2 * toolkit::kSharpGrid;
     for (const QRect &part : region) {
         painter.setClipRect(part);
         const QRect source = part.translated(toFrame);
+        if (fromSharp) {
+            const QRect patch = toolkit::sharpGridAround(source) & image.rect();
+            const QImage &sharp = kept.sharp(source, factor);
+            if (!image.rect().contains(source))
+                painter.fillRect(part, palette().window());
+            painter.drawImage(QPointF(patch.topLeft() - toFrame), sharp, toolkit::sharpDeviceRect(patch, factor));
+            continue;
+        }
         kept.prepare(source.adjusted(-margin, -margin, margin, margin));
         if (!image.rect().contains(source))
             painter.fillRect(part, palette().window());

@@ -1,6 +1,7 @@
 #include "keptframe.h"
 
 #include "imagelist.h"
+#include "sharpimage.h"
 
 #include <QPainter>
 
@@ -137,6 +138,7 @@ bool samePlaces(std::span<const SpritePlace> a, const std::vector<SpritePlace> &
 void KeptFrame::forget()
 {
     m_whole = true;
+    m_sharpDone.clear();
 }
 
 void KeptFrame::release()
@@ -157,11 +159,14 @@ void KeptFrame::release()
     m_source = {};
     std::vector<char>().swap(m_backgroundDrawn);
     std::vector<char>().swap(m_composed);
+    m_sharp = QImage();
+    std::vector<char>().swap(m_sharpDone);
 }
 
 QImage &KeptFrame::canvas(QSize size, const QColor &fill)
 {
     m_whole = true;
+    m_sharpDone.clear();
     // The next frame is composed whole from the background then. A background
     // taken from the scene is let go now, so the builder can draw the next
     // maze into the same memory; one drawn from a source is ours and is
@@ -309,6 +314,7 @@ QRegion KeptFrame::composeWhole(const FrameScene &scene, QSize size)
     const size_t squares = size_t(m_squareColumns) * size_t(m_squareRows);
     m_marked.assign(squares, 0);
     m_changed.clear();
+    m_sharpDone.assign(squares, 0);
     indexPoints();
     if (m_source) {
         // Nothing drawn yet: each square is composed when it is needed.
@@ -423,6 +429,46 @@ void KeptFrame::prepare(const QRect &part)
         draw(m_shown.points[size_t(i)], area);
 }
 
+const QImage &KeptFrame::sharp(const QRect &part, qreal factor)
+{
+    prepare(part);
+    const QRect inFrame = toolkit::sharpGridAround(part) & m_frame.rect();
+    const QSize size = toolkit::sharpDeviceRect(m_frame.rect(), factor).size();
+    if (m_sharp.size() != size || m_sharp.format() != m_frame.format() || m_sharp.devicePixelRatio() != factor) {
+        m_sharp = m_frame.isNull() ? QImage() : QImage(size, m_frame.format());
+        m_sharp.setDevicePixelRatio(factor);
+        m_sharpDone.clear();
+    }
+    if (inFrame.isEmpty() || m_sharp.isNull())
+        return m_sharp;
+    // A frame not composed as a scene ("Lade..." written over it) is made
+    // sharp where it is read, and nothing of it is kept as sharp.
+    const size_t squares = size_t(m_squareColumns) * size_t(m_squareRows);
+    if (m_whole || m_frame.size() != QSize(m_squareColumns, m_squareRows) * kSquare) {
+        toolkit::sharpenPart(m_sharp, m_frame, inFrame);
+        return m_sharp;
+    }
+    if (m_sharpDone.size() != squares)
+        m_sharpDone.assign(squares, 0);
+    // Squares not sharp side by side in a row are made sharp in one piece.
+    const QRect inSquares(QPoint(inFrame.left() / kSquare, inFrame.top() / kSquare),
+                          QPoint(inFrame.right() / kSquare, inFrame.bottom() / kSquare));
+    for (int sy = inSquares.top(); sy <= inSquares.bottom(); ++sy) {
+        char *row = m_sharpDone.data() + size_t(sy * m_squareColumns);
+        for (int sx = inSquares.left(); sx <= inSquares.right();) {
+            if (row[sx]) {
+                ++sx;
+                continue;
+            }
+            const int from = sx;
+            while (sx <= inSquares.right() && !row[sx])
+                row[sx++] = 1;
+            toolkit::sharpenPart(m_sharp, m_frame, squaresArea(QRect(from, sy, sx - from, 1)));
+        }
+    }
+    return m_sharp;
+}
+
 void KeptFrame::drawBackground(const QRect &squares)
 {
     const QRect area = squaresArea(squares);
@@ -487,6 +533,8 @@ void KeptFrame::mark(const SpritePlace &place)
 
 void KeptFrame::recompose(int square)
 {
+    if (size_t(square) < m_sharpDone.size())
+        m_sharpDone[size_t(square)] = 0;
     if (m_source) {
         if (!m_backgroundDrawn[size_t(square)])
             drawBackground(QRect(square % m_squareColumns, square / m_squareColumns, 1, 1));

@@ -70,6 +70,11 @@ public:
     QImage &canvas(QSize size, const QColor &fill);
 
     const QImage &image() const { return m_frame; }
+    // The frame as a sharp picture for the fractional screen factor `factor`
+    // (a quarter step above one), its pixel ratio: `part` (frame pixels) is
+    // prepared and made sharp. It is kept like the frame: a square is made
+    // sharp anew only after it changed.
+    const QImage &sharp(const QRect &part, qreal factor);
 
     // The visible columns of one row of a sprite, and whether all are opaque.
     struct RowSpan {
@@ -138,6 +143,9 @@ private:
     BackgroundSource m_source;
     std::vector<char> m_backgroundDrawn;
     std::vector<char> m_composed;
+    // The frame made sharp, and which of its squares are so since they last changed.
+    QImage m_sharp;
+    std::vector<char> m_sharpDone;
 
     Kept m_shown; // what the frame shows now
     Kept m_next;  // the scene being brought in

@@ -63,24 +63,23 @@ void scaleRow(const quint32 *row, quint32 *out, const std::vector<Tap> &columns,
 }
 
 // The part `area` of `image` enlarged to `size` (no smaller than it along
-// either axis), each device pixel the picture's colours under it, weighted
-// by the area they cover: what enlarging pixel for pixel to a whole multiple
-// and reducing that smoothly gives, in one step. An edge of the picture
-// mixes at most one device pixel. Each picture row is scaled along x once,
-// and device rows between two picture rows mix those.
-QImage areaScaled(const QImage &image, const QRect &area, QSize size)
+// either axis) into `out` (rows `stride` bytes apart, of the image's format
+// when that is opaque or premultiplied, else premultiplied), each device pixel
+// the picture's colours under it, weighted by the area they cover: what
+// enlarging pixel for pixel to a whole multiple and reducing that smoothly
+// gives, in one step. An edge of the picture mixes at most one device pixel.
+// Each picture row is scaled along x once, and device rows between two
+// picture rows mix those.
+void areaScaledInto(const QImage &image, const QRect &area, QSize size, uchar *out, qsizetype stride)
 {
-    if (area.isEmpty())
-        return {};
     // Opaque and premultiplied pixels mix as they are; any other format is
     // converted, only the part.
     const bool direct =
         image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied;
     const QImage source = direct ? image : image.copy(area).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QPoint from = direct ? area.topLeft() : QPoint(0, 0);
-    QImage result(size, source.format());
-    if (result.isNull() || source.isNull())
-        return result;
+    if (source.isNull())
+        return;
     const std::vector<Tap> columns = taps(area.width(), size.width());
     const std::vector<Tap> rows = taps(area.height(), size.height());
     const int lastColumn = area.width() - 1;
@@ -103,16 +102,26 @@ QImage areaScaled(const QImage &image, const QRect &area, QSize size)
     };
     for (int y = 0; y < size.height(); ++y) {
         const Tap row = rows[size_t(y)];
-        auto *out = reinterpret_cast<quint32 *>(result.scanLine(y));
+        auto *line = reinterpret_cast<quint32 *>(out + y * stride);
         const quint32 *upper = scaledLine(row.from);
         if (row.weight == 256) {
-            std::copy(upper, upper + width, out);
+            std::copy(upper, upper + width, line);
             continue;
         }
         const quint32 *lower = scaledLine(std::min(row.from + 1, lastRow));
         for (size_t x = 0; x < width; ++x)
-            out[x] = mix(upper[x], lower[x], row.weight);
+            line[x] = mix(upper[x], lower[x], row.weight);
     }
+}
+
+QImage areaScaled(const QImage &image, const QRect &area, QSize size)
+{
+    if (area.isEmpty())
+        return {};
+    const bool opaque = image.format() == QImage::Format_RGB32;
+    QImage result(size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (!result.isNull())
+        areaScaledInto(image, area, size, result.bits(), result.bytesPerLine());
     return result;
 }
 
@@ -148,6 +157,30 @@ QImage sharpScaled(const QImage &image, qreal factor)
         return enlarged;
     }
     return fractionalSharp(image, image.rect(), factor);
+}
+
+QRect sharpGridAround(const QRect &part)
+{
+    const QPoint topLeft(alignDown(part.left()), alignDown(part.top()));
+    const QPoint end(alignDown(part.right() + kSharpGrid), alignDown(part.bottom() + kSharpGrid));
+    return QRect(topLeft, end - QPoint(1, 1));
+}
+
+QRect sharpDeviceRect(const QRect &part, qreal factor)
+{
+    const QPoint topLeft(int(std::lround(part.left() * factor)), int(std::lround(part.top() * factor)));
+    const QPoint end(int(std::lround((part.right() + 1) * factor)), int(std::lround((part.bottom() + 1) * factor)));
+    return QRect(topLeft, end - QPoint(1, 1));
+}
+
+void sharpenPart(QImage &sharp, const QImage &image, const QRect &part)
+{
+    const QRect area = part & image.rect();
+    const QRect device = sharpDeviceRect(area, sharp.devicePixelRatio()) & sharp.rect();
+    if (area.isEmpty() || device.isEmpty() || sharp.depth() != 32)
+        return;
+    uchar *out = sharp.bits() + device.top() * sharp.bytesPerLine() + device.left() * qsizetype(sizeof(quint32));
+    areaScaledInto(image, area, device.size(), out, sharp.bytesPerLine());
 }
 
 void drawSharp(QPainter &painter, QPoint target, const QImage &image, const QRect &source)

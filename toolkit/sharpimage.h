@@ -26,6 +26,17 @@ bool isWholeFactor(qreal factor);
 // logical size, one of its pixels on each device pixel.
 QImage sharpScaled(const QImage &image, qreal factor);
 
+// `part` widened to the kSharpGrid.
+QRect sharpGridAround(const QRect &part);
+// Where the pixels `part` of a picture lie in its sharp picture for `factor`.
+QRect sharpDeviceRect(const QRect &part, qreal factor);
+// Makes the pixels of `sharp`, the sharp picture of `image` at `sharp`'s
+// device pixel ratio (a quarter step above one), that show `part` of
+// `image` anew, exactly as sharpScaled would make them: `part`'s edges lie
+// on the kSharpGrid or on the picture's edges. `sharp` is of a 32-bit format,
+// opaque for an opaque image.
+void sharpenPart(QImage &sharp, const QImage &image, const QRect &part);
+
 // Paints the part `source` of `image` with its top-left corner at `target`,
 // sharp at the painter's device pixel ratio. At a whole ratio this is a plain
 // drawImage; otherwise a patch around `source`, aligned to kSharpGrid and with

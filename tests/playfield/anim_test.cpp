@@ -509,6 +509,42 @@ TEST_F(AnimViewTest, TheWindowShowsTheViewWhileItGlides)
     }
 }
 
+// A field shown whole, with figures moving on it by steps that leave their
+// edges between device pixels: tick by tick the window shows exactly the
+// frame made sharp as one picture, at every screen factor.
+TEST_F(AnimViewTest, TheWindowShowsTheWholeFrameSharpWhileFiguresMove)
+{
+    std::vector<QByteArray> field(level.begin(), level.begin() + 26);
+    for (QByteArray &line : field)
+        line.truncate(35);
+    anim1.setPlace(QSize());
+    placeMice({40, 40}, QPoint(600, 400));
+    anim1.show();
+    startLevel(field);
+    for (int step = 0; step < 30; ++step) {
+        anim1.figur(1)->xBewegung = 5;
+        anim1.figur(1)->yBewegung = step % 4 == 0 ? 10 : 3;
+        anim1.figur(2)->xBewegung = -7;
+        anim1.figur(2)->yBewegung = step % 2 == 0 ? -5 : 0;
+        anim1.go();
+        QCoreApplication::processEvents();
+    }
+    const qreal factor = anim1.devicePixelRatioF();
+    const auto *store = dynamic_cast<QImage *>(anim1.backingStore()->paintDevice());
+    ASSERT_TRUE(store);
+    QImage expected(store->size(), QImage::Format_RGB32);
+    expected.setDevicePixelRatio(factor);
+    expected.fill(Qt::magenta);
+    {
+        QPainter painter(&expected);
+        toolkit::drawSharp(painter, QPoint(0, 0), anim1.frame(), anim1.frame().rect());
+    }
+    QImage onScreen = store->convertToFormat(QImage::Format_RGB32);
+    onScreen.setDevicePixelRatio(factor);
+    EXPECT_EQ(largestDifference(onScreen, expected), 0) << factor;
+    anim1.hide();
+}
+
 // The panel's map of a level larger than the view: every cell a pixel,
 // walls and floor as the level has them, the cheese until it is taken.
 TEST_F(AnimViewTest, TheOverviewMapShowsALargeLevelWhole)

@@ -116,6 +116,26 @@ TEST(DrawSharp, PartsPaintedOneByOneShowNoSeams)
     }
 }
 
+// A sharp picture kept and made anew part by part, on the grid, is exactly
+// the picture made sharp whole: at every quarter step, for parts at the
+// picture's edges, of one square and of a row of them.
+TEST_P(SharpScale, PartsMadeSharpAnewEqualTheWhole)
+{
+    const qreal factor = GetParam();
+    if (toolkit::isWholeFactor(factor))
+        return;
+    const QImage frame = stripes({60, 40}).convertToFormat(QImage::Format_RGB32);
+    const QImage whole = toolkit::sharpScaled(frame, factor);
+    QImage kept(whole.size(), QImage::Format_RGB32);
+    kept.setDevicePixelRatio(factor);
+    kept.fill(Qt::magenta);
+    for (const QRect &part : {QRect(0, 0, 20, 20), QRect(20, 0, 40, 20), QRect(0, 20, 60, 20)})
+        toolkit::sharpenPart(kept, frame, part);
+    EXPECT_EQ(largestDifference(kept, whole), 0) << factor;
+    EXPECT_EQ(toolkit::sharpDeviceRect(QRect(20, 0, 40, 20), factor),
+              QRect(QPoint(int(20 * factor), 0), QPoint(int(std::lround(60 * factor)) - 1, int(20 * factor) - 1)));
+}
+
 TEST(DrawSharp, AtAWholeFactorItIsAPlainCopy)
 {
     const QImage frame = stripes({20, 20});
