@@ -18,6 +18,7 @@
 #include "menupage.h"
 #include "overviewmap.h"
 #include "pauseoverlay.h"
+#include "progresspanel.h"
 #include "recording.h"
 #include "playfield.h"
 #include "playsteering.h"
@@ -152,6 +153,7 @@ void TForm1::createGameView()
                      new LivesStrip(m_stage, imagesets::playerIcon(2), 508, 13)};
     Label7 = label(m_stage, tr("Level:"), 728, 56, pixelFont(11, true), blue);
     Label8 = label(m_stage, QStringLiteral("0"), 738, 72, pixelFont(11, true), blue);
+    progressPanel = new ProgressPanel(m_stage);
     Button9 = button(m_stage, tr("Spiel abbrechen"), 704, 208, 89, 25);
     // The playfield keeps the focus during play, so no key press clicks this.
     Button9->setFocusPolicy(Qt::NoFocus);

@@ -27,6 +27,7 @@ class SoundSwitch;
 class HighScoreKeeper;
 class LivesStrip;
 class PauseOverlay;
+class ProgressPanel;
 class StartLevelOffer;
 class TextOverlay;
 namespace replay {
@@ -205,6 +206,11 @@ public:
     QPushButton *Button9 = nullptr;
     // The lives of the black and the grey mouse beside their scores.
     LivesStrip *livesStrip(int player) const { return m_livesStrips[player == 2 ? 1 : 0]; }
+    // The set, the level's title and the cheese left, beside the field in
+    // every kind of play but the classic one.
+    ProgressPanel *progressPanel = nullptr;
+    // The panel shows where the run stands, as the kind of play has it.
+    void showProgress();
 
     // The menu panel.
     MenuPage *Panel1 = nullptr;

@@ -109,6 +109,7 @@ void TForm1::Timer2Timer()
         Label8->setText(levelsequence::levelNumberCaption(Levelnummer, m_session.modes().lastLevel));
         Label8->adjustSize();
     }
+    showProgress();
 }
 
 void TForm1::fieldShown()

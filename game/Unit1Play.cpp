@@ -3,10 +3,13 @@
 // messages, the pause, the menu, the tick's timer).
 #include "Unit1.h"
 
+#include "anim.h"
 #include "dialogs.h"
 #include "livesstrip.h"
 #include "menupage.h"
 #include "pauseoverlay.h"
+#include "progresspanel.h"
+#include "runprogress.h"
 #include "sound.h"
 
 #include <QLabel>
@@ -38,6 +41,19 @@ void TForm1::showCall(const GameSession::Call &call)
         toolkit::sound().play(call.sound, false);
     if (call.player != 0)
         showScore(call.player);
+    showProgress();
+}
+
+void TForm1::showProgress()
+{
+    // The classic game's panel stays as it always was.
+    const bool shown = !::isClassic(m_session.playSettings());
+    progressPanel->setVisible(shown);
+    if (shown)
+        progressPanel->showProgress(runProgress(m_flow, anim1->model()));
+    // A one-player game has no grey mouse's score to show.
+    for (QWidget *grey : {static_cast<QWidget *>(Image3), static_cast<QWidget *>(Label3)})
+        grey->setVisible(!shown || ZweiSpieler);
 }
 
 void TForm1::showScore(int player)

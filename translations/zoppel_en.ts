@@ -1265,6 +1265,13 @@ Grey mouse: %2 points</translation>
     </message>
 </context>
 <context>
+    <name>ProgressPanel</name>
+    <message>
+        <source>Käse: %1</source>
+        <translation>Cheese: %1</translation>
+    </message>
+</context>
+<context>
     <name>Quote</name>
     <message>
         <source>„%1“</source>

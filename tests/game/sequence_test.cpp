@@ -8,6 +8,7 @@
 #include "levelbounds.h"
 #include "highscorefile.h"
 #include "memo.h"
+#include "progresspanel.h"
 #include "reachedlevels.h"
 #include "startleveloffer.h"
 
@@ -126,6 +127,42 @@ TEST_F(SequenceTest, TheMenuOffersTheLevelsReachedAndARunContinuesThere)
     EXPECT_EQ(entry.levels, 3);
     EXPECT_EQ(entry.firstLevel, 3);
     EXPECT_EQ(ReachedLevels().reached(ReachedLevels::stockSet(false), 5), 5);
+}
+
+// The classic game's panel is as it always was; in any other kind of play
+// it names the set and the level and counts the cheese left, and a
+// one-player game hides the grey mouse's score.
+TEST_F(SequenceTest, BeyondTheClassicGameThePanelShowsWhereTheRunStands)
+{
+    form->Button1Click();
+    form->Timer2Timer();
+    EXPECT_TRUE(form->progressPanel->isHidden());
+    EXPECT_FALSE(form->Label3->isHidden());
+    EXPECT_FALSE(form->Image3->isHidden());
+
+    GameSettings modern = form->settings();
+    modern.play.bufferedTurns = true;
+    form->applySettings(modern);
+    form->Button1Click();
+    form->Timer2Timer();
+    const ProgressPanel &panel = *form->progressPanel;
+    ASSERT_FALSE(panel.isHidden());
+    EXPECT_EQ(panel.setName()->text(), QStringLiteral("Level für einen"));
+    EXPECT_EQ(panel.title()->text(), QStringLiteral("Der erste Käse"));
+    EXPECT_EQ(panel.cheese()->text(), QStringLiteral("Käse: 1"));
+    EXPECT_TRUE(form->Label3->isHidden());
+    EXPECT_TRUE(form->Image3->isHidden());
+    form->FormKeyDown(Qt::Key_Right);
+    ASSERT_TRUE(tickUntil([&] { return form->Levelnummer == 2; }));
+    form->Timer2Timer();
+    EXPECT_EQ(panel.title()->text(), QStringLiteral("Zwei Kammern"));
+    EXPECT_EQ(panel.cheese()->text(), QStringLiteral("Käse: 2"));
+
+    form->RadioButton2->setChecked(true);
+    form->Button1Click();
+    form->Timer2Timer();
+    EXPECT_EQ(panel.setName()->text(), QStringLiteral("Level für zwei"));
+    EXPECT_FALSE(form->Label3->isHidden()) << "two players have two scores";
 }
 
 TEST_F(SequenceTest, TwoPlayersPlayLevOneToFiveAndTheCountersNameTheWinners)

@@ -13,6 +13,7 @@
 #include "levelcollection.h"
 #include "manualclock.h"
 #include "reachedlevels.h"
+#include "runprogress.h"
 #include "runtape.h"
 
 #include <QDir>
@@ -454,6 +455,42 @@ TEST_F(FlowRun, AKeyPausesOrSteersAsTheLevelStands)
         EXPECT_EQ(flow.state(), c.after);
         EXPECT_EQ(core.Move1->FigurMove(1)->xBewegung > 0, c.steered);
     }
+
+// What the panel shows of a run: the set, the level's title (a stock
+// level's own, a collection's from its index, else its file name) and the
+// cheese left; a level outside a set has no set nor title.
+TEST_F(FlowRun, TheProgressNamesTheSetTheTitleAndTheCheeseLeft)
+{
+    flow.stockFolder() = QStringLiteral(STOCK_LEVELS_DIR "/");
+    ASSERT_TRUE(flow.startSequence(false, false, 3));
+    RunProgress progress = runProgress(flow, *core.model);
+    EXPECT_EQ(progress.setName, QStringLiteral("Level für einen"));
+    EXPECT_EQ(progress.title, QStringLiteral("Hinter der Tür"));
+    const int cheese = progress.cheeseLeft;
+    EXPECT_GT(cheese, 10);
+    core.model->SetGef(1, 1);
+    core.model->SetGef(2, 1);
+    EXPECT_EQ(runProgress(flow, *core.model).cheeseLeft, cheese - 2);
+
+    LevelCollection two = collectionOf(2);
+    two.name = QStringLiteral("Kurz");
+    two.titles.insert(QStringLiteral("2.lei"), QStringLiteral("Der zweite"));
+    // A new run sets its level up anew, as the window's fresh start has it.
+    flow.resetLevel();
+    ASSERT_TRUE(flow.startCollection(two, false, 2));
+    progress = runProgress(flow, *core.model);
+    EXPECT_EQ(progress, (RunProgress{QStringLiteral("Kurz"), QStringLiteral("Der zweite"), 1}));
+    flow.session().press({1, KeyMap::Action::Right});
+    tickWhileRunning(10);
+    EXPECT_EQ(runProgress(flow, *core.model).title, QStringLiteral("Der zweite")) << "the count runs past the last";
+    flow.resetLevel();
+    ASSERT_TRUE(flow.startCollection(two, false, 1));
+    EXPECT_EQ(runProgress(flow, *core.model).title, QStringLiteral("1"));
+
+    flow.resetLevel();
+    core.Memo1->setLines(toolkit::Lines({"11111", "1S__1", "11111"}));
+    flow.startOwnLevel();
+    EXPECT_EQ(runProgress(flow, *core.model), (RunProgress{{}, {}, 2}));
 }
 
 } // namespace
