@@ -455,6 +455,7 @@ TEST_F(FlowRun, AKeyPausesOrSteersAsTheLevelStands)
         EXPECT_EQ(flow.state(), c.after);
         EXPECT_EQ(core.Move1->FigurMove(1)->xBewegung > 0, c.steered);
     }
+}
 
 // What the panel shows of a run: the set, the level's title (a stock
 // level's own, a collection's from its index, else its file name) and the
