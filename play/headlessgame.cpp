@@ -20,16 +20,17 @@ struct HeadlessTexts {
 } // namespace
 
 HeadlessGame::HeadlessGame(const Level &level, std::optional<replay::Recording> replayOf)
-    : HeadlessGame(level, std::move(replayOf), PlaySettings())
+    : HeadlessGame(level, std::move(replayOf), PlaySettings(), Steering::Demo)
 {
 }
 
-HeadlessGame::HeadlessGame(const Level &level, const PlaySettings &play)
-    : HeadlessGame(level, std::nullopt, play)
+HeadlessGame::HeadlessGame(const Level &level, const PlaySettings &play, Steering steering)
+    : HeadlessGame(level, std::nullopt, play, steering)
 {
 }
 
-HeadlessGame::HeadlessGame(const Level &level, std::optional<replay::Recording> replayOf, const PlaySettings &play)
+HeadlessGame::HeadlessGame(const Level &level, std::optional<replay::Recording> replayOf, const PlaySettings &play,
+                           Steering steering)
 {
     // The tape first: the engine starts on its clock.
     m_tape = replayOf ? std::make_unique<replay::Tape>(std::move(*replayOf)) : std::make_unique<replay::Tape>();
@@ -41,8 +42,8 @@ HeadlessGame::HeadlessGame(const Level &level, std::optional<replay::Recording> 
                                  ? playSettingsOfRecording(m_tape->recording().settings).value_or(PlaySettings())
                                  : play);
     m_flow.setTape(m_tape.get());
-    // The demo player plays unless a recording does.
-    if (!m_tape->isReplaying())
+    // The demo player plays unless a recording or the caller's keys do.
+    if (!m_tape->isReplaying() && steering == Steering::Demo)
         m_flow.startDemo();
     // A stock level is played as the first of the sequence, any other as the
     // command line's test level.
@@ -88,6 +89,11 @@ void HeadlessGame::runEnded(replay::Ending ending)
 const replay::Recording &HeadlessGame::recording() const
 {
     return m_tape->recording();
+}
+
+const PlayModel &HeadlessGame::model() const
+{
+    return *m_play->model;
 }
 
 std::vector<QPoint> HeadlessGame::pointsLeft() const

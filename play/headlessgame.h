@@ -14,15 +14,16 @@
 #include <vector>
 
 class PlayCore;
+class PlayModel;
 
 namespace replay {
 class Tape;
 }
 
 // One level played by the game's rules without a window, tick after tick as
-// fast as the machine goes: player 1 steered by the demo player, or by the
-// keys of a recording. The run is taped, so a demo run can be kept and
-// played again.
+// fast as the machine goes: player 1 steered by the demo player, by the keys
+// of a recording, or by keys pressed between the ticks (a scripted route).
+// The run is taped, so a demo run can be kept and played again.
 class HeadlessGame
 {
 public:
@@ -38,8 +39,11 @@ public:
     // a recording before it comes here); without it the demo player plays
     // the classic game.
     explicit HeadlessGame(const Level &level, std::optional<replay::Recording> replayOf = {});
-    // The demo player plays under the options `play`.
-    HeadlessGame(const Level &level, const PlaySettings &play);
+    // Who steers player 1 when no recording plays: the demo player, or
+    // whoever presses keys through session() between the ticks.
+    enum class Steering { Demo, Keys };
+    // The demo player, or the keys pressed, play under the options `play`.
+    HeadlessGame(const Level &level, const PlaySettings &play, Steering steering = Steering::Demo);
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame &) = delete;
     HeadlessGame &operator=(const HeadlessGame &) = delete;
@@ -56,15 +60,27 @@ public:
     // The cells of the points still on the field.
     std::vector<QPoint> pointsLeft() const;
 
+    // Where a key pressed between two ticks goes, as a player's key does.
+    GameSession &session() { return m_flow.session(); }
+    // The figures as they stand after the last tick.
+    const PlayModel &model() const;
+    // How often a chaser has caught a mouse so far.
+    int catches() const { return m_catches; }
+
 private:
-    HeadlessGame(const Level &level, std::optional<replay::Recording> replayOf, const PlaySettings &play);
+    HeadlessGame(const Level &level, std::optional<replay::Recording> replayOf, const PlaySettings &play,
+                 Steering steering);
 
     // Keeps score and notes the end; no one watches.
     class Referee : public FlowView
     {
     public:
         explicit Referee(HeadlessGame &game) : m_game(game) {}
-        void callMade(const GameSession::Call &) override {}
+        void callMade(const GameSession::Call &call) override
+        {
+            if (call.caught)
+                ++m_game.m_catches;
+        }
         // Player 1 has left the field: the run ends at once.
         void runTaped(replay::Ending ending) override { m_game.runEnded(ending); }
         void levelWon() override { m_game.m_won = true; }
@@ -81,6 +97,7 @@ private:
     GameFlow m_flow;
     Referee m_referee{*this};
     bool m_won = false;
+    int m_catches = 0;
     std::optional<replay::RunEnd> m_end;
 };
 

@@ -1,0 +1,167 @@
+#include "route.h"
+
+#include "figurendat.h"
+#include "levelgeometry.h"
+#include "playmodel.h"
+
+#include <QRegularExpression>
+
+#include <cstdlib>
+
+namespace route {
+
+namespace {
+
+struct KeyName {
+    QChar letter;
+    int key;
+};
+
+// The letters of the steps and player 1's classic keys.
+constexpr KeyName kKeys[] = {{u'L', Qt::Key_Left}, {u'R', Qt::Key_Right}, {u'U', Qt::Key_Up},
+                             {u'D', Qt::Key_Down}, {u'S', Qt::Key_Delete}};
+
+std::optional<int> keyOf(QChar letter)
+{
+    for (const KeyName &name : kKeys)
+        if (name.letter == letter)
+            return name.key;
+    return std::nullopt;
+}
+
+QChar letterOf(int key)
+{
+    for (const KeyName &name : kKeys)
+        if (name.key == key)
+            return name.letter;
+    return u'?';
+}
+
+// Whether the mouse at (x, y) is at most `lead` pixels short of the cell.
+bool reached(const TFigur &mouse, paths::Cell cell, int lead)
+{
+    return std::abs(mouse.x() - paths::pixelOf(cell.column)) + std::abs(mouse.y() - paths::pixelOf(cell.line))
+        <= lead;
+}
+
+// The key that brings the mouse towards (x, y) on a straight line; 0 when it
+// stands there.
+int towards(const TFigur &mouse, qint32 x, qint32 y)
+{
+    if (mouse.x() != x)
+        return mouse.x() < x ? Qt::Key_Right : Qt::Key_Left;
+    if (mouse.y() != y)
+        return mouse.y() < y ? Qt::Key_Down : Qt::Key_Up;
+    return 0;
+}
+
+// Whether `key` turns the mouse across the way `lastKey` sent it: only such a
+// turn can be kept for later, a stop or a turn round is taken at once.
+bool isTurn(int lastKey, int key)
+{
+    const auto across = [](int k) { return k == Qt::Key_Up || k == Qt::Key_Down; };
+    const auto along = [](int k) { return k == Qt::Key_Left || k == Qt::Key_Right; };
+    return (across(lastKey) && along(key)) || (along(lastKey) && across(key));
+}
+
+} // namespace
+
+std::optional<Route> parse(const QString &text, QString *error)
+{
+    static const QRegularExpression press(QStringLiteral("^([LRUDS])(?:@(\\d{1,3}),(\\d{1,3}))?$"));
+    static const QRegularExpression wait(QStringLiteral("^W(\\d{1,4})$"));
+    Route route;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        line.truncate(line.indexOf(QLatin1Char('#')) < 0 ? line.size() : line.indexOf(QLatin1Char('#')));
+        for (const QString &word : line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+            if (const QRegularExpressionMatch m = wait.match(word); m.hasMatch()) {
+                route.push_back({0, std::nullopt, m.captured(1).toInt()});
+                continue;
+            }
+            const QRegularExpressionMatch m = press.match(word);
+            if (!m.hasMatch() || (m.hasCaptured(2) && (m.captured(2).toInt() < 1 || m.captured(3).toInt() < 1))) {
+                if (error)
+                    *error = QStringLiteral("Schritt %1 ist keiner: erwartet L, R, U, D oder S, "
+                                            "auch mit @Spalte,Zeile, oder W und Ticks.")
+                                 .arg(word);
+                return std::nullopt;
+            }
+            Step step{*keyOf(m.captured(1).front()), std::nullopt, 0};
+            if (m.hasCaptured(2))
+                step.at = paths::Cell{m.captured(2).toInt() - 1, m.captured(3).toInt() - 1};
+            route.push_back(step);
+        }
+    }
+    return route;
+}
+
+QString toText(const Route &route)
+{
+    QStringList words;
+    for (const Step &step : route) {
+        if (step.key == 0)
+            words << QStringLiteral("W%1").arg(step.waitTicks);
+        else if (step.at)
+            words << QStringLiteral("%1@%2,%3").arg(letterOf(step.key)).arg(step.at->column + 1).arg(step.at->line + 1);
+        else
+            words << QString(letterOf(step.key));
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+Outcome play(const HeadlessGame::Level &level, const PlaySettings &play, const Route &route, qint64 maxTicks,
+             Hand hand, replay::Recording *taped, const Watch &watch)
+{
+    HeadlessGame game(level, play, HeadlessGame::Steering::Keys);
+    size_t next = 0;
+    int catches = 0;
+    // The last key the route pressed: a turn across its way can be pressed early.
+    int lastKey = 0;
+    // The tick a wait ends, while one runs.
+    std::optional<qint64> waitEnd;
+    bool homing = false;
+    const replay::RunEnd end = game.run(maxTicks, [&](qint64 tick) {
+        if (watch && watch(game, next))
+            return false;
+        const TFigur &mouse = *game.model().figur(1);
+        if (game.catches() != catches) {
+            catches = game.catches();
+            next = 0;
+            lastKey = 0;
+            waitEnd.reset();
+            homing = true;
+        }
+        // Sent back, the mouse may stand half a cell off its start, still
+        // running as it ran: it is lined up on its start cell first.
+        if (homing) {
+            const int key = towards(mouse, mouse.xStart, mouse.yStart);
+            homing = key != 0;
+            if (homing) {
+                game.session().pressClassicKey(key);
+                return true;
+            }
+        }
+        while (next < route.size()) {
+            const Step &step = route[next];
+            if (step.key == 0) {
+                if (!waitEnd)
+                    waitEnd = tick + step.waitTicks;
+                if (tick < *waitEnd)
+                    break;
+                waitEnd.reset();
+            } else if (step.at && !reached(mouse, *step.at, isTurn(lastKey, step.key) ? hand.lead : 0)) {
+                break;
+            } else {
+                game.session().pressClassicKey(step.key);
+                lastKey = step.key;
+            }
+            ++next;
+        }
+        return true;
+    });
+    if (taped)
+        *taped = game.recording();
+    return {end.ending, end.tick, game.catches(), int(game.pointsLeft().size()), end.score1, next};
+}
+
+} // namespace route

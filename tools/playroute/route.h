@@ -1,0 +1,75 @@
+#pragma once
+
+#include "cellpaths.h"
+#include "gamesettings.h"
+#include "headlessgame.h"
+#include "recording.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// A scripted route through a level: the keys a person presses, each when the
+// mouse stands on a cell (turn up at this junction), and the pauses a person
+// makes (stop here and wait for the cat to pass). Played by the game's rules
+// without a window, it says whether a person who walks that way finishes
+// the level, how long it takes and how often a chaser catches the mouse.
+//
+// The text is a list of steps apart by blanks or line breaks; "#" starts a
+// comment to the end of its line:
+//   R          press Right at once
+//   U@10,13    press Up when the mouse stands on column 10, line 13
+//              (counted from 1, as the editor's status bar counts)
+//   S@4,2      press Stop there
+//   W20        wait 20 ticks (two seconds) before the next step
+namespace route {
+
+struct Step {
+    // A classic key of player 1 (Qt::Key_Left … Qt::Key_Delete), 0 for a wait.
+    int key = 0;
+    // Where the mouse must stand for the key to be pressed; none: at once.
+    std::optional<paths::Cell> at;
+    int waitTicks = 0;
+    bool operator==(const Step &) const = default;
+};
+
+using Route = std::vector<Step>;
+
+// Understands a route's text; on failure nothing, and the step that could not
+// be read in `error`.
+std::optional<Route> parse(const QString &text, QString *error = nullptr);
+QString toText(const Route &route);
+
+struct Outcome {
+    replay::Ending ending = replay::Ending::Aborted;
+    qint64 ticks = 0;
+    int catches = 0;
+    int pointsLeft = 0;
+    qint32 score = 0;
+    // The step the route waited for when the run ended (its length when all
+    // were taken): where a route that does not finish went astray.
+    size_t nextStep = 0;
+};
+
+// How a person's hand follows the route.
+struct Hand {
+    // A turn is pressed this many pixels before the mouse reaches its cell,
+    // as a person presses early when turns are kept (0: on the cell).
+    int lead = 0;
+};
+
+// Asked before each tick with the game and the step the route waits for:
+// true ends the run there (as broken off).
+using Watch = std::function<bool(const HeadlessGame &, size_t nextStep)>;
+
+// Plays `route` on `level` under `play` for at most `maxTicks`. A catch sends
+// the mouse back to its start, where it is lined up on its start cell, and
+// the route is walked again from its first step, as a person walks the same
+// way again. `taped` receives the run's recording.
+Outcome play(const HeadlessGame::Level &level, const PlaySettings &play, const Route &route, qint64 maxTicks,
+             Hand hand = {}, replay::Recording *taped = nullptr, const Watch &watch = {});
+
+} // namespace route

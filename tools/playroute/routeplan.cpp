@@ -1,0 +1,276 @@
+#include "routeplan.h"
+
+#include "cast.h"
+#include "figurendat.h"
+#include "levelgeometry.h"
+#include "playmodel.h"
+
+#include <Qt>
+
+#include <set>
+
+namespace route {
+
+namespace {
+
+using paths::Cell;
+
+// How many of the nearest cheese a careful plan tries as the next goal.
+constexpr int kGoalsTried = 6;
+// The pauses a careful plan tries before a way that no goal makes safe.
+constexpr int kPauses[] = {10, 25, 50};
+// How near, in cells, a chaser may be when the mouse has come to its goal.
+constexpr int kMargin = 1;
+// How many ways a careful plan takes back before it gives up.
+constexpr int kTakeBacks = 80;
+
+struct Door {
+    Cell at;
+    char lever;
+    bool closedAtStart;
+};
+
+// The level as the walk finds it: where the mouse stands, which cheese is
+// left and which doors are shut.
+class Walk
+{
+public:
+    explicit Walk(const toolkit::Lines &level) : m_level(&level)
+    {
+        for (int r = 0; r < level.count(); ++r) {
+            for (int c = 0; c < level.at(r).size(); ++c) {
+                const char ch = level.at(r).at(c);
+                if (ch == level::kPoint)
+                    m_cheese.insert(index({c, r}));
+                else if (ch == 'S')
+                    m_at = {c, r};
+                else if (ch == 'X' || ch == 'Y')
+                    m_doors.push_back({{c, r}, 'W', ch == 'X'});
+                else if (ch == 'A' || ch == 'B')
+                    m_doors.push_back({{c, r}, 'Z', ch == 'A'});
+            }
+        }
+    }
+
+    // The nearest cheese the mouse can reach, nearest first; the nearest
+    // lever when it can reach none.
+    std::vector<Cell> goals(int count) const
+    {
+        const paths::CellPaths ways = paths();
+        std::vector<Cell> found;
+        ways.nearest([&](Cell c) {
+            if (m_cheese.count(index(c)) > 0)
+                found.push_back(c);
+            return int(found.size()) >= count;
+        });
+        if (found.empty())
+            if (const std::optional<Cell> lever = ways.nearest([&](Cell c) { return !(c == m_at) && isLever(c); }))
+                found.push_back(*lever);
+        return found;
+    }
+
+    // Walks the shortest way to `goal`, taking the cheese and flipping the
+    // levers on it, up to a door that a lever on the way has shut.
+    void walkTo(Cell goal)
+    {
+        for (const Cell &c : paths().pathTo(goal)) {
+            if (!open(c))
+                return;
+            m_at = c;
+            m_path.push_back(c);
+            m_cheese.erase(index(c));
+            if (isLever(c) && m_flipped.erase(charAt(c)) == 0)
+                m_flipped.insert(charAt(c));
+        }
+    }
+
+    bool done() const { return m_cheese.empty(); }
+    Cell at() const { return m_at; }
+    // The cells walked so far, after the start.
+    const std::vector<Cell> &path() const { return m_path; }
+    // Steps from the mouse to the nearest of `cells` over the floor, doors not minded.
+    int stepsToNearest(const std::vector<Cell> &cells) const
+    {
+        const paths::CellPaths ways(columns(), m_level->count(), [this](Cell c) { return !isWallAt(c); }, m_at);
+        int nearest = paths::CellPaths::kUnreachable;
+        for (const Cell &c : cells)
+            if (ways.reaches(c) && (nearest == paths::CellPaths::kUnreachable || ways.distance(c) < nearest))
+                nearest = ways.distance(c);
+        return nearest;
+    }
+
+private:
+    int columns() const { return m_level->at(0).size(); }
+    paths::CellPaths paths() const
+    {
+        return paths::CellPaths(columns(), m_level->count(), [this](Cell c) { return open(c); }, m_at);
+    }
+    int index(Cell c) const { return c.line * columns() + c.column; }
+    char charAt(Cell c) const
+    {
+        if (c.line < 0 || c.line >= m_level->count() || c.column < 0 || c.column >= m_level->at(c.line).size())
+            return '\0';
+        return m_level->at(c.line).at(c.column);
+    }
+    bool isLever(Cell c) const { return charAt(c) == 'W' || charAt(c) == 'Z'; }
+    bool isWallAt(Cell c) const { return charAt(c) == '\0' || level::isWall(charAt(c)); }
+    bool open(Cell c) const
+    {
+        if (isWallAt(c))
+            return false;
+        for (const Door &door : m_doors)
+            if (door.at == c && door.closedAtStart != (m_flipped.count(door.lever) > 0))
+                return false;
+        return true;
+    }
+
+    const toolkit::Lines *m_level;
+    std::set<int> m_cheese;
+    std::vector<Door> m_doors;
+    std::set<char> m_flipped;
+    Cell m_at;
+    std::vector<Cell> m_path;
+};
+
+int keyOfMove(Cell from, Cell to)
+{
+    if (to.column < from.column)
+        return Qt::Key_Left;
+    if (to.column > from.column)
+        return Qt::Key_Right;
+    return to.line < from.line ? Qt::Key_Up : Qt::Key_Down;
+}
+
+// The steps that walk `cells` from `from`, the mouse heading as `heading`
+// says (0: standing); `heading` follows.
+void addSteps(Route &route, Cell from, const std::vector<Cell> &cells, int &heading)
+{
+    for (const Cell &to : cells) {
+        const int key = keyOfMove(from, to);
+        if (key != heading)
+            route.push_back({key, route.empty() ? std::nullopt : std::optional<Cell>(from), 0});
+        heading = key;
+        from = to;
+    }
+}
+
+// A route planned so far: its steps, the walk they make, where it heads.
+struct Leg {
+    Walk walk;
+    Route route;
+    int heading = 0;
+    qint64 pauseTicks = 0;
+    // Goals and pauses tried from here, so that a way taken back is not tried again.
+    int tried = 0;
+};
+
+// Whether the leg's route, whose last step leaves the mouse walking to where
+// the leg's walk ends, brings it there under every one of `settings` with no
+// catch and no chaser near, or wins the level.
+bool safe(const HeadlessGame::Level &level, const std::vector<PlaySettings> &settings, const Leg &leg)
+{
+    const Route &route = leg.route;
+    const Walk &walk = leg.walk;
+    // A mouse walks a cell in two ticks: one that takes much longer is stuck.
+    const qint64 budget = qint64(walk.path().size()) * 2 + leg.pauseTicks + 50;
+    for (const PlaySettings &play : settings) {
+        bool arrived = false;
+        const Outcome end = route::play(level, play, route, budget, {}, nullptr,
+                                        [&](const HeadlessGame &game, size_t next) {
+                                            const TFigur &mouse = *game.model().figur(1);
+                                            arrived = game.catches() == 0 && next == route.size()
+                                                && mouse.x() == paths::pixelOf(walk.at().column)
+                                                && mouse.y() == paths::pixelOf(walk.at().line);
+                                            if (!arrived)
+                                                return game.catches() > 0;
+                                            std::vector<Cell> chasers;
+                                            for (int n : cast::kChasers)
+                                                if (const TFigur *f = game.model().figur(n); f && f->anzeigen)
+                                                    chasers.push_back(paths::cellAt(f->x(), f->y()));
+                                            const int near = walk.stepsToNearest(chasers);
+                                            arrived = near == paths::CellPaths::kUnreachable || near >= kMargin;
+                                            return true;
+                                        });
+        const bool won = end.ending == replay::Ending::Won && end.catches == 0;
+        if (!won && !arrived)
+            return false;
+    }
+    return true;
+}
+
+std::optional<Route> blindPlan(const HeadlessGame::Level &level)
+{
+    Walk walk(level.text);
+    int heading = 0;
+    Route route;
+    while (!walk.done()) {
+        const std::vector<Cell> goals = walk.goals(1);
+        const size_t walked = walk.path().size();
+        const Cell from = walk.at();
+        if (goals.empty())
+            return std::nullopt;
+        walk.walkTo(goals.front());
+        const std::vector<Cell> leg(walk.path().begin() + qsizetype(walked), walk.path().end());
+        if (leg.empty())
+            return std::nullopt;
+        addSteps(route, from, leg, heading);
+    }
+    return route;
+}
+
+} // namespace
+
+std::optional<Route> plan(const HeadlessGame::Level &level, const std::vector<PlaySettings> &careful, QString *why)
+{
+    if (level.text.count() == 0)
+        return std::nullopt;
+    if (careful.empty()) {
+        std::optional<Route> route = blindPlan(level);
+        if (!route && why)
+            *why = QStringLiteral("Nicht aller Käse ist zu erreichen.");
+        return route;
+    }
+    std::vector<Leg> legs{{Walk(level.text), {}, 0, 0, 0}};
+    int takenBack = 0;
+    while (!legs.back().walk.done()) {
+        Leg &here = legs.back();
+        const std::vector<Cell> goals = here.walk.goals(kGoalsTried);
+        const int options = int(goals.size()) * (1 + int(std::size(kPauses)));
+        bool found = false;
+        while (here.tried < options && !found) {
+            const int option = here.tried++;
+            const Cell goal = goals[size_t(option) % goals.size()];
+            const int pause = option < int(goals.size()) ? 0 : kPauses[option / int(goals.size()) - 1];
+            Leg next{here.walk, here.route, here.heading, here.pauseTicks + pause, 0};
+            if (pause > 0) {
+                next.route.push_back({Qt::Key_Delete, here.walk.at(), 0});
+                next.route.push_back({0, std::nullopt, pause});
+                next.heading = 0;
+            }
+            const size_t walked = next.walk.path().size();
+            next.walk.walkTo(goal);
+            const std::vector<Cell> leg(next.walk.path().begin() + qsizetype(walked), next.walk.path().end());
+            if (leg.empty())
+                continue;
+            addSteps(next.route, here.walk.at(), leg, next.heading);
+            if (safe(level, careful, next)) {
+                legs.push_back(std::move(next));
+                found = true;
+            }
+        }
+        if (found)
+            continue;
+        if (legs.size() == 1 || ++takenBack > kTakeBacks) {
+            if (why)
+                *why = QStringLiteral("Kein sicherer Weg nach %1 Schritten (Spalte %2, Zeile %3).")
+                           .arg(here.route.size())
+                           .arg(here.walk.at().column + 1)
+                           .arg(here.walk.at().line + 1);
+            return std::nullopt;
+        }
+        legs.pop_back();
+    }
+    return legs.back().route;
+}
+
+} // namespace route
