@@ -7,6 +7,8 @@
 
 #include <Qt>
 
+#include <algorithm>
+#include <limits>
 #include <set>
 
 namespace route {
@@ -52,17 +54,34 @@ public:
         }
     }
 
-    // The nearest cheese the mouse can reach, nearest first; the nearest
-    // lever when it can reach none.
-    std::vector<Cell> goals(int count) const
+    // The nearest cheese the mouse can reach, nearest first, then those
+    // farthest from the `chasers` for how near they are to the mouse; the
+    // nearest lever when it can reach none.
+    std::vector<Cell> goals(int count, const std::vector<Cell> &chasers) const
     {
         const paths::CellPaths ways = paths();
         std::vector<Cell> found;
+        std::vector<std::pair<int, Cell>> away;
+        std::vector<paths::CellPaths> hunters;
+        for (const Cell &c : chasers)
+            hunters.emplace_back(columns(), m_level->count(), [this](Cell cell) { return !isWallAt(cell); }, c);
         ways.nearest([&](Cell c) {
-            if (m_cheese.count(index(c)) > 0)
+            if (m_cheese.count(index(c)) == 0)
+                return false;
+            if (int(found.size()) < count) {
                 found.push_back(c);
-            return int(found.size()) >= count;
+                return false;
+            }
+            int lead = std::numeric_limits<int>::max();
+            for (const paths::CellPaths &hunter : hunters)
+                if (hunter.reaches(c))
+                    lead = std::min(lead, hunter.distance(c) - 2 * ways.distance(c));
+            away.push_back({lead, c});
+            return false;
         });
+        std::stable_sort(away.begin(), away.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+        for (size_t i = 0; i < away.size() && int(i) < count; ++i)
+            found.push_back(away[i].second);
         if (found.empty())
             if (const std::optional<Cell> lever = ways.nearest([&](Cell c) { return !(c == m_at) && isLever(c); }))
                 found.push_back(*lever);
@@ -160,6 +179,8 @@ struct Leg {
     Route route;
     int heading = 0;
     qint64 pauseTicks = 0;
+    // Where the chasers stood when the mouse came to the leg's end.
+    std::vector<Cell> chasers;
     // Goals and pauses tried from here, so that a way taken back is not tried again.
     int tried = 0;
 };
@@ -167,7 +188,7 @@ struct Leg {
 // Whether the leg's route, whose last step leaves the mouse walking to where
 // the leg's walk ends, brings it there under every one of `settings` with no
 // catch and no chaser near, or wins the level.
-bool safe(const HeadlessGame::Level &level, const std::vector<PlaySettings> &settings, const Leg &leg)
+bool safe(const HeadlessGame::Level &level, const std::vector<PlaySettings> &settings, Leg &leg)
 {
     const Route &route = leg.route;
     const Walk &walk = leg.walk;
@@ -188,6 +209,7 @@ bool safe(const HeadlessGame::Level &level, const std::vector<PlaySettings> &set
                                                 if (const TFigur *f = game.model().figur(n); f && f->anzeigen)
                                                     chasers.push_back(paths::cellAt(f->x(), f->y()));
                                             const int near = walk.stepsToNearest(chasers);
+                                            leg.chasers.insert(leg.chasers.end(), chasers.begin(), chasers.end());
                                             arrived = near == paths::CellPaths::kUnreachable || near >= kMargin;
                                             return true;
                                         });
@@ -204,7 +226,7 @@ std::optional<Route> blindPlan(const HeadlessGame::Level &level)
     int heading = 0;
     Route route;
     while (!walk.done()) {
-        const std::vector<Cell> goals = walk.goals(1);
+        const std::vector<Cell> goals = walk.goals(1, {});
         const size_t walked = walk.path().size();
         const Cell from = walk.at();
         if (goals.empty())
@@ -230,18 +252,18 @@ std::optional<Route> plan(const HeadlessGame::Level &level, const std::vector<Pl
             *why = QStringLiteral("Nicht aller Käse ist zu erreichen.");
         return route;
     }
-    std::vector<Leg> legs{{Walk(level.text), {}, 0, 0, 0}};
+    std::vector<Leg> legs{{Walk(level.text), {}, 0, 0, {}, 0}};
     int takenBack = 0;
     while (!legs.back().walk.done()) {
         Leg &here = legs.back();
-        const std::vector<Cell> goals = here.walk.goals(kGoalsTried);
+        const std::vector<Cell> goals = here.walk.goals(kGoalsTried, here.chasers);
         const int options = int(goals.size()) * (1 + int(std::size(kPauses)));
         bool found = false;
         while (here.tried < options && !found) {
             const int option = here.tried++;
             const Cell goal = goals[size_t(option) % goals.size()];
             const int pause = option < int(goals.size()) ? 0 : kPauses[option / int(goals.size()) - 1];
-            Leg next{here.walk, here.route, here.heading, here.pauseTicks + pause, 0};
+            Leg next{here.walk, here.route, here.heading, here.pauseTicks + pause, {}, 0};
             if (pause > 0) {
                 next.route.push_back({Qt::Key_Delete, here.walk.at(), 0});
                 next.route.push_back({0, std::nullopt, pause});
