@@ -39,6 +39,14 @@ TEST_P(CollectionOrder, ListsExactlyTheLevelFilesOfItsFolder)
     EXPECT_EQ(listed.join(QLatin1Char(' ')).toStdString(), files.join(QLatin1Char(' ')).toStdString());
 }
 
+// The panel names the level played by its title, from the group "Titel".
+TEST_P(CollectionOrder, TitlesEveryLevel)
+{
+    const QSettings orderFile = collections::orderFileOf(collection());
+    for (const QString &file : collections::order(orderFile))
+        EXPECT_FALSE(orderFile.value(QStringLiteral("Titel/") + file).toString().trimmed().isEmpty()) << file.toStdString();
+}
+
 std::vector<std::string> collectionNames()
 {
     std::vector<std::string> names;

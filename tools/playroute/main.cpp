@@ -1,9 +1,12 @@
 // Plays a scripted route through a level without a window and says how the
 // run ended, for the designer who makes a level for people:
-//   playroute [--modern] [--lead PIXELS] [--record FILE] LEVEL (ROUTE-FILE | --plan | --careful)
+//   playroute [--leicht] [--modern] [--both] [--catches N] [--lead PIXELS] [--record FILE] LEVEL (ROUTE-FILE | --plan | --careful)
 // --plan makes a first route (nearest cheese first, chasers not minded),
-// --careful one that no chaser catches under the settings played, and prints it before it is played; --modern plays with kept
-// turns and finding chasers; --record keeps the run, which the game replays.
+// --careful one that no chaser catches under the settings played (with
+// --both a modern route for both difficulties; --catches N lets N catches
+// pass), and prints it before it is played; --modern plays with kept
+// turns, finding chasers and three lives, --leicht (before it) with slower
+// chasers; --record keeps the run, which the game replays.
 #include "routeplan.h"
 
 #include "lines.h"
@@ -23,6 +26,8 @@ const char *endingName(replay::Ending ending)
         return "gewonnen";
     case replay::Ending::LeftField:
         return "verlassen";
+    case replay::Ending::Lost:
+        return "verloren";
     case replay::Ending::Aborted:
     case replay::Ending::Quit:
         break;
@@ -32,7 +37,7 @@ const char *endingName(replay::Ending ending)
 
 int usage()
 {
-    std::fprintf(stderr, "Aufruf: playroute [--modern] [--lead PIXEL] [--record DATEI] LEVEL (ROUTE-DATEI | --plan | --careful)\n");
+    std::fprintf(stderr, "Aufruf: playroute [--leicht] [--modern] [--both] [--catches N] [--lead PIXEL] [--record DATEI] LEVEL (ROUTE-DATEI | --plan | --careful)\n");
     return 2;
 }
 
@@ -48,17 +53,24 @@ int main(int argc, char **argv)
     QString record;
     bool planned = false;
     bool careful = false;
+    bool both = false;
+    int catches = 0;
     QStringList files;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--modern")) {
-            play.bufferedTurns = true;
-            play.smartChasers = true;
+            play = route::modern(play.difficulty);
+        } else if (args[i] == QLatin1String("--leicht")) {
+            play.difficulty = Difficulty::Easy;
         } else if (args[i] == QLatin1String("--lead") && i + 1 < args.size()) {
             hand.lead = args[++i].toInt();
         } else if (args[i] == QLatin1String("--record") && i + 1 < args.size()) {
             record = args[++i];
         } else if (args[i] == QLatin1String("--plan")) {
             planned = true;
+        } else if (args[i] == QLatin1String("--catches") && i + 1 < args.size()) {
+            catches = args[++i].toInt();
+        } else if (args[i] == QLatin1String("--both")) {
+            both = true;
         } else if (args[i] == QLatin1String("--careful")) {
             planned = careful = true;
         } else {
@@ -76,7 +88,11 @@ int main(int argc, char **argv)
     std::optional<route::Route> steps;
     const HeadlessGame::Level played{*level, QFileInfo(files[0]).fileName(), false, false};
     if (planned) {
-        steps = route::plan(played, careful ? std::vector<PlaySettings>{play} : std::vector<PlaySettings>(), &error);
+        // --both: a modern route for both its difficulties, the played one first.
+        std::vector<PlaySettings> under{play};
+        if (play.smartChasers && both)
+            under.push_back(route::modern(play.difficulty == Difficulty::Easy ? Difficulty::Normal : Difficulty::Easy));
+        steps = route::plan(played, careful ? under : std::vector<PlaySettings>(), catches, &error);
         if (!steps) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;
@@ -96,9 +112,9 @@ int main(int argc, char **argv)
     }
     replay::Recording taped;
     const route::Outcome end = route::play(played, play, *steps, kDemoTickLimit, hand, &taped);
-    std::printf("%s: Tick %lld, %d mal gefangen, %d Punkte, %d Käse übrig, bei Schritt %zu von %zu\n",
-                endingName(end.ending), qlonglong(end.ticks), end.catches, end.score, end.pointsLeft, end.nextStep,
-                steps->size());
+    std::printf("%s: Tick %lld, %d mal gefangen, %d Leben übrig, %d Punkte, %d Käse übrig, bei Schritt %zu von %zu\n",
+                endingName(end.ending), qlonglong(end.ticks), end.catches, end.livesLeft, end.score, end.pointsLeft,
+                end.nextStep, steps->size());
     if (!record.isEmpty() && !replay::writeRecordingFile(record, taped, &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;

@@ -109,6 +109,16 @@ QString toText(const Route &route)
     return words.join(QLatin1Char(' '));
 }
 
+PlaySettings modern(Difficulty difficulty)
+{
+    PlaySettings play;
+    play.bufferedTurns = true;
+    play.smartChasers = true;
+    play.lives = 3;
+    play.difficulty = difficulty;
+    return play;
+}
+
 Outcome play(const HeadlessGame::Level &level, const PlaySettings &play, const Route &route, qint64 maxTicks,
              Hand hand, replay::Recording *taped, const Watch &watch)
 {
@@ -161,7 +171,8 @@ Outcome play(const HeadlessGame::Level &level, const PlaySettings &play, const R
     });
     if (taped)
         *taped = game.recording();
-    return {end.ending, end.tick, game.catches(), int(game.pointsLeft().size()), end.score1, next};
+    return {end.ending, end.tick, game.catches(), int(game.pointsLeft().size()), end.score1,
+            game.session().lives(1), next};
 }
 
 } // namespace route

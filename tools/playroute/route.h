@@ -49,10 +49,15 @@ struct Outcome {
     int catches = 0;
     int pointsLeft = 0;
     qint32 score = 0;
+    // The lives the mouse has left, when the run counts them.
+    int livesLeft = 0;
     // The step the route waited for when the run ended (its length when all
     // were taken): where a route that does not finish went astray.
     size_t nextStep = 0;
 };
+
+// The modern kind of play at `difficulty`: kept turns, finding chasers, three lives.
+PlaySettings modern(Difficulty difficulty = Difficulty::Normal);
 
 // How a person's hand follows the route.
 struct Hand {

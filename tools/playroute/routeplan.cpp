@@ -21,10 +21,11 @@ using paths::Cell;
 constexpr int kGoalsTried = 6;
 // The pauses a careful plan tries before a way that no goal makes safe.
 constexpr int kPauses[] = {10, 25, 50};
-// How near, in cells, a chaser may be when the mouse has come to its goal.
-constexpr int kMargin = 1;
+// How near, in cells, a chaser may be when the mouse has come to its goal:
+// a plan keeps them farther first, and nearer when that finds no way.
+constexpr int kMargins[] = {2, 1, 0};
 // How many ways a careful plan takes back before it gives up.
-constexpr int kTakeBacks = 80;
+constexpr int kTakeBacks = 40;
 
 struct Door {
     Cell at;
@@ -188,32 +189,34 @@ struct Leg {
 // Whether the leg's route, whose last step leaves the mouse walking to where
 // the leg's walk ends, brings it there under every one of `settings` with no
 // catch and no chaser near, or wins the level.
-bool safe(const HeadlessGame::Level &level, const std::vector<PlaySettings> &settings, Leg &leg)
+bool safe(const HeadlessGame::Level &level, const std::vector<PlaySettings> &settings, Leg &leg, int margin,
+          int catches)
 {
     const Route &route = leg.route;
     const Walk &walk = leg.walk;
     // A mouse walks a cell in two ticks: one that takes much longer is stuck.
-    const qint64 budget = qint64(walk.path().size()) * 2 + leg.pauseTicks + 50;
+    // After a catch the route is walked again from its start.
+    const qint64 budget = (qint64(walk.path().size()) * 2 + leg.pauseTicks) * (catches + 1) + 50;
     for (const PlaySettings &play : settings) {
         bool arrived = false;
         const Outcome end = route::play(level, play, route, budget, {}, nullptr,
                                         [&](const HeadlessGame &game, size_t next) {
                                             const TFigur &mouse = *game.model().figur(1);
-                                            arrived = game.catches() == 0 && next == route.size()
+                                            arrived = game.catches() <= catches && next == route.size()
                                                 && mouse.x() == paths::pixelOf(walk.at().column)
                                                 && mouse.y() == paths::pixelOf(walk.at().line);
                                             if (!arrived)
-                                                return game.catches() > 0;
+                                                return game.catches() > catches;
                                             std::vector<Cell> chasers;
                                             for (int n : cast::kChasers)
                                                 if (const TFigur *f = game.model().figur(n); f && f->anzeigen)
                                                     chasers.push_back(paths::cellAt(f->x(), f->y()));
                                             const int near = walk.stepsToNearest(chasers);
                                             leg.chasers.insert(leg.chasers.end(), chasers.begin(), chasers.end());
-                                            arrived = near == paths::CellPaths::kUnreachable || near >= kMargin;
+                                            arrived = near == paths::CellPaths::kUnreachable || near >= margin;
                                             return true;
                                         });
-        const bool won = end.ending == replay::Ending::Won && end.catches == 0;
+        const bool won = end.ending == replay::Ending::Won && end.catches <= catches;
         if (!won && !arrived)
             return false;
     }
@@ -240,18 +243,9 @@ std::optional<Route> blindPlan(const HeadlessGame::Level &level)
     return route;
 }
 
-} // namespace
-
-std::optional<Route> plan(const HeadlessGame::Level &level, const std::vector<PlaySettings> &careful, QString *why)
+std::optional<Route> carefulPlan(const HeadlessGame::Level &level, const std::vector<PlaySettings> &careful,
+                                 int margin, int catches, QString *why)
 {
-    if (level.text.count() == 0)
-        return std::nullopt;
-    if (careful.empty()) {
-        std::optional<Route> route = blindPlan(level);
-        if (!route && why)
-            *why = QStringLiteral("Nicht aller Käse ist zu erreichen.");
-        return route;
-    }
     std::vector<Leg> legs{{Walk(level.text), {}, 0, 0, {}, 0}};
     int takenBack = 0;
     while (!legs.back().walk.done()) {
@@ -275,7 +269,7 @@ std::optional<Route> plan(const HeadlessGame::Level &level, const std::vector<Pl
             if (leg.empty())
                 continue;
             addSteps(next.route, here.walk.at(), leg, next.heading);
-            if (safe(level, careful, next)) {
+            if (safe(level, careful, next, margin, catches)) {
                 legs.push_back(std::move(next));
                 found = true;
             }
@@ -293,6 +287,25 @@ std::optional<Route> plan(const HeadlessGame::Level &level, const std::vector<Pl
         legs.pop_back();
     }
     return legs.back().route;
+}
+
+} // namespace
+
+std::optional<Route> plan(const HeadlessGame::Level &level, const std::vector<PlaySettings> &careful, int catches,
+                          QString *why)
+{
+    if (level.text.count() == 0)
+        return std::nullopt;
+    if (careful.empty()) {
+        std::optional<Route> route = blindPlan(level);
+        if (!route && why)
+            *why = QStringLiteral("Nicht aller Käse ist zu erreichen.");
+        return route;
+    }
+    for (int margin : kMargins)
+        if (std::optional<Route> route = carefulPlan(level, careful, margin, catches, why))
+            return route;
+    return std::nullopt;
 }
 
 } // namespace route

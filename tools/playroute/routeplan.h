@@ -15,9 +15,11 @@ namespace route {
 // `careful` settings each way is first played under every one of them, and
 // one on which a chaser catches the mouse, or comes within a few cells of
 // it at the way's end, is left for the next nearest cheese, or walked after
-// a pause, or the way before it is taken back. Without them the chasers are
-// not minded. Nothing, and why in `why`, when no route was found.
+// a pause, or the way before it is taken back; up to `catches` catches in
+// the whole run may be let pass, each walking the route again from the
+// start. Without careful settings the chasers are not minded. Nothing, and
+// why in `why`, when no route was found.
 std::optional<Route> plan(const HeadlessGame::Level &level, const std::vector<PlaySettings> &careful = {},
-                          QString *why = nullptr);
+                          int catches = 0, QString *why = nullptr);
 
 } // namespace route

@@ -1,0 +1,141 @@
+// Scripted routes, the keys a person presses where the mouse stands, played
+// by the game's rules without a window; and "Zoppels Reise" played so, level
+// by level, in the modern kind of play (kept turns, finding chasers, three
+// lives) at the difficulties a newcomer starts with.
+#include "route.h"
+
+#include "../levels/collections.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+HeadlessGame::Level own(std::vector<QByteArray> lines)
+{
+    return {toolkit::Lines(std::move(lines)), QStringLiteral("eigen.lei"), false, false};
+}
+
+route::Route parsed(const QString &text)
+{
+    QString error;
+    const std::optional<route::Route> steps = route::parse(text, &error);
+    EXPECT_TRUE(steps) << error.toStdString();
+    return steps.value_or(route::Route());
+}
+
+TEST(Route, ReadsItsStepsAndWritesThemBack)
+{
+    const route::Route steps = parsed(QStringLiteral("R  U@10,13 # up at the junction\nS@4,2 W20\nL"));
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_EQ(steps[1], (route::Step{Qt::Key_Up, paths::Cell{9, 12}, 0})) << "cells count from 1";
+    EXPECT_EQ(steps[2].key, Qt::Key_Delete);
+    EXPECT_EQ(steps[3], (route::Step{0, std::nullopt, 20}));
+    EXPECT_EQ(route::toText(steps), QStringLiteral("R U@10,13 S@4,2 W20 L"));
+    for (const char *wrong : {"X", "U@0,3", "U@3", "W", "R@3,4,5"}) {
+        QString error;
+        EXPECT_FALSE(route::parse(QString::fromLatin1(wrong), &error)) << wrong;
+        EXPECT_TRUE(error.contains(QString::fromLatin1(wrong))) << error.toStdString();
+    }
+}
+
+// A corridor with a bend: right, then down at column 6 to the last cheese.
+const std::vector<QByteArray> kBend = {"1111111", "1S0_0_1", "11111_1", "11111_1", "1111111"};
+
+TEST(Route, TurnsWhereTheMouseStandsAndWaitsWhereItStops)
+{
+    const route::Outcome straight =
+        route::play(own(kBend), PlaySettings(), parsed(QStringLiteral("R D@6,2")), 200);
+    EXPECT_EQ(straight.ending, replay::Ending::Won);
+    EXPECT_EQ(straight.nextStep, 2u);
+    const route::Outcome waiting =
+        route::play(own(kBend), PlaySettings(), parsed(QStringLiteral("R S@4,2 W15 R D@6,2")), 200);
+    EXPECT_EQ(waiting.ending, replay::Ending::Won);
+    EXPECT_EQ(waiting.ticks, straight.ticks + 15);
+    // In the classic game a turn pressed a cell early stops the mouse at the wall.
+    const route::Outcome early = route::play(own(kBend), PlaySettings(), parsed(QStringLiteral("R D@5,2")), 200);
+    EXPECT_EQ(early.ending, replay::Ending::Aborted);
+    EXPECT_EQ(early.pointsLeft, 3);
+}
+
+// The cat waits before the cheese at the end of the corridor: every walk
+// right runs into it.
+const std::vector<QByteArray> kCatAhead = {"111111111", "1S0_0U0_1", "111111111"};
+
+TEST(Route, ACatchSendsTheMouseBackToWalkTheRouteAgainUntilTheLivesAreGone)
+{
+    const route::Outcome end = route::play(own(kCatAhead), route::modern(), parsed(QStringLiteral("R")), 2000);
+    EXPECT_EQ(end.ending, replay::Ending::Lost);
+    EXPECT_EQ(end.catches, 3);
+    EXPECT_EQ(end.livesLeft, 0);
+    EXPECT_EQ(end.pointsLeft, 1) << "the first cheese was taken on the first walk";
+}
+
+TEST(Route, ItsRunIsTapedAndPlaysBackToTheSameEnd)
+{
+    replay::Recording taped;
+    const route::Outcome end =
+        route::play(own(kBend), route::modern(), parsed(QStringLiteral("R D@6,2")), 200, {}, &taped);
+    ASSERT_EQ(end.ending, replay::Ending::Won);
+    HeadlessGame again(own(kBend), taped);
+    EXPECT_EQ(again.run(200), taped.end);
+}
+
+// A level of "Zoppels Reise", the route a person takes through it (a file in
+// tests/data/routes/reise), the difficulty it is played at and how often a
+// chaser catches the mouse on the way. The routes were made with
+//   build/devtools/playroute --modern [--leicht] [--both] --careful LEVEL
+// which walks to the nearest cheese unless a chaser would cut the way; see
+// the tool for playing one by hand.
+struct JourneyLeg {
+    const char *level;
+    const char *route;
+    Difficulty difficulty;
+    int catches;
+};
+
+void PrintTo(const JourneyLeg &leg, std::ostream *os)
+{
+    *os << leg.level << " " << leg.route;
+}
+
+class Journey : public ::testing::TestWithParam<JourneyLeg>
+{
+};
+
+TEST_P(Journey, APersonFollowingTheRouteFinishesTheLevel)
+{
+    const QString name = QString::fromLatin1(GetParam().level);
+    QFile level(collections::folderOf(QStringLiteral("reise")).filePath(name));
+    ASSERT_TRUE(level.open(QIODevice::ReadOnly)) << GetParam().level;
+    QFile file(QStringLiteral(TEST_DATA_DIR "/routes/reise/") + QLatin1String(GetParam().route));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << GetParam().route;
+    const route::Route steps = parsed(QString::fromUtf8(file.readAll()));
+    const route::Outcome end =
+        route::play({toolkit::Lines::fromBytes(level.readAll()), name, false, false},
+                    route::modern(GetParam().difficulty), steps, kDemoTickLimit);
+    EXPECT_EQ(end.ending, replay::Ending::Won)
+        << end.pointsLeft << " cheese left, waiting for step " << end.nextStep + 1 << " of " << steps.size();
+    EXPECT_EQ(end.catches, GetParam().catches);
+    EXPECT_GT(end.livesLeft, 0);
+}
+
+constexpr Difficulty kEasy = Difficulty::Easy;
+constexpr Difficulty kNormal = Difficulty::Normal;
+
+const JourneyLeg kJourney[] = {
+    {"reise01.lei", "reise01.txt", kEasy, 0},   {"reise01.lei", "reise01.txt", kNormal, 0},
+    {"reise02.lei", "reise02.txt", kEasy, 0},   {"reise02.lei", "reise02.txt", kNormal, 0},
+    {"reise04.lei", "reise04.txt", kEasy, 0},   {"reise04.lei", "reise04.txt", kNormal, 0},
+    {"reise06.lei", "reise06.txt", kEasy, 0},   {"reise06.lei", "reise06.txt", kNormal, 0},
+    {"reise08.lei", "reise08.txt", kEasy, 0},   {"reise08.lei", "reise08.txt", kNormal, 0},
+    {"reise09.lei", "reise09.txt", kEasy, 0},   {"reise09.lei", "reise09.txt", kNormal, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Reise, Journey, ::testing::ValuesIn(kJourney), [](const auto &info) {
+    return QByteArray(info.param.level).replace(".lei", "").toStdString()
+        + (info.param.difficulty == kEasy ? "Leicht" : "Normal");
+});
+
+} // namespace
