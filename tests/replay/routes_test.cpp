@@ -127,7 +127,9 @@ constexpr Difficulty kNormal = Difficulty::Normal;
 const JourneyLeg kJourney[] = {
     {"reise01.lei", "reise01.txt", kEasy, 0},   {"reise01.lei", "reise01.txt", kNormal, 0},
     {"reise02.lei", "reise02.txt", kEasy, 0},   {"reise02.lei", "reise02.txt", kNormal, 0},
+    {"reise03.lei", "reise03.txt", kEasy, 0},   {"reise03.lei", "reise03.txt", kNormal, 0},
     {"reise04.lei", "reise04.txt", kEasy, 0},   {"reise04.lei", "reise04.txt", kNormal, 0},
+    {"reise05.lei", "reise05.txt", kEasy, 0},   {"reise05.lei", "reise05.txt", kNormal, 0},
     {"reise06.lei", "reise06.txt", kEasy, 0},   {"reise06.lei", "reise06.txt", kNormal, 0},
     {"reise08.lei", "reise08.txt", kEasy, 0},   {"reise08.lei", "reise08.txt", kNormal, 0},
     {"reise09.lei", "reise09.txt", kEasy, 0},   {"reise09.lei", "reise09.txt", kNormal, 0},

@@ -18,14 +18,14 @@ namespace {
 using paths::Cell;
 
 // How many of the nearest cheese a careful plan tries as the next goal.
-constexpr int kGoalsTried = 6;
+constexpr int kGoalsTried = 8;
 // The pauses a careful plan tries before a way that no goal makes safe.
 constexpr int kPauses[] = {10, 25, 50};
 // How near, in cells, a chaser may be when the mouse has come to its goal:
 // a plan keeps them farther first, and nearer when that finds no way.
 constexpr int kMargins[] = {2, 1, 0};
 // How many ways a careful plan takes back before it gives up.
-constexpr int kTakeBacks = 40;
+constexpr int kTakeBacks = 150;
 
 struct Door {
     Cell at;
