@@ -1,7 +1,7 @@
 // Scripted routes, the keys a person presses where the mouse stands, played
 // by the game's rules without a window; and "Zoppels Reise" played so, level
-// by level, in the modern kind of play (kept turns, finding chasers, three
-// lives) at the difficulties a newcomer starts with.
+// by level, in the kind of play "Modern" (kept turns, finding chasers, lives)
+// at the difficulties a newcomer starts with.
 #include "route.h"
 
 #include "../levels/collections.h"
@@ -76,7 +76,7 @@ TEST(Route, ItsRunIsTapedAndPlaysBackToTheSameEnd)
 {
     replay::Recording taped;
     const route::Outcome end =
-        route::play(own(kBend), route::modern(), parsed(QStringLiteral("R D@6,2")), 200, {}, &taped);
+        route::play(own(kBend), route::modern(), parsed(QStringLiteral("R D@6,2")), 200, &taped);
     ASSERT_EQ(end.ending, replay::Ending::Won);
     HeadlessGame again(own(kBend), taped);
     EXPECT_EQ(again.run(200), taped.end);

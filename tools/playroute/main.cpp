@@ -1,12 +1,14 @@
 // Plays a scripted route through a level without a window and says how the
 // run ended, for the designer who makes a level for people:
-//   playroute [--leicht] [--modern] [--both] [--catches N] [--lead PIXELS] [--record FILE] LEVEL (ROUTE-FILE | --plan | --careful)
+//   playroute [--leicht] [--modern] [--both] [--catches N] [--record FILE]
+//             LEVEL (ROUTE-FILE | --plan | --careful)
 // --plan makes a first route (nearest cheese first, chasers not minded),
 // --careful one that no chaser catches under the settings played (with
 // --both a modern route for both difficulties; --catches N lets N catches
-// pass), and prints it before it is played; --modern plays with kept
-// turns, finding chasers and three lives, --leicht (before it) with slower
-// chasers; --record keeps the run, which the game replays.
+// pass), and prints it before it is played. --modern plays the kind
+// "Modern" (kept turns, finding chasers, lives by the difficulty), with
+// --leicht before it at the easy difficulty. --record keeps the run, which
+// the game replays.
 #include "routeplan.h"
 
 #include "lines.h"
@@ -37,7 +39,7 @@ const char *endingName(replay::Ending ending)
 
 int usage()
 {
-    std::fprintf(stderr, "Aufruf: playroute [--leicht] [--modern] [--both] [--catches N] [--lead PIXEL] [--record DATEI] LEVEL (ROUTE-DATEI | --plan | --careful)\n");
+    std::fprintf(stderr, "Aufruf: playroute [--leicht] [--modern] [--both] [--catches N] [--record DATEI] LEVEL (ROUTE-DATEI | --plan | --careful)\n");
     return 2;
 }
 
@@ -49,7 +51,6 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
     PlaySettings play;
-    route::Hand hand;
     QString record;
     bool planned = false;
     bool careful = false;
@@ -61,8 +62,6 @@ int main(int argc, char **argv)
             play = route::modern(play.difficulty);
         } else if (args[i] == QLatin1String("--leicht")) {
             play.difficulty = Difficulty::Easy;
-        } else if (args[i] == QLatin1String("--lead") && i + 1 < args.size()) {
-            hand.lead = args[++i].toInt();
         } else if (args[i] == QLatin1String("--record") && i + 1 < args.size()) {
             record = args[++i];
         } else if (args[i] == QLatin1String("--plan")) {
@@ -111,7 +110,7 @@ int main(int argc, char **argv)
         }
     }
     replay::Recording taped;
-    const route::Outcome end = route::play(played, play, *steps, kDemoTickLimit, hand, &taped);
+    const route::Outcome end = route::play(played, play, *steps, kDemoTickLimit, &taped);
     std::printf("%s: Tick %lld, %d mal gefangen, %d Leben übrig, %d Punkte, %d Käse übrig, bei Schritt %zu von %zu\n",
                 endingName(end.ending), qlonglong(end.ticks), end.catches, end.livesLeft, end.score, end.pointsLeft,
                 end.nextStep, steps->size());

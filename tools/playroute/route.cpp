@@ -2,11 +2,11 @@
 
 #include "figurendat.h"
 #include "levelgeometry.h"
+#include "playkind.h"
 #include "playmodel.h"
 
 #include <QRegularExpression>
 
-#include <cstdlib>
 
 namespace route {
 
@@ -37,11 +37,10 @@ QChar letterOf(int key)
     return u'?';
 }
 
-// Whether the mouse at (x, y) is at most `lead` pixels short of the cell.
-bool reached(const TFigur &mouse, paths::Cell cell, int lead)
+// Whether the mouse stands lined up on the cell.
+bool standsOn(const TFigur &mouse, paths::Cell cell)
 {
-    return std::abs(mouse.x() - paths::pixelOf(cell.column)) + std::abs(mouse.y() - paths::pixelOf(cell.line))
-        <= lead;
+    return mouse.x() == paths::pixelOf(cell.column) && mouse.y() == paths::pixelOf(cell.line);
 }
 
 // The key that brings the mouse towards (x, y) on a straight line; 0 when it
@@ -53,15 +52,6 @@ int towards(const TFigur &mouse, qint32 x, qint32 y)
     if (mouse.y() != y)
         return mouse.y() < y ? Qt::Key_Down : Qt::Key_Up;
     return 0;
-}
-
-// Whether `key` turns the mouse across the way `lastKey` sent it: only such a
-// turn can be kept for later, a stop or a turn round is taken at once.
-bool isTurn(int lastKey, int key)
-{
-    const auto across = [](int k) { return k == Qt::Key_Up || k == Qt::Key_Down; };
-    const auto along = [](int k) { return k == Qt::Key_Left || k == Qt::Key_Right; };
-    return (across(lastKey) && along(key)) || (along(lastKey) && across(key));
 }
 
 } // namespace
@@ -111,22 +101,17 @@ QString toText(const Route &route)
 
 PlaySettings modern(Difficulty difficulty)
 {
-    PlaySettings play;
-    play.bufferedTurns = true;
-    play.smartChasers = true;
-    play.lives = 3;
+    PlaySettings play = playkind::modern();
     play.difficulty = difficulty;
     return play;
 }
 
 Outcome play(const HeadlessGame::Level &level, const PlaySettings &play, const Route &route, qint64 maxTicks,
-             Hand hand, replay::Recording *taped, const Watch &watch)
+             replay::Recording *taped, const Watch &watch)
 {
     HeadlessGame game(level, play, HeadlessGame::Steering::Keys);
     size_t next = 0;
     int catches = 0;
-    // The last key the route pressed: a turn across its way can be pressed early.
-    int lastKey = 0;
     // The tick a wait ends, while one runs.
     std::optional<qint64> waitEnd;
     bool homing = false;
@@ -137,7 +122,6 @@ Outcome play(const HeadlessGame::Level &level, const PlaySettings &play, const R
         if (game.catches() != catches) {
             catches = game.catches();
             next = 0;
-            lastKey = 0;
             waitEnd.reset();
             homing = true;
         }
@@ -159,11 +143,10 @@ Outcome play(const HeadlessGame::Level &level, const PlaySettings &play, const R
                 if (tick < *waitEnd)
                     break;
                 waitEnd.reset();
-            } else if (step.at && !reached(mouse, *step.at, isTurn(lastKey, step.key) ? hand.lead : 0)) {
+            } else if (step.at && !standsOn(mouse, *step.at)) {
                 break;
             } else {
                 game.session().pressClassicKey(step.key);
-                lastKey = step.key;
             }
             ++next;
         }

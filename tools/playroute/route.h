@@ -56,15 +56,9 @@ struct Outcome {
     size_t nextStep = 0;
 };
 
-// The modern kind of play at `difficulty`: kept turns, finding chasers, three lives.
+// The kind of play "Modern" at `difficulty`: kept turns, finding chasers,
+// and lives by the difficulty (5 at leicht, 3 at normal).
 PlaySettings modern(Difficulty difficulty = Difficulty::Normal);
-
-// How a person's hand follows the route.
-struct Hand {
-    // A turn is pressed this many pixels before the mouse reaches its cell,
-    // as a person presses early when turns are kept (0: on the cell).
-    int lead = 0;
-};
 
 // Asked before each tick with the game and the step the route waits for:
 // true ends the run there (as broken off).
@@ -75,6 +69,6 @@ using Watch = std::function<bool(const HeadlessGame &, size_t nextStep)>;
 // the route is walked again from its first step, as a person walks the same
 // way again. `taped` receives the run's recording.
 Outcome play(const HeadlessGame::Level &level, const PlaySettings &play, const Route &route, qint64 maxTicks,
-             Hand hand = {}, replay::Recording *taped = nullptr, const Watch &watch = {});
+             replay::Recording *taped = nullptr, const Watch &watch = {});
 
 } // namespace route

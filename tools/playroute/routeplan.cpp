@@ -199,7 +199,7 @@ bool safe(const HeadlessGame::Level &level, const std::vector<PlaySettings> &set
     const qint64 budget = (qint64(walk.path().size()) * 2 + leg.pauseTicks) * (catches + 1) + 50;
     for (const PlaySettings &play : settings) {
         bool arrived = false;
-        const Outcome end = route::play(level, play, route, budget, {}, nullptr,
+        const Outcome end = route::play(level, play, route, budget, nullptr,
                                         [&](const HeadlessGame &game, size_t next) {
                                             const TFigur &mouse = *game.model().figur(1);
                                             arrived = game.catches() <= catches && next == route.size()
