@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Progress on screen and continuing a set, at FACTOR, with a kind of play
-# that is not the classic one (kept turns): the panel beside a stock level
+# that is not the classic one (kept turns, three lives): the panel beside a stock level
 # names the set and the level and counts the cheese, with no grey score in a
 # one-player game; "Levelsammlung spielen" offers the levels of "Zoppels
 # Reise" reached so far, and the run starts at the one chosen.
@@ -18,11 +18,11 @@ start_xvfb 1600x1200 || exit 1
 program_log="$work/game.log"
 failure_shot=${shots:+$shots-failure.png}
 
-# Kept turns: a kind of play that is not the classic one. The menu does not
+# Kept turns and three lives: a kind of play that is not the classic one. The menu does not
 # blink, the help has come up before, and the collection has reached its
 # second level, the one-player stock levels their third.
 mkdir -p "$XDG_CONFIG_HOME/Zoppel" "$XDG_DATA_HOME/Zoppel"
-printf '[Spiel]\nRichtungVormerken=true\nMenueBlinkt=false\n' >"$XDG_CONFIG_HOME/Zoppel/Zoppel.conf"
+printf '[Spiel]\nRichtungVormerken=true\nLeben=3\nMenueBlinkt=false\n' >"$XDG_CONFIG_HOME/Zoppel/Zoppel.conf"
 place=$(printf %s "$(realpath "$collection")" | sha256sum | cut -c1-16)
 printf '[Spiel]\nHilfeGezeigt=true\n\n[Erreicht]\nein=3\nSammlung-%s=2\n' "$place" >"$XDG_DATA_HOME/Zoppel/zustand.ini"
 
