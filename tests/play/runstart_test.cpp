@@ -178,6 +178,29 @@ TEST_F(StartTest, ARecordedRunIsWrittenAndReplaysToTheSameEnd)
     EXPECT_EQ(m_tape->end(), recording->end);
 }
 
+// A stock run continued at level 4, broken off, is replayed from level 4 to
+// the tick it was broken off at.
+TEST_F(StartTest, AContinuedRunReplaysFromTheLevelItStartedAt)
+{
+    const QString record = dir.filePath(QStringLiteral("lauf.txt"));
+    makeFlow({}, std::make_unique<replay::Tape>(), record);
+    flow->runStart().sequence(false, 4);
+    flow->session().press({1, KeyMap::Action::Up});
+    tickWhileRunning(30);
+    flow->abortRun();
+    std::optional<replay::Recording> recording = replay::readRecordingFile(record);
+    ASSERT_TRUE(recording);
+    ASSERT_EQ(recording->levels.size(), 1u);
+    EXPECT_EQ(recording->levels[0].name, QStringLiteral("ein4.lev"));
+
+    makeFlow({}, std::make_unique<replay::Tape>(*recording));
+    flow->runStart().fromCommandLine();
+    EXPECT_EQ(flow->session().modes().firstLevel, 4);
+    EXPECT_EQ(core->Memo1->lines().all(), toolkit::readLevelFile(QStringLiteral(STOCK_LEVELS_DIR "/ein4.lev"))->all());
+    tickWhileRunning(100);
+    EXPECT_EQ(m_tape->end(), recording->end);
+}
+
 // A recording that this game cannot play back is refused before anything
 // starts: a stock level that is not the one recorded, a setting it does not know.
 TEST_F(StartTest, ARecordingThatCannotBePlayedBackIsRefused)
