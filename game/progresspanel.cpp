@@ -2,6 +2,7 @@
 
 #include "classiccontrols.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -40,9 +41,15 @@ void ProgressPanel::showProgress(const RunProgress &progress)
     if (progress == m_shown && !m_cheese->text().isEmpty())
         return;
     m_shown = progress;
-    m_setName->setText(progress.setName);
+    // However long a name or title, the cheese stays in view: the set's name
+    // takes one line, the title about three.
+    const QFontMetrics setLetters(m_setName->font());
+    m_setName->setText(setLetters.elidedText(progress.setName, Qt::ElideRight, width()));
+    m_setName->setToolTip(progress.setName);
     m_setName->setVisible(!progress.setName.isEmpty());
-    m_title->setText(progress.title);
+    const QFontMetrics titleLetters(m_title->font());
+    m_title->setText(titleLetters.elidedText(progress.title, Qt::ElideRight, 2 * width()));
+    m_title->setToolTip(progress.title);
     m_title->setVisible(!progress.title.isEmpty());
     m_cheese->setText(tr("Käse: %1").arg(progress.cheeseLeft));
 }

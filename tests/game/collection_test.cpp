@@ -4,12 +4,14 @@
 #include "collectionchooser.h"
 #include "highscorefile.h"
 #include "memo.h"
+#include "progresspanel.h"
 #include "reachedlevels.h"
 #include "startleveloffer.h"
 #include "tempfolder.h"
 
 #include <QDir>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -217,6 +219,27 @@ TEST_F(CollectionGame, TheTestSwitchsFolderStartsAtTheLevelAfterIt)
     EXPECT_EQ(form->Levelnummer, 3);
     EXPECT_TRUE(form->Timer1->isActive());
     EXPECT_EQ(ReachedLevels().reached(ReachedLevels::collectionSet(reise), 3), 1);
+}
+
+// Beside the field, a collection's name and a level's title of any length
+// leave the cheese left in view.
+TEST_F(CollectionGame, ALongNameAndTitleLeaveTheCheeseInView)
+{
+    GameSettings modern = form->settings();
+    modern.play.smartChasers = true;
+    form->applySettings(modern);
+    const QString longText = QStringLiteral("Ein sehr langer Name ").repeated(12).trimmed();
+    form->playCollection(collection(("Name=" + longText + "\nReihenfolge=a.lei\n[Titel]\na.lei=" + longText + "\n").toUtf8()));
+    form->showProgress();
+    ProgressPanel &panel = *form->progressPanel;
+    ASSERT_FALSE(panel.isHidden());
+    panel.layout()->activate();
+    EXPECT_EQ(panel.cheese()->text(), QStringLiteral("Käse: 1"));
+    EXPECT_EQ(panel.title()->toolTip(), longText);
+    for (const QLabel *line : {panel.setName(), panel.title(), panel.cheese()}) {
+        EXPECT_TRUE(panel.rect().contains(line->geometry())) << line->text().toStdString();
+        EXPECT_GE(line->height(), line->heightForWidth(line->width())) << line->text().toStdString();
+    }
 }
 
 TEST_F(CollectionGame, AStockRunAfterACollectionPlaysTheFiveStockLevels)
