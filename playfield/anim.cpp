@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -208,10 +209,16 @@ void Tanim::composeView()
                 // that comes into view is painted; all of it where they
                 // cannot move by whole device pixels.
                 const QPoint delta = frame.shownOrigin - pane.origin;
-                if (movesByWholePixels(pane.screen, delta))
-                    scroll(delta.x(), delta.y(), pane.screen);
-                else
+                const QRect moving = movingPart(pane.screen, delta);
+                if (moving.isEmpty()) {
                     update(pane.screen);
+                } else {
+                    scroll(delta.x(), delta.y(), moving);
+                    // Edges between device pixels (a half's, at a fractional factor) are painted anew.
+                    const QRegion edges = QRegion(pane.screen) - moving;
+                    if (!edges.isEmpty())
+                        update(edges);
+                }
             }
             if (!changed.isEmpty()) {
                 const QPoint toScreen = frame.area.topLeft() - pane.origin + pane.screen.topLeft();
@@ -303,19 +310,38 @@ void Tanim::followMice()
         m_follow.follow(mice[0], mice[1]);
 }
 
-bool Tanim::movesByWholePixels(const QRect &part, QPoint delta) const
+QRect Tanim::movingPart(const QRect &part, QPoint delta) const
 {
     if (std::abs(delta.x()) >= part.width() || std::abs(delta.y()) >= part.height())
-        return false;
+        return {};
     const qreal factor = devicePixelRatioF();
     if (toolkit::isWholeFactor(factor))
-        return true;
+        return part;
     // At a fractional screen factor only by whole sharp patches, which keep
-    // their device pixels, and only a part whose edges lie on device pixels.
-    const QRect inWindow(mapTo(window(), part.topLeft()), part.size());
-    auto whole = [factor](int value) { return qFuzzyCompare(std::round(value * factor) + 1, value * factor + 1); };
-    return delta.x() % toolkit::kSharpGrid == 0 && delta.y() % toolkit::kSharpGrid == 0 && whole(inWindow.left())
-        && whole(inWindow.top()) && whole(inWindow.right() + 1) && whole(inWindow.bottom() + 1);
+    // their device pixels, and only within edges that lie on device pixels
+    // of the window: each edge moved inwards to the nearest such one, which
+    // is at most a sharp patch away at every quarter factor.
+    if (delta.x() % toolkit::kSharpGrid != 0 || delta.y() % toolkit::kSharpGrid != 0)
+        return {};
+    const QPoint inWindow = mapTo(window(), QPoint(0, 0));
+    auto inward = [factor](int edge, int offset, int direction) {
+        for (int i = 0; i < toolkit::kSharpGrid; ++i) {
+            const qreal device = (edge + offset + direction * i) * factor;
+            if (qFuzzyCompare(std::round(device) + 1, device + 1))
+                return std::optional<int>(edge + direction * i);
+        }
+        return std::optional<int>();
+    };
+    const auto left = inward(part.left(), inWindow.x(), 1);
+    const auto top = inward(part.top(), inWindow.y(), 1);
+    const auto right = inward(part.right() + 1, inWindow.x(), -1);
+    const auto bottom = inward(part.bottom() + 1, inWindow.y(), -1);
+    if (!left || !top || !right || !bottom)
+        return {};
+    const QRect moving(QPoint(*left, *top), QPoint(*right - 1, *bottom - 1));
+    if (std::abs(delta.x()) >= moving.width() || std::abs(delta.y()) >= moving.height())
+        return {};
+    return moving;
 }
 
 QRect Tanim::keptArea(const QRect &shown, QPoint motion) const

@@ -117,9 +117,10 @@ private:
         QRect area;
         QPoint shownOrigin;
     };
-    // Whether the window system can move the pixels of `part` by `delta`
-    // exactly: by less than the part, edges and step on whole device pixels.
-    bool movesByWholePixels(const QRect &part, QPoint delta) const;
+    // The part of `part` whose pixels the window system can move by `delta`
+    // exactly: by less than that part, its edges and the step on whole
+    // device pixels. All of `part` at a whole factor; empty where none.
+    QRect movingPart(const QRect &part, QPoint delta) const;
     // The area to keep for a pane showing `shown` and moving by `motion`:
     // that plus a margin, the larger part ahead, within the level.
     QRect keptArea(const QRect &shown, QPoint motion) const;
