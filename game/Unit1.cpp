@@ -168,28 +168,15 @@ void TForm1::createGameView()
 void TForm1::createMenuPanel()
 {
     Panel1 = new MenuPage(m_stage, !m_commandLine.hideEditorButtons);
-    RadioButton1 = Panel1->RadioButton1;
-    RadioButton2 = Panel1->RadioButton2;
-    Image4 = Panel1->Image4;
-    BitBtn1 = Panel1->BitBtn1;
-    Image5 = Panel1->Image5;
-    Button1 = Panel1->Button1;
-    startLevelOffer = Panel1->startLevelOffer;
-    connect(RadioButton1, &QRadioButton::toggled, this, &TForm1::offerStartLevels);
-    Button5 = Panel1->Button5;
-    Button4 = Panel1->Button4;
-    Button8 = Panel1->Button8;
-    settingsButton = Panel1->settingsButton;
-    highScoresButton = Panel1->highScoresButton;
-    collectionButton = Panel1->collectionButton;
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
-    connect(settingsButton, &QPushButton::clicked, this, &TForm1::editSettings);
-    connect(highScoresButton, &QPushButton::clicked, this, &TForm1::showHighScores);
-    connect(collectionButton, &QPushButton::clicked, this, &TForm1::chooseCollection);
+    connect(Panel1->RadioButton1, &QRadioButton::toggled, this, &TForm1::offerStartLevels);
+    connect(Panel1->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(Panel1->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Panel1->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(Panel1->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Panel1->Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+    connect(Panel1->settingsButton, &QPushButton::clicked, this, &TForm1::editSettings);
+    connect(Panel1->highScoresButton, &QPushButton::clicked, this, &TForm1::showHighScores);
+    connect(Panel1->collectionButton, &QPushButton::clicked, this, &TForm1::chooseCollection);
 }
 
 void TForm1::createTitlePanel()

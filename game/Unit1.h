@@ -123,8 +123,6 @@ public:
     // Pauses a running level and shows "Steuerung und Regeln".
     void showHelp();
     void toggleSound();
-    QPushButton *settingsButton = nullptr;
-    QPushButton *highScoresButton = nullptr;
     CoverPage *helpPage = nullptr;
     CoverPage *highScorePage = nullptr;
 
@@ -174,7 +172,6 @@ public:
     static QString collectionsFolder();
     // The high-score table of a collection, beside the game's own.
     static QString collectionScorePath(const LevelCollection &collection);
-    QPushButton *collectionButton = nullptr;
 
     // The scores, the referee and the tick that the headless game plays by too.
     GameSession &session() { return m_session; }
@@ -212,18 +209,8 @@ public:
     // The panel shows where the run stands, as the kind of play has it.
     void showProgress();
 
-    // The menu panel.
+    // The menu panel, with the menu's controls (`Panel1->Button1` …).
     MenuPage *Panel1 = nullptr;
-    QRadioButton *RadioButton1 = nullptr;
-    QRadioButton *RadioButton2 = nullptr;
-    toolkit::ImageControl *Image4 = nullptr;
-    QPushButton *BitBtn1 = nullptr;
-    toolkit::ImageControl *Image5 = nullptr;
-    QPushButton *Button1 = nullptr;
-    QPushButton *Button5 = nullptr;
-    QPushButton *Button4 = nullptr;
-    QPushButton *Button8 = nullptr;
-    StartLevelOffer *startLevelOffer = nullptr;
 
     // The title panel.
     TitlePage *Panel2 = nullptr;

@@ -37,7 +37,7 @@ void TForm1::playersSwapped()
 
 void TForm1::playersChosen(bool twoPlayers)
 {
-    (twoPlayers ? RadioButton2 : RadioButton1)->setChecked(true);
+    (twoPlayers ? Panel1->RadioButton2 : Panel1->RadioButton1)->setChecked(true);
 }
 
 void TForm1::Timer4Timer()
@@ -49,19 +49,19 @@ void TForm1::Timer4Timer()
 
 void TForm1::Button1Click()
 {
-    m_flow.runStart().sequence(!RadioButton1->isChecked(), startLevelOffer->chosen());
+    m_flow.runStart().sequence(!Panel1->RadioButton1->isChecked(), Panel1->startLevelOffer->chosen());
 }
 
 void TForm1::offerStartLevels()
 {
-    const bool twoPlayers = RadioButton2->isChecked();
+    const bool twoPlayers = Panel1->RadioButton2->isChecked();
     QStringList titles;
     for (int number = 1; number <= levelsequence::kStockLevels; ++number)
         titles << levelsequence::stockLevelTitle(number, twoPlayers);
     // Under the test switch "Los geht es!" plays the test level again.
     const int reached =
         TestModus ? 1 : m_reached.reached(ReachedLevels::stockSet(twoPlayers), levelsequence::kStockLevels);
-    startLevelOffer->offer(titles, reached);
+    Panel1->startLevelOffer->offer(titles, reached);
 }
 
 void TForm1::Button4Click()

@@ -121,9 +121,9 @@ using CommandLineGame = GameTest;
 TEST_F(CommandLineGame, NsAfterScaleStillHidesTheEditorButtons)
 {
     makeForm(zoppel::gameArguments({"--scale", "2", "/ns"}));
-    EXPECT_TRUE(form->Button4->isHidden());
-    EXPECT_TRUE(form->Button5->isHidden());
-    EXPECT_EQ(form->Button8->y(), 336);
+    EXPECT_TRUE(form->Panel1->Button4->isHidden());
+    EXPECT_TRUE(form->Panel1->Button5->isHidden());
+    EXPECT_EQ(form->Panel1->Button8->y(), 336);
 }
 
 TEST_F(CommandLineGame, TheTestSwitchAfterScaleStillPlaysItsLevel)

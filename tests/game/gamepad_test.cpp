@@ -140,13 +140,13 @@ TEST_F(MenuWithoutMouse, FromTheTitleToARunningLevelByKeysAlone)
     ASSERT_FALSE(form->Panel1->isHidden()) << "Return on the title opens the menu";
     key(Qt::Key_Down);
     EXPECT_TRUE(form->menuFocus()->ringShown());
-    EXPECT_EQ(form->menuFocus()->current(), form->RadioButton1);
+    EXPECT_EQ(form->menuFocus()->current(), form->Panel1->RadioButton1);
     key(Qt::Key_Down); // "Zwei Spieler"
     key(Qt::Key_Space);
-    EXPECT_TRUE(form->RadioButton2->isChecked());
+    EXPECT_TRUE(form->Panel1->RadioButton2->isChecked());
     key(Qt::Key_Down); // the swap button
     key(Qt::Key_Down); // "Los geht es!"
-    EXPECT_EQ(form->menuFocus()->current(), form->Button1);
+    EXPECT_EQ(form->menuFocus()->current(), form->Panel1->Button1);
     key(Qt::Key_Return);
     EXPECT_EQ(form->Levelnummer, 1);
     EXPECT_TRUE(form->ZweiSpieler);
@@ -169,11 +169,11 @@ TEST_F(MenuWithoutMouse, TheFocusWalksRoundAndPassesOverHiddenButtons)
     form->Image6Click();
     key(Qt::Key_Up); // shows the ring on the first control
     key(Qt::Key_Up); // round to the last
-    EXPECT_EQ(form->menuFocus()->current(), form->collectionButton);
+    EXPECT_EQ(form->menuFocus()->current(), form->Panel1->collectionButton);
     // "Bestenliste", "Einstellungen", "Beenden", then over the two hidden ones
     for (int i = 0; i < 4; ++i)
         key(Qt::Key_Up);
-    EXPECT_EQ(form->menuFocus()->current(), form->Button1);
+    EXPECT_EQ(form->menuFocus()->current(), form->Panel1->Button1);
 }
 
 // With the blinking on, a choice on a dark button is kept for its lit phase.
@@ -182,11 +182,11 @@ TEST_F(MenuWithoutMouse, ADarkButtonChosenByKeyOrClickActsWhenItLights)
     form->Image6Click();
     form->Timer4Timer();
     form->Timer4Timer(); // "Los geht es!" dark
-    ASSERT_FALSE(form->Button1->isEnabled());
-    form->menuFocus()->choose(form->Button1);
-    EXPECT_EQ(form->menuFocus()->waiting(), form->Button1);
+    ASSERT_FALSE(form->Panel1->Button1->isEnabled());
+    form->menuFocus()->choose(form->Panel1->Button1);
+    EXPECT_EQ(form->menuFocus()->waiting(), form->Panel1->Button1);
     EXPECT_EQ(form->Levelnummer, 0);
-    while (!form->Button1->isEnabled())
+    while (!form->Panel1->Button1->isEnabled())
         form->Timer4Timer();
     EXPECT_EQ(form->Levelnummer, 1) << "acted in its lit phase";
     EXPECT_EQ(form->menuFocus()->waiting(), nullptr);
@@ -194,12 +194,12 @@ TEST_F(MenuWithoutMouse, ADarkButtonChosenByKeyOrClickActsWhenItLights)
     dialogs.confirmAnswers = {true};
     form->Button9Click();
     ASSERT_FALSE(form->Panel1->isHidden());
-    while (form->Button5->isEnabled())
+    while (form->Panel1->Button5->isEnabled())
         form->Timer4Timer();
-    QTest::mouseClick(form->Button5, Qt::LeftButton);
-    EXPECT_EQ(form->menuFocus()->waiting(), form->Button5) << "a click on a dark button waits too";
+    QTest::mouseClick(form->Panel1->Button5, Qt::LeftButton);
+    EXPECT_EQ(form->menuFocus()->waiting(), form->Panel1->Button5) << "a click on a dark button waits too";
     EXPECT_TRUE(programs.programs.isEmpty());
-    while (!form->Button5->isEnabled())
+    while (!form->Panel1->Button5->isEnabled())
         form->Timer4Timer();
     EXPECT_EQ(programs.programs.size(), 1) << "the editor is started in the lit phase";
 }

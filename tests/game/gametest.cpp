@@ -36,13 +36,13 @@ QStringList menuCaptionsThatDoNotFit(const TForm1 &form)
     const QString family = QFontInfo(form.font()).family();
     if (family != QStringLiteral("Liberation Sans"))
         found << QStringLiteral("the menu is in %1").arg(family);
-    const int reach = form.RadioButton1->x() + form.RadioButton1->sizeHint().width();
-    if (reach > form.RadioButton2->x() - 4)
+    const int reach = form.Panel1->RadioButton1->x() + form.Panel1->RadioButton1->sizeHint().width();
+    if (reach > form.Panel1->RadioButton2->x() - 4)
         found << QStringLiteral("\"Ein Spieler\" reaches x = %1").arg(reach);
     // Space the buttons' frames and a little air need on each side.
     constexpr int kMargin = 6;
-    for (const QPushButton *b : {form.Button1, form.Button5, form.Button4, form.Button8, form.Button9,
-                                 form.settingsButton, form.highScoresButton}) {
+    for (const QPushButton *b : {form.Panel1->Button1, form.Panel1->Button5, form.Panel1->Button4, form.Panel1->Button8, form.Button9,
+                                 form.Panel1->settingsButton, form.Panel1->highScoresButton}) {
         const int needed = QFontMetrics(b->font()).horizontalAdvance(b->text()) + 2 * kMargin;
         const int stretch = b->font().stretch();
         if (needed > b->width() || (stretch != QFont::AnyStretch && stretch != QFont::Unstretched))

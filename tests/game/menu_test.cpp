@@ -29,9 +29,9 @@ TEST_F(MenuTest, WindowAndItsPictures)
     EXPECT_EQ(form->windowTitle(), "Valdorien");
     EXPECT_EQ(form->ImageList1->count(), 8);
     EXPECT_EQ(form->ImageList2->count(), 24);
-    for (const toolkit::ImageControl *icon : {form->Image2, form->Image3, form->Image4, form->Image5})
+    for (const toolkit::ImageControl *icon : {form->Image2, form->Image3, form->Panel1->Image4, form->Panel1->Image5})
         EXPECT_EQ(icon->picture().size(), QSize(20, 20));
-    EXPECT_FALSE(form->BitBtn1->icon().isNull());
+    EXPECT_FALSE(form->Panel1->BitBtn1->icon().isNull());
     EXPECT_EQ(form->Image6->picture().size(), QSize(800, 500));
     EXPECT_EQ(form->Timer1->interval(), 100);
     EXPECT_EQ(form->Timer2->interval(), 200);
@@ -93,9 +93,9 @@ class NsSwitch : public GameTest, public ::testing::WithParamInterface<SwitchCas
 TEST_P(NsSwitch, HidesTheEditorButtonsOnlyAsTheFirstArgument)
 {
     makeForm(GetParam().arguments);
-    EXPECT_EQ(!form->Button4->isHidden(), GetParam().editorButtons);
-    EXPECT_EQ(!form->Button5->isHidden(), GetParam().editorButtons);
-    EXPECT_EQ(form->Button8->y(), GetParam().quitY);
+    EXPECT_EQ(!form->Panel1->Button4->isHidden(), GetParam().editorButtons);
+    EXPECT_EQ(!form->Panel1->Button5->isHidden(), GetParam().editorButtons);
+    EXPECT_EQ(form->Panel1->Button8->y(), GetParam().quitY);
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, NsSwitch, ::testing::ValuesIn(kSwitches),
@@ -105,7 +105,7 @@ TEST_F(MenuTest, TheFourButtonsBlinkOneAfterTheOtherInFiveTicks)
 {
     auto states = [&] {
         QString s;
-        for (QPushButton *b : {form->Button1, form->Button5, form->Button4, form->Button8})
+        for (QPushButton *b : {form->Panel1->Button1, form->Panel1->Button5, form->Panel1->Button4, form->Panel1->Button8})
             s += b->isEnabled() ? '1' : '0';
         return s;
     };
@@ -123,8 +123,8 @@ TEST_F(MenuTest, ADisabledButtonIgnoresItsClick)
     form->Image6Click();
     form->Timer4Timer();
     form->Timer4Timer();
-    ASSERT_FALSE(form->Button1->isEnabled());
-    form->Button1->click();
+    ASSERT_FALSE(form->Panel1->Button1->isEnabled());
+    form->Panel1->Button1->click();
     EXPECT_EQ(form->Levelnummer, 0);
     EXPECT_FALSE(form->Panel1->isHidden());
 }
@@ -132,18 +132,18 @@ TEST_F(MenuTest, ADisabledButtonIgnoresItsClick)
 TEST_F(MenuTest, TheSwapButtonExchangesStartCellsAndPicturesUntilClickedAgain)
 {
     const std::vector<QByteArray> level = {"1111111", "1S000T1", "1111111"};
-    const QPoint links = form->Image4->pos();
-    const QPoint rightPlace = form->Image5->pos();
+    const QPoint links = form->Panel1->Image4->pos();
+    const QPoint rightPlace = form->Panel1->Image5->pos();
 
     form->BitBtn1Click();
-    EXPECT_EQ(form->Image4->pos(), rightPlace);
-    EXPECT_EQ(form->Image5->pos(), links);
+    EXPECT_EQ(form->Panel1->Image4->pos(), rightPlace);
+    EXPECT_EQ(form->Panel1->Image5->pos(), links);
     playRows(level);
     EXPECT_EQ(f(1).x(), 100) << "player 1 starts on T";
     EXPECT_EQ(f(2).x(), 20);
 
     form->BitBtn1Click();
-    EXPECT_EQ(form->Image4->pos(), links);
+    EXPECT_EQ(form->Panel1->Image4->pos(), links);
     playRows(level);
     EXPECT_EQ(f(1).x(), 20);
     EXPECT_EQ(f(2).x(), 100);
@@ -162,21 +162,21 @@ protected:
 
 TEST_F(KeyPreview, ArrowKeysNeitherMoveTheFocusNorChangeTheChoice)
 {
-    for (QWidget *focused : {static_cast<QWidget *>(form->RadioButton1), static_cast<QWidget *>(form->Button1)}) {
+    for (QWidget *focused : {static_cast<QWidget *>(form->Panel1->RadioButton1), static_cast<QWidget *>(form->Panel1->Button1)}) {
         for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
             focused->setFocus();
             ASSERT_EQ(QApplication::focusWidget(), focused);
             QTest::keyClick(focused, key);
             EXPECT_EQ(QApplication::focusWidget(), focused) << key;
-            EXPECT_TRUE(form->RadioButton1->isChecked()) << key;
+            EXPECT_TRUE(form->Panel1->RadioButton1->isChecked()) << key;
         }
     }
 }
 
 TEST_F(KeyPreview, OtherKeysStillReachTheFocusedControl)
 {
-    form->BitBtn1->setFocus();
-    QTest::keyClick(form->BitBtn1, Qt::Key_Space);
+    form->Panel1->BitBtn1->setFocus();
+    QTest::keyClick(form->Panel1->BitBtn1, Qt::Key_Space);
     EXPECT_EQ(r(1).AutosetztenBuchstabe, Move::TBuchstaben::BuchstabeT);
 }
 
@@ -185,7 +185,7 @@ TEST_F(KeyPreview, KeysSentToAnyControlOfTheWindowSteer)
     playRows({"11111", "1S001", "11111"});
     QTest::keyClick(form->Button9, Qt::Key_Right);
     EXPECT_EQ(r(1).xBewegung, 10);
-    QTest::keyClick(form->RadioButton2, Qt::Key_Delete);
+    QTest::keyClick(form->Panel1->RadioButton2, Qt::Key_Delete);
     EXPECT_EQ(r(1).xBewegung, 0);
 }
 

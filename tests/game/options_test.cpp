@@ -113,12 +113,12 @@ TEST_F(OptionsTest, RemappedKeysSteerAndTheOldOnesNoLonger)
 
 TEST_F(OptionsTest, SettingsAndTableButtonsLieBelowQuitAndMoveUpWithIt)
 {
-    EXPECT_EQ(form->settingsButton->text(), QStringLiteral("Einstellungen"));
-    EXPECT_EQ(form->settingsButton->y(), form->Button8->y() + 32);
-    EXPECT_EQ(form->highScoresButton->y(), form->Button8->y() + 64);
+    EXPECT_EQ(form->Panel1->settingsButton->text(), QStringLiteral("Einstellungen"));
+    EXPECT_EQ(form->Panel1->settingsButton->y(), form->Panel1->Button8->y() + 32);
+    EXPECT_EQ(form->Panel1->highScoresButton->y(), form->Panel1->Button8->y() + 64);
     makeForm({QStringLiteral("/ns")});
-    EXPECT_EQ(form->Button8->y(), 336);
-    EXPECT_EQ(form->settingsButton->y(), 368);
+    EXPECT_EQ(form->Panel1->Button8->y(), 336);
+    EXPECT_EQ(form->Panel1->settingsButton->y(), 368);
 }
 
 TEST_F(OptionsTest, TheDialogsOkKeepsTheSettingsItsCancelNot)
@@ -145,7 +145,7 @@ TEST_F(OptionsTest, WithoutBlinkingTheMenuButtonsStayLit)
     changeSettings([](GameSettings &s) { s.blinkingMenu = false; });
     for (int i = 0; i < 10; ++i)
         form->Timer4Timer();
-    for (QPushButton *b : {form->Button1, form->Button5, form->Button4, form->Button8})
+    for (QPushButton *b : {form->Panel1->Button1, form->Panel1->Button5, form->Panel1->Button4, form->Panel1->Button8})
         EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
 }
 
@@ -283,7 +283,7 @@ TEST_F(OptionsTest, AFinishedRunAsksTheNameAndEntersTheTable)
 TEST_F(OptionsTest, LeavingTheFieldEndsTheRunTooWithTheLevelsFinished)
 {
     dialogs.textAnswers = {QStringLiteral("Ben"), QStringLiteral("Cleo")};
-    form->RadioButton2->setChecked(true);
+    form->Panel1->RadioButton2->setChecked(true);
     form->Button1Click();
     form->Ereignis1Alle_Punkte_gesammelt(nullptr); // level 1 won
     form->session().addToScore(1, 40);

@@ -77,7 +77,7 @@ TEST_F(PaletteTest, ScoresAndLevelStayBlueOnTheLightStage)
 
 TEST_F(PaletteTest, MenuAndHelpPageKeepTheirOwnColours)
 {
-    for (QPushButton *button : {form->Button1, form->settingsButton}) {
+    for (QPushButton *button : {form->Panel1->Button1, form->Panel1->settingsButton}) {
         EXPECT_TRUE(isLight(button->palette().color(QPalette::Button))) << qPrintable(button->text());
         EXPECT_FALSE(isLight(button->palette().color(QPalette::ButtonText))) << qPrintable(button->text());
     }

@@ -279,12 +279,12 @@ TEST_F(TapedGame, AReplayOfTheStockLevelsIsSilentEntersNoScoreAndBringsNoHelp)
 TEST_F(TapedGame, EachKeyReachesTheGameOnceWhateverWidgetHasTheFocus)
 {
     makeTapedWindow(std::make_unique<replay::Tape>(), {});
-    form->Button1->click();
+    form->Panel1->Button1->click();
     tick();
     const std::vector<int> keys = {Qt::Key_D, Qt::Key_Delete, Qt::Key_A, Qt::Key_W, Qt::Key_S, Qt::Key_Q, Qt::Key_Left};
     for (int key : keys) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(form->Button1, &event);
+        QCoreApplication::sendEvent(form->Panel1->Button1, &event);
         tick();
     }
     dialogs.confirmAnswers = {true};

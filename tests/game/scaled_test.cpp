@@ -46,7 +46,7 @@ TEST_F(ScaledGame, TheSwapButtonsGlyphIsEnlargedPixelForPixel)
 {
     for (const auto &[enabled, mode] : {std::pair(true, QIcon::Normal), std::pair(false, QIcon::Disabled)}) {
         const QImage glyph = imagesets::swapGlyph(enabled);
-        const QImage shown = form->BitBtn1->icon().pixmap(glyph.size(), 2.0, mode).toImage();
+        const QImage shown = form->Panel1->BitBtn1->icon().pixmap(glyph.size(), 2.0, mode).toImage();
         EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), doubled(glyph, 2)) << enabled;
     }
 }

@@ -99,7 +99,7 @@ TEST_F(SequenceTest, OnePlayerPlaysEinOneToFiveAndReturnsToTheMenu)
 // with its start level.
 TEST_F(SequenceTest, TheMenuOffersTheLevelsReachedAndARunContinuesThere)
 {
-    StartLevelOffer &offer = *form->startLevelOffer;
+    StartLevelOffer &offer = *form->Panel1->startLevelOffer;
     EXPECT_TRUE(offer.isHidden()) << "nothing reached past level 1";
     ASSERT_EQ(ReachedLevels().reach(ReachedLevels::stockSet(false), 3), std::nullopt);
     form->Panel1->hide();
@@ -108,9 +108,9 @@ TEST_F(SequenceTest, TheMenuOffersTheLevelsReachedAndARunContinuesThere)
     EXPECT_EQ(offer.text(), "ab Level 1");
     ASSERT_EQ(offer.menu()->actions().size(), 3);
     EXPECT_EQ(offer.menu()->actions()[2]->text(), "Level 3: Hinter der Tür");
-    form->RadioButton2->setChecked(true);
+    form->Panel1->RadioButton2->setChecked(true);
     EXPECT_TRUE(offer.isHidden()) << "two players have reached nothing yet";
-    form->RadioButton1->setChecked(true);
+    form->Panel1->RadioButton1->setChecked(true);
     offer.menu()->actions()[2]->trigger();
     EXPECT_EQ(offer.text(), "ab Level 3");
 
@@ -158,7 +158,7 @@ TEST_F(SequenceTest, BeyondTheClassicGameThePanelShowsWhereTheRunStands)
     EXPECT_EQ(panel.title()->text(), QStringLiteral("Zwei Kammern"));
     EXPECT_EQ(panel.cheese()->text(), QStringLiteral("Käse: 2"));
 
-    form->RadioButton2->setChecked(true);
+    form->Panel1->RadioButton2->setChecked(true);
     form->Button1Click();
     form->Timer2Timer();
     EXPECT_EQ(panel.setName()->text(), QStringLiteral("Level für zwei"));
@@ -167,7 +167,7 @@ TEST_F(SequenceTest, BeyondTheClassicGameThePanelShowsWhereTheRunStands)
 
 TEST_F(SequenceTest, TwoPlayersPlayLevOneToFiveAndTheCountersNameTheWinners)
 {
-    form->RadioButton2->setChecked(true);
+    form->Panel1->RadioButton2->setChecked(true);
     form->Button1Click();
     form->FormKeyDown(Qt::Key_Right);
     form->FormKeyDown(Qt::Key_D);
@@ -245,7 +245,7 @@ TEST_P(OwnLevel, IsPlayedOrRefused)
     const OwnLevelCase &c = GetParam();
     takePoints(4);
     f(3).anzeigen = true;
-    form->RadioButton2->setChecked(true);
+    form->Panel1->RadioButton2->setChecked(true);
     dialogs.openAnswers = {fixture(c.file)};
 
     form->Button4Click();
