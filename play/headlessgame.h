@@ -64,8 +64,6 @@ public:
     GameSession &session() { return m_flow.session(); }
     // The figures as they stand after the last tick.
     const PlayModel &model() const;
-    // How often a chaser has caught a mouse so far.
-    int catches() const { return m_catches; }
 
 private:
     HeadlessGame(const Level &level, std::optional<replay::Recording> replayOf, const PlaySettings &play,
@@ -76,11 +74,7 @@ private:
     {
     public:
         explicit Referee(HeadlessGame &game) : m_game(game) {}
-        void callMade(const GameSession::Call &call) override
-        {
-            if (call.caught)
-                ++m_game.m_catches;
-        }
+        void callMade(const GameSession::Call &) override {}
         // Player 1 has left the field: the run ends at once.
         void runTaped(replay::Ending ending) override { m_game.runEnded(ending); }
         void levelWon() override { m_game.m_won = true; }
@@ -97,7 +91,6 @@ private:
     GameFlow m_flow;
     Referee m_referee{*this};
     bool m_won = false;
-    int m_catches = 0;
     std::optional<replay::RunEnd> m_end;
 };
 

@@ -83,8 +83,10 @@ TEST(Route, ItsRunIsTapedAndPlaysBackToTheSameEnd)
 }
 
 // A level of "Zoppels Reise", the route a person takes through it (a file in
-// tests/data/routes/reise), the difficulty it is played at and how often a
-// chaser catches the mouse on the way. The routes were made with
+// tests/data/routes/reise), the difficulty it is played at, how often a
+// chaser sends the mouse back on the way and how the run ends: a route made
+// for leicht that is lost at normal shows a level that asks for more care
+// there than the route takes. The routes were made with
 //   build/devtools/playroute --modern [--leicht] [--both] --careful LEVEL
 // which walks to the nearest cheese unless a chaser would cut the way; see
 // the tool for playing one by hand.
@@ -93,6 +95,7 @@ struct JourneyLeg {
     const char *route;
     Difficulty difficulty;
     int catches;
+    replay::Ending ending = replay::Ending::Won;
 };
 
 void PrintTo(const JourneyLeg &leg, std::ostream *os)
@@ -104,7 +107,7 @@ class Journey : public ::testing::TestWithParam<JourneyLeg>
 {
 };
 
-TEST_P(Journey, APersonFollowingTheRouteFinishesTheLevel)
+TEST_P(Journey, APersonFollowingTheRouteEndsAsNoted)
 {
     const QString name = QString::fromLatin1(GetParam().level);
     QFile level(collections::folderOf(QStringLiteral("reise")).filePath(name));
@@ -115,14 +118,15 @@ TEST_P(Journey, APersonFollowingTheRouteFinishesTheLevel)
     const route::Outcome end =
         route::play({toolkit::Lines::fromBytes(level.readAll()), name, false, false},
                     route::modern(GetParam().difficulty), steps, kDemoTickLimit);
-    EXPECT_EQ(end.ending, replay::Ending::Won)
+    EXPECT_EQ(end.ending, GetParam().ending)
         << end.pointsLeft << " cheese left, waiting for step " << end.nextStep + 1 << " of " << steps.size();
     EXPECT_EQ(end.catches, GetParam().catches);
-    EXPECT_GT(end.livesLeft, 0);
+    EXPECT_EQ(end.livesLeft > 0, GetParam().ending == replay::Ending::Won) << end.livesLeft << " lives left";
 }
 
 constexpr Difficulty kEasy = Difficulty::Easy;
 constexpr Difficulty kNormal = Difficulty::Normal;
+constexpr replay::Ending kLost = replay::Ending::Lost;
 
 const JourneyLeg kJourney[] = {
     {"reise01.lei", "reise01.txt", kEasy, 0},   {"reise01.lei", "reise01.txt", kNormal, 0},
@@ -133,6 +137,8 @@ const JourneyLeg kJourney[] = {
     {"reise06.lei", "reise06.txt", kEasy, 0},   {"reise06.lei", "reise06.txt", kNormal, 0},
     {"reise08.lei", "reise08.txt", kEasy, 0},   {"reise08.lei", "reise08.txt", kNormal, 0},
     {"reise09.lei", "reise09.txt", kEasy, 0},   {"reise09.lei", "reise09.txt", kNormal, 0},
+    {"reise07.lei", "reise07.txt", kEasy, 2},   {"reise07.lei", "reise07.txt", kNormal, 3, kLost},
+    {"reise10.lei", "reise10.txt", kEasy, 0},   {"reise10.lei", "reise10.txt", kNormal, 3, kLost},
 };
 
 INSTANTIATE_TEST_SUITE_P(Reise, Journey, ::testing::ValuesIn(kJourney), [](const auto &info) {

@@ -5,6 +5,7 @@
 #include "playkind.h"
 #include "playmodel.h"
 
+#include <QPoint>
 #include <QRegularExpression>
 
 
@@ -112,15 +113,24 @@ Outcome play(const HeadlessGame::Level &level, const PlaySettings &play, const R
     HeadlessGame game(level, play, HeadlessGame::Steering::Keys);
     size_t next = 0;
     int catches = 0;
+    // Where the mouse stood before the last tick: a mouse moves half a cell a
+    // tick, so one that is farther off was sent back by a chaser (a cat's
+    // catch, or running into the ghost).
+    std::optional<QPoint> before;
     // The tick a wait ends, while one runs.
     std::optional<qint64> waitEnd;
     bool homing = false;
     const replay::RunEnd end = game.run(maxTicks, [&](qint64 tick) {
-        if (watch && watch(game, next))
-            return false;
         const TFigur &mouse = *game.model().figur(1);
-        if (game.catches() != catches) {
-            catches = game.catches();
+        // Until the level is set up the mouse has not been placed on its start.
+        const std::optional<QPoint> at =
+            game.model().start ? std::optional<QPoint>(QPoint(mouse.x(), mouse.y())) : std::nullopt;
+        const bool sentBack = at && before && (*at - *before).manhattanLength() > level::kPlayerStep;
+        before = at;
+        if (watch && watch(game, next, catches + (sentBack ? 1 : 0)))
+            return false;
+        if (sentBack) {
+            ++catches;
             next = 0;
             waitEnd.reset();
             homing = true;
@@ -152,9 +162,12 @@ Outcome play(const HeadlessGame::Level &level, const PlaySettings &play, const R
         }
         return true;
     });
+    // A run is lost only by a catch, in its last tick.
+    if (end.ending == replay::Ending::Lost)
+        ++catches;
     if (taped)
         *taped = game.recording();
-    return {end.ending, end.tick, game.catches(), int(game.pointsLeft().size()), end.score1,
+    return {end.ending, end.tick, catches, int(game.pointsLeft().size()), end.score1,
             game.session().lives(1), next};
 }
 

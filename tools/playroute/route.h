@@ -46,6 +46,8 @@ QString toText(const Route &route);
 struct Outcome {
     replay::Ending ending = replay::Ending::Aborted;
     qint64 ticks = 0;
+    // How often a chaser sent the mouse back: caught by a cat or the snake,
+    // or run into the ghost.
     int catches = 0;
     int pointsLeft = 0;
     qint32 score = 0;
@@ -60,9 +62,9 @@ struct Outcome {
 // and lives by the difficulty (5 at leicht, 3 at normal).
 PlaySettings modern(Difficulty difficulty = Difficulty::Normal);
 
-// Asked before each tick with the game and the step the route waits for:
-// true ends the run there (as broken off).
-using Watch = std::function<bool(const HeadlessGame &, size_t nextStep)>;
+// Asked before each tick with the game, the step the route waits for and the
+// catches so far: true ends the run there (as broken off).
+using Watch = std::function<bool(const HeadlessGame &, size_t nextStep, int catches)>;
 
 // Plays `route` on `level` under `play` for at most `maxTicks`. A catch sends
 // the mouse back to its start, where it is lined up on its start cell, and

@@ -200,13 +200,13 @@ bool safe(const HeadlessGame::Level &level, const std::vector<PlaySettings> &set
     for (const PlaySettings &play : settings) {
         bool arrived = false;
         const Outcome end = route::play(level, play, route, budget, nullptr,
-                                        [&](const HeadlessGame &game, size_t next) {
+                                        [&](const HeadlessGame &game, size_t next, int caught) {
                                             const TFigur &mouse = *game.model().figur(1);
-                                            arrived = game.catches() <= catches && next == route.size()
+                                            arrived = caught <= catches && next == route.size()
                                                 && mouse.x() == paths::pixelOf(walk.at().column)
                                                 && mouse.y() == paths::pixelOf(walk.at().line);
                                             if (!arrived)
-                                                return game.catches() > catches;
+                                                return caught > catches;
                                             std::vector<Cell> chasers;
                                             for (int n : cast::kChasers)
                                                 if (const TFigur *f = game.model().figur(n); f && f->anzeigen)
