@@ -135,10 +135,12 @@ const JourneyLeg kJourney[] = {
     {"reise04.lei", "reise04.txt", kEasy, 0},   {"reise04.lei", "reise04.txt", kNormal, 0},
     {"reise05.lei", "reise05.txt", kEasy, 0},   {"reise05.lei", "reise05.txt", kNormal, 0},
     {"reise06.lei", "reise06.txt", kEasy, 0},   {"reise06.lei", "reise06.txt", kNormal, 0},
+    {"reise07.lei", "reise07.txt", kEasy, 2},   {"reise07.lei", "reise07.txt", kNormal, 3, kLost},
     {"reise08.lei", "reise08.txt", kEasy, 0},   {"reise08.lei", "reise08.txt", kNormal, 0},
     {"reise09.lei", "reise09.txt", kEasy, 0},   {"reise09.lei", "reise09.txt", kNormal, 0},
-    {"reise07.lei", "reise07.txt", kEasy, 2},   {"reise07.lei", "reise07.txt", kNormal, 3, kLost},
     {"reise10.lei", "reise10.txt", kEasy, 0},   {"reise10.lei", "reise10.txt", kNormal, 3, kLost},
+    // The ghost, nearly as fast as the mouse at normal, finds it again and again there.
+    {"reise12.lei", "reise12.txt", kEasy, 4},   {"reise12.lei", "reise12.txt", kNormal, 3, kLost},
 };
 
 INSTANTIATE_TEST_SUITE_P(Reise, Journey, ::testing::ValuesIn(kJourney), [](const auto &info) {
