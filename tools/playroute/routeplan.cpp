@@ -25,7 +25,7 @@ constexpr int kPauses[] = {10, 25, 50};
 // a plan keeps them farther first, and nearer when that finds no way.
 constexpr int kMargins[] = {2, 1, 0};
 // How many ways a careful plan takes back before it gives up.
-constexpr int kTakeBacks = 150;
+constexpr int kTakeBacks = 300;
 
 struct Door {
     Cell at;
@@ -302,9 +302,12 @@ std::optional<Route> plan(const HeadlessGame::Level &level, const std::vector<Pl
             *why = QStringLiteral("Nicht aller Käse ist zu erreichen.");
         return route;
     }
+    // A plan that may let catches pass keeps no distance: it is made for the
+    // levels where none that keeps one was found.
     for (int margin : kMargins)
-        if (std::optional<Route> route = carefulPlan(level, careful, margin, catches, why))
-            return route;
+        if (catches == 0 || margin == 0)
+            if (std::optional<Route> route = carefulPlan(level, careful, margin, catches, why))
+                return route;
     return std::nullopt;
 }
 
