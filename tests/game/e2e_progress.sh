@@ -56,6 +56,11 @@ sleep 0.5
 click 379 284
 wait_for column_shown || fail "no progress beside the stock level"
 grey_score_hidden || fail "the grey mouse's score shows in a one-player game"
+# The level's number under "Level:", here a 1.
+level_number() { blue_pixels 730 70 30 16; }
+has_level_number() { [ "$(level_number)" -gt 0 ]; }
+wait_for has_level_number || fail "no level number beside the stock level"
+level_one=$(level_number)
 [ -n "$shots" ] && import -window root "$shots-stock.png"
 
 # Escape asks whether to break the run off; Return says yes.
@@ -69,7 +74,9 @@ click 381 476
 chooser=$(timeout 20 xdotool search --sync --onlyvisible --name '^Levelsammlung spielen – Valdorien$' | head -n1)
 [ -n "$chooser" ] || fail "the collection chooser did not open"
 timeout 5 xdotool windowfocus --sync "$chooser" 2>/dev/null || true
-sleep 0.5
+# The pointer out of the way: a tooltip is a window too.
+xdotool mousemove 0 0
+sleep 1
 # Tab leads from the list to "ab Level 1", Space opens its list of the
 # levels reached, Down twice and Return choose the second.
 windows() { xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | wc -l; }
@@ -85,5 +92,8 @@ xdotool key shift+Tab Return
 chooser_gone() { ! xdotool search --onlyvisible --name '^Levelsammlung spielen – Valdorien$' >/dev/null 2>&1; }
 wait_for chooser_gone || fail "the chooser did not start the collection"
 wait_for column_shown || fail "no progress beside the collection's level"
+# The number under "Level:" is no longer the 1 of the stock run: a 2.
+not_level_one() { [ "$(level_number)" -gt 0 ] && [ "$(level_number)" -ne "$level_one" ]; }
+wait_for not_level_one || fail "the collection did not start at the level chosen"
 [ -n "$shots" ] && import -window root "$shots-collection.png"
 echo "progress at factor $factor: the panel beside the level, the chooser's offer"
