@@ -194,13 +194,12 @@ void drawSharp(QPainter &painter, QPoint target, const QImage &image, const QRec
         painter.drawImage(part.topLeft() + shift, image, part);
         return;
     }
-    // The margin lets the smoothing see the same neighbours it would see in
-    // the whole picture, so patches painted side by side show no seams.
-    const int left = alignDown(part.left() - kSharpGrid);
-    const int top = alignDown(part.top() - kSharpGrid);
-    const int right = alignDown(part.right() + 2 * kSharpGrid);
-    const int bottom = alignDown(part.bottom() + 2 * kSharpGrid);
-    const QRect patch = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & image.rect();
+    // Enlarged, a patch on the grid is made exactly as in the whole picture.
+    // A reduction's smoothing needs a margin around it to see the same
+    // neighbours it would see in the whole picture, so that patches painted
+    // side by side show no seams.
+    const int margin = factor > 1 ? 0 : kSharpGrid;
+    const QRect patch = sharpGridAround(part.adjusted(-margin, -margin, margin, margin)) & image.rect();
     painter.save();
     painter.setClipRect(part.translated(shift), Qt::IntersectClip);
     painter.drawImage(patch.topLeft() + shift, fractionalSharp(image, patch, factor));
