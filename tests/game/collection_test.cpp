@@ -10,6 +10,7 @@
 #include "tempfolder.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
@@ -222,23 +223,33 @@ TEST_F(CollectionGame, TheTestSwitchsFolderStartsAtTheLevelAfterIt)
 }
 
 // Beside the field, a collection's name and a level's title of any length
-// leave the cheese left in view.
+// leave the cheese left in view; no line is wider than the column, not even
+// one word longer than a line.
 TEST_F(CollectionGame, ALongNameAndTitleLeaveTheCheeseInView)
 {
     GameSettings modern = form->settings();
     modern.play.smartChasers = true;
     form->applySettings(modern);
-    const QString longText = QStringLiteral("Ein sehr langer Name ").repeated(12).trimmed();
-    form->playCollection(collection(("Name=" + longText + "\nReihenfolge=a.lei\n[Titel]\na.lei=" + longText + "\n").toUtf8()));
-    form->showProgress();
-    ProgressPanel &panel = *form->progressPanel;
-    ASSERT_FALSE(panel.isHidden());
-    panel.layout()->activate();
-    EXPECT_EQ(panel.cheese()->text(), QStringLiteral("Käse: 1"));
-    EXPECT_EQ(panel.title()->toolTip(), longText);
-    for (const QLabel *line : {panel.setName(), panel.title(), panel.cheese()}) {
-        EXPECT_TRUE(panel.rect().contains(line->geometry())) << line->text().toStdString();
-        EXPECT_GE(line->height(), line->heightForWidth(line->width())) << line->text().toStdString();
+    const QString words = QStringLiteral("Ein sehr langer Name ").repeated(12).trimmed();
+    const QString oneWord = QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitänswitwenrente");
+    for (const QString &longText : {words, oneWord}) {
+        SCOPED_TRACE(longText.toStdString());
+        form->playCollection(collection(("Name=" + longText + "\nReihenfolge=a.lei\n[Titel]\na.lei=" + longText + "\n").toUtf8()));
+        form->showProgress();
+        ProgressPanel &panel = *form->progressPanel;
+        ASSERT_FALSE(panel.isHidden());
+        panel.layout()->activate();
+        EXPECT_EQ(panel.cheese()->text(), QStringLiteral("Käse: 1"));
+        EXPECT_EQ(panel.title()->toolTip(), longText);
+        EXPECT_TRUE(panel.title()->text().endsWith(QStringLiteral("…")));
+        EXPECT_LE(panel.title()->text().count(QLatin1Char('\n')), 2) << "three lines at most";
+        for (const QLabel *line : {panel.setName(), panel.title(), panel.cheese()}) {
+            EXPECT_TRUE(panel.rect().contains(line->geometry())) << line->text().toStdString();
+            EXPECT_GE(line->height(), line->heightForWidth(line->width())) << line->text().toStdString();
+            const QFontMetrics letters(line->font());
+            for (const QString &row : line->text().split(QLatin1Char('\n')))
+                EXPECT_LE(letters.horizontalAdvance(row), line->width()) << row.toStdString();
+        }
     }
 }
 
