@@ -209,6 +209,22 @@ TEST_F(CollectionGame, TheChooserOffersTheLevelsReachedAndTheRunStartsThere)
     EXPECT_TRUE(form->Timer1->isActive());
 }
 
+// The list names a level as its designer wrote it ("&" is no key of the
+// menu's) and cuts a long title short, whole in its tooltip, so that the list
+// never stretches across the screen.
+TEST(StartLevelOfferList, NamesTitlesAsWrittenAndCutsLongOnesShort)
+{
+    StartLevelOffer offer;
+    const QString longTitle = QStringLiteral("Ein Titel, der weit länger ist als jede Zeile").repeated(4);
+    offer.offer({QStringLiteral("Katz & Maus"), longTitle}, 2);
+    const QList<QAction *> levels = offer.menu()->actions();
+    ASSERT_EQ(levels.size(), 2);
+    EXPECT_EQ(levels[0]->iconText(), QStringLiteral("Level 1: Katz & Maus"));
+    EXPECT_TRUE(levels[1]->iconText().endsWith(QStringLiteral("…")));
+    EXPECT_EQ(levels[1]->toolTip(), QStringLiteral("Level 2: ") + longTitle);
+    EXPECT_LE(offer.menu()->sizeHint().width(), 500);
+}
+
 // As the editor's "Sammlung testen" starts it: the test switch's folder and
 // the level selected there; the designer's test keeps nothing reached.
 TEST_F(CollectionGame, TheTestSwitchsFolderStartsAtTheLevelAfterIt)
