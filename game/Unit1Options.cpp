@@ -157,9 +157,10 @@ void TForm1::menuShown()
         return;
     if (helpShown())
         return;
-    // Noted in the game's state file: a failure only means the help comes
-    // again next time, not worth a message over it.
-    saveHelpShown();
+    // Noted in the game's state file; the player hears of it only when a
+    // damaged file had to be set aside, and the levels reached with it.
+    if (const std::optional<QString> problem = saveHelpShown())
+        toolkit::dialogs().showMessage(this, *problem);
     showHelp();
 }
 

@@ -414,5 +414,8 @@ bool helpShown()
 
 std::optional<QString> saveHelpShown()
 {
-    return toolkit::StateFile().setValue(inGroup(settingsKeys::kHelpShown), switchText(true));
+    toolkit::StateFile state;
+    const bool damaged = state.isDamaged();
+    const std::optional<QString> problem = state.setValue(inGroup(settingsKeys::kHelpShown), switchText(true));
+    return damaged ? problem : std::nullopt;
 }

@@ -148,5 +148,8 @@ void useSettingsFile(const QString &path);
 QString lastName();
 std::optional<QString> saveLastName(const QString &name);
 // Whether the help has come up by itself before, and noting that it has.
+// Noting it gives a German message only when it set a damaged state file
+// aside, with the levels reached in it; that the note could not be written
+// only means the help comes again next time.
 bool helpShown();
 std::optional<QString> saveHelpShown();

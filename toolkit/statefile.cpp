@@ -115,6 +115,11 @@ std::optional<QString> StateFile::setList(const QString &key, const QStringList 
     return update([&](IniText &text) { text.setList(key, values); });
 }
 
+bool StateFile::isDamaged() const
+{
+    return !readIni(m_path, kMaxFileSize);
+}
+
 std::optional<QString> StateFile::update(const std::function<void(IniText &)> &change)
 {
     const QString folder = QFileInfo(m_path).absolutePath();

@@ -49,6 +49,9 @@ public:
     // file is set aside first, as "….beschaedigt".
     std::optional<QString> setValue(const QString &key, const QString &value);
     std::optional<QString> setList(const QString &key, const QStringList &values);
+    // Whether the file is there but cannot be read as a state file: the next
+    // change sets it aside.
+    bool isDamaged() const;
 
     // The largest file read as a state file.
     static constexpr qint64 kMaxFileSize = 1024 * 1024;

@@ -249,6 +249,24 @@ TEST_F(OptionsTest, TheHelpComesUpByItselfTheFirstTimeTheMenuAppearsOnly)
     EXPECT_FALSE(QFile::exists(files.settingsPath()));
 }
 
+// A damaged state file is set aside when the help is noted there, and the
+// levels reached go with it: the player is told, once, before the help.
+TEST_F(OptionsTest, ADamagedStateFileSetAsideByTheHelpIsNamed)
+{
+    QFile state(files.statePath());
+    ASSERT_TRUE(state.open(QIODevice::WriteOnly));
+    state.write(QByteArray("[Erreicht]\nein=3\n") + QByteArray(4, '\0'));
+    state.close();
+    form->Image6Click();
+    EXPECT_FALSE(form->helpPage->isHidden());
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("zustand.ini.beschaedigt"))) << dialogs.messages[0].toStdString();
+    form->helpPage->dismiss();
+    form->Panel1->hide();
+    form->Panel1->show();
+    EXPECT_EQ(dialogs.messages.size(), 1);
+}
+
 TEST_F(OptionsTest, NoHelpByItselfInTestMode)
 {
     QFile::remove(files.statePath());
