@@ -63,13 +63,26 @@ TEST(Route, TurnsWhereTheMouseStandsAndWaitsWhereItStops)
 // right runs into it.
 const std::vector<QByteArray> kCatAhead = {"111111111", "1S0_0U0_1", "111111111"};
 
-TEST(Route, ACatchSendsTheMouseBackToWalkTheRouteAgainUntilTheLivesAreGone)
+TEST(Route, ACatchSendsTheMouseBackToWalkAgainUntilTheLivesAreGone)
 {
     const route::Outcome end = route::play(own(kCatAhead), route::modern(), parsed(QStringLiteral("R")), 2000);
     EXPECT_EQ(end.ending, replay::Ending::Lost);
     EXPECT_EQ(end.catches, 3);
     EXPECT_EQ(end.livesLeft, 0);
     EXPECT_EQ(end.pointsLeft, 1) << "the first cheese was taken on the first walk";
+}
+
+// A closed door between the start and the cheese: the way back after a catch
+// goes round it, and over no lever.
+TEST(Route, TheWayBackAfterACatchGoesRoundClosedDoorsAndOverNoLever)
+{
+    for (const bool lever : {false, true}) {
+        HeadlessGame game(own({"11111111", "1S0X0_01", "10111101", lever ? "1W000001" : "10000001", "11111111"}),
+                          PlaySettings(), HeadlessGame::Steering::Keys);
+        game.run(1); // the level is set up
+        const route::Route back = route::wayBack(game.model(), {1, 1}, {5, 1});
+        EXPECT_EQ(route::toText(back), lever ? QString() : QStringLiteral("D@2,2 R@2,4 U@7,4 L@7,2"));
+    }
 }
 
 TEST(Route, ItsRunIsTapedAndPlaysBackToTheSameEnd)
@@ -135,7 +148,7 @@ const JourneyLeg kJourney[] = {
     {"reise04.lei", "reise04.txt", kEasy, 0},   {"reise04.lei", "reise04.txt", kNormal, 0},
     {"reise05.lei", "reise05.txt", kEasy, 0},   {"reise05.lei", "reise05.txt", kNormal, 0},
     {"reise06.lei", "reise06.txt", kEasy, 0},   {"reise06.lei", "reise06.txt", kNormal, 0},
-    {"reise07.lei", "reise07.txt", kEasy, 2},   {"reise07.lei", "reise07.txt", kNormal, 3, kLost},
+    {"reise07.lei", "reise07-leicht.txt", kEasy, 4}, {"reise07.lei", "reise07-normal.txt", kNormal, 2},
     {"reise08.lei", "reise08.txt", kEasy, 0},   {"reise08.lei", "reise08.txt", kNormal, 0},
     {"reise09.lei", "reise09.txt", kEasy, 0},   {"reise09.lei", "reise09.txt", kNormal, 0},
     {"reise10.lei", "reise10.txt", kEasy, 0},   {"reise10.lei", "reise10.txt", kNormal, 3, kLost},

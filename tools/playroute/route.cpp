@@ -3,10 +3,13 @@
 #include "figurendat.h"
 #include "levelgeometry.h"
 #include "playkind.h"
+#include "doorways.h"
 #include "playmodel.h"
 
 #include <QPoint>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 
 namespace route {
@@ -120,6 +123,29 @@ Outcome play(const HeadlessGame::Level &level, const PlaySettings &play, const R
     // The tick a wait ends, while one runs.
     std::optional<qint64> waitEnd;
     bool homing = false;
+    // The way back from the start to where the route was left, and its next step.
+    Route back;
+    size_t nextBack = 0;
+    // Takes the steps of `steps` that are due from `index` on: false while
+    // one waits for its cell or its time.
+    const auto takeSteps = [&](const Route &steps, size_t &index, const TFigur &mouse, qint64 tick) {
+        while (index < steps.size()) {
+            const Step &step = steps[index];
+            if (step.key == 0) {
+                if (!waitEnd)
+                    waitEnd = tick + step.waitTicks;
+                if (tick < *waitEnd)
+                    return false;
+                waitEnd.reset();
+            } else if (step.at && !standsOn(mouse, *step.at)) {
+                return false;
+            } else {
+                game.session().pressClassicKey(step.key);
+            }
+            ++index;
+        }
+        return true;
+    };
     const replay::RunEnd end = game.run(maxTicks, [&](qint64 tick) {
         const TFigur &mouse = *game.model().figur(1);
         // Until the level is set up the mouse has not been placed on its start.
@@ -131,9 +157,18 @@ Outcome play(const HeadlessGame::Level &level, const PlaySettings &play, const R
             return false;
         if (sentBack) {
             ++catches;
-            next = 0;
             waitEnd.reset();
             homing = true;
+            // The route goes on from the last cell it turned at, reached the
+            // shortest way; from its start when it had turned nowhere yet.
+            while (next > 0 && !route[next - 1].at)
+                --next;
+            next = next > 0 ? next - 1 : 0;
+            back = next > 0 ? wayBack(game.model(), paths::cellAt(mouse.xStart, mouse.yStart), *route[next].at)
+                            : Route();
+            nextBack = 0;
+            if (next > 0 && back.empty())
+                next = 0;
         }
         // Sent back, the mouse may stand half a cell off its start, still
         // running as it ran: it is lined up on its start cell first.
@@ -145,21 +180,8 @@ Outcome play(const HeadlessGame::Level &level, const PlaySettings &play, const R
                 return true;
             }
         }
-        while (next < route.size()) {
-            const Step &step = route[next];
-            if (step.key == 0) {
-                if (!waitEnd)
-                    waitEnd = tick + step.waitTicks;
-                if (tick < *waitEnd)
-                    break;
-                waitEnd.reset();
-            } else if (step.at && !standsOn(mouse, *step.at)) {
-                break;
-            } else {
-                game.session().pressClassicKey(step.key);
-            }
-            ++next;
-        }
+        if (takeSteps(back, nextBack, mouse, tick))
+            takeSteps(route, next, mouse, tick);
         return true;
     });
     // A run is lost only by a catch, in its last tick.
@@ -169,6 +191,41 @@ Outcome play(const HeadlessGame::Level &level, const PlaySettings &play, const R
         *taped = game.recording();
     return {end.ending, end.tick, catches, int(game.pointsLeft().size()), end.score1,
             game.session().lives(1), next};
+}
+
+Route stepsAlong(paths::Cell from, const std::vector<paths::Cell> &cells, int &heading, bool firstAtOnce)
+{
+    Route steps;
+    for (const paths::Cell &to : cells) {
+        int key = Qt::Key_Down;
+        if (to.column != from.column)
+            key = to.column < from.column ? Qt::Key_Left : Qt::Key_Right;
+        else if (to.line < from.line)
+            key = Qt::Key_Up;
+        if (key != heading)
+            steps.push_back({key, firstAtOnce && steps.empty() ? std::nullopt : std::optional(from), 0});
+        heading = key;
+        from = to;
+    }
+    return steps;
+}
+
+Route wayBack(const PlayModel &model, paths::Cell from, paths::Cell to)
+{
+    const toolkit::Lines &lines = model.lines();
+    const std::vector<paths::Cell> doors = doorways::closedDoorCells(model);
+    const auto open = [&](paths::Cell c) {
+        if (c.line < 0 || c.line >= lines.count() || c.column < 0 || c.column >= lines.at(c.line).size())
+            return false;
+        const char ch = lines.at(c.line).at(c.column);
+        // A lever on the way back would flip its doors behind the mouse.
+        if (level::isWall(ch) || ((ch == 'W' || ch == 'Z') && !(c == to)))
+            return false;
+        return std::find(doors.begin(), doors.end(), c) == doors.end();
+    };
+    const paths::CellPaths ways(lines.at(0).size(), lines.count(), open, from);
+    int heading = 0;
+    return stepsAlong(from, ways.pathTo(to), heading, false);
 }
 
 } // namespace route

@@ -6,6 +6,8 @@
 #include "recording.h"
 
 #include <QString>
+
+class PlayModel;
 #include <QtGlobal>
 
 #include <functional>
@@ -67,10 +69,20 @@ PlaySettings modern(Difficulty difficulty = Difficulty::Normal);
 using Watch = std::function<bool(const HeadlessGame &, size_t nextStep, int catches)>;
 
 // Plays `route` on `level` under `play` for at most `maxTicks`. A catch sends
-// the mouse back to its start, where it is lined up on its start cell, and
-// the route is walked again from its first step, as a person walks the same
-// way again. `taped` receives the run's recording.
+// the mouse back to its start, where it is lined up on its start cell; it
+// walks the shortest way (round closed doors, over no lever) back to the
+// cell of the last step taken with one, and goes on with the route from that
+// step, as a person goes back to where the walk was cut off. `taped`
+// receives the run's recording.
 Outcome play(const HeadlessGame::Level &level, const PlaySettings &play, const Route &route, qint64 maxTicks,
              replay::Recording *taped = nullptr, const Watch &watch = {});
+
+// The steps that walk the mouse over `cells` from `from`, where it heads as
+// `heading` says (0: it stands), and `heading` as it heads afterwards; the
+// first step is pressed at once with `firstAtOnce`, else on `from`.
+Route stepsAlong(paths::Cell from, const std::vector<paths::Cell> &cells, int &heading, bool firstAtOnce);
+// The shortest way from `from` to `to` on the model's level as it stands,
+// round the closed doors and over no lever; empty when there is none.
+Route wayBack(const PlayModel &model, paths::Cell from, paths::Cell to);
 
 } // namespace route

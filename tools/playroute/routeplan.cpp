@@ -152,26 +152,12 @@ private:
     std::vector<Cell> m_path;
 };
 
-int keyOfMove(Cell from, Cell to)
-{
-    if (to.column < from.column)
-        return Qt::Key_Left;
-    if (to.column > from.column)
-        return Qt::Key_Right;
-    return to.line < from.line ? Qt::Key_Up : Qt::Key_Down;
-}
-
 // The steps that walk `cells` from `from`, the mouse heading as `heading`
-// says (0: standing); `heading` follows.
+// says (0: standing); `heading` follows. The route's first step is pressed at once.
 void addSteps(Route &route, Cell from, const std::vector<Cell> &cells, int &heading)
 {
-    for (const Cell &to : cells) {
-        const int key = keyOfMove(from, to);
-        if (key != heading)
-            route.push_back({key, route.empty() ? std::nullopt : std::optional<Cell>(from), 0});
-        heading = key;
-        from = to;
-    }
+    const Route steps = stepsAlong(from, cells, heading, route.empty());
+    route.insert(route.end(), steps.begin(), steps.end());
 }
 
 // A route planned so far: its steps, the walk they make, where it heads.
