@@ -154,6 +154,7 @@ const JourneyLeg kJourney[] = {
     {"reise10.lei", "reise10.txt", kEasy, 0},   {"reise10.lei", "reise10.txt", kNormal, 3, kLost},
     // The ghost, nearly as fast as the mouse at normal, finds it again and again there.
     {"reise12.lei", "reise12.txt", kEasy, 4},   {"reise12.lei", "reise12.txt", kNormal, 3, kLost},
+    {"reise13.lei", "reise13.txt", kEasy, 4},   {"reise13.lei", "reise13.txt", kNormal, 3, kLost},
 };
 
 INSTANTIATE_TEST_SUITE_P(Reise, Journey, ::testing::ValuesIn(kJourney), [](const auto &info) {
