@@ -152,6 +152,7 @@ const JourneyLeg kJourney[] = {
     {"reise08.lei", "reise08.txt", kEasy, 0},   {"reise08.lei", "reise08.txt", kNormal, 0},
     {"reise09.lei", "reise09.txt", kEasy, 0},   {"reise09.lei", "reise09.txt", kNormal, 0},
     {"reise10.lei", "reise10.txt", kEasy, 0},   {"reise10.lei", "reise10.txt", kNormal, 3, kLost},
+    {"reise11.lei", "reise11.txt", kEasy, 0},   {"reise11.lei", "reise11.txt", kNormal, 3, kLost},
     // The ghost, nearly as fast as the mouse at normal, finds it again and again there.
     {"reise12.lei", "reise12.txt", kEasy, 4},   {"reise12.lei", "reise12.txt", kNormal, 3, kLost},
     {"reise13.lei", "reise13.txt", kEasy, 4},   {"reise13.lei", "reise13.txt", kNormal, 3, kLost},
