@@ -1,16 +1,16 @@
 #include "route.h"
 
+#include "cast.h"
+#include "doorways.h"
 #include "figurendat.h"
 #include "levelgeometry.h"
 #include "playkind.h"
-#include "doorways.h"
 #include "playmodel.h"
 
 #include <QPoint>
 #include <QRegularExpression>
 
 #include <algorithm>
-
 
 namespace route {
 
@@ -66,7 +66,9 @@ std::optional<Route> parse(const QString &text, QString *error)
     static const QRegularExpression wait(QStringLiteral("^W(\\d{1,4})$"));
     Route route;
     for (QString line : text.split(QLatin1Char('\n'))) {
-        line.truncate(line.indexOf(QLatin1Char('#')) < 0 ? line.size() : line.indexOf(QLatin1Char('#')));
+        // A comment runs to the end of its line.
+        if (const qsizetype hash = line.indexOf(QLatin1Char('#')); hash >= 0)
+            line.truncate(hash);
         for (const QString &word : line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
             if (const QRegularExpressionMatch m = wait.match(word); m.hasMatch()) {
                 route.push_back({0, std::nullopt, m.captured(1).toInt()});
@@ -218,8 +220,9 @@ Route wayBack(const PlayModel &model, paths::Cell from, paths::Cell to)
         if (c.line < 0 || c.line >= lines.count() || c.column < 0 || c.column >= lines.at(c.line).size())
             return false;
         const char ch = lines.at(c.line).at(c.column);
+        const cast::Figure *figure = cast::byLetter(ch);
         // A lever on the way back would flip its doors behind the mouse.
-        if (level::isWall(ch) || ((ch == 'W' || ch == 'Z') && !(c == to)))
+        if (level::isWall(ch) || (figure && cast::isLever(figure->number) && !(c == to)))
             return false;
         return std::find(doors.begin(), doors.end(), c) == doors.end();
     };

@@ -43,14 +43,14 @@ public:
         for (int r = 0; r < level.count(); ++r) {
             for (int c = 0; c < level.at(r).size(); ++c) {
                 const char ch = level.at(r).at(c);
+                const cast::Figure *figure = cast::byLetter(ch);
                 if (ch == level::kPoint)
                     m_cheese.insert(index({c, r}));
-                else if (ch == 'S')
+                else if (figure && figure->number == 1)
                     m_at = {c, r};
-                else if (ch == 'X' || ch == 'Y')
-                    m_doors.push_back({{c, r}, 'W', ch == 'X'});
-                else if (ch == 'A' || ch == 'B')
-                    m_doors.push_back({{c, r}, 'Z', ch == 'A'});
+                else if (figure && cast::isDoor(figure->number))
+                    m_doors.push_back({{c, r}, cast::figure(figure->lever)->letter,
+                                       figure->role == cast::Role::DoorClosed});
             }
         }
     }
@@ -132,7 +132,11 @@ private:
             return '\0';
         return m_level->at(c.line).at(c.column);
     }
-    bool isLever(Cell c) const { return charAt(c) == 'W' || charAt(c) == 'Z'; }
+    bool isLever(Cell c) const
+    {
+        const cast::Figure *figure = cast::byLetter(charAt(c));
+        return figure && cast::isLever(figure->number);
+    }
     bool isWallAt(Cell c) const { return charAt(c) == '\0' || level::isWall(charAt(c)); }
     bool open(Cell c) const
     {
