@@ -105,7 +105,7 @@ void TForm1::showHelp()
         const int pad = m_settings.padOfPlayer[size_t(player - 1)];
         pads << (pad != 0 && !toolkit::gamepads().name(pad).isEmpty() ? tr("Gamepad %1").arg(pad) : QString());
     }
-    helpPage->body()->setText(help::text(m_settings.keys, pads));
+    helpPage->body()->setText(help::text(m_settings.keys, pads, livesAtStart(m_settings.play) > 0));
     helpPage->open();
 }
 

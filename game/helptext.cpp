@@ -27,7 +27,7 @@ QString title()
     return HelpText::tr("Steuerung und Regeln");
 }
 
-QString text(const KeyMap &keys, const QStringList &padsShown)
+QString text(const KeyMap &keys, const QStringList &padsShown, bool withLives)
 {
     QStringList lines = {
         playerKeys(keys, 1, HelpText::tr("schwarze Maus")),
@@ -44,6 +44,11 @@ QString text(const KeyMap &keys, const QStringList &padsShown)
                      "Durch geschlossene Türen kommt nur das Gespenst."),
         HelpText::tr("Hat die Außenwand eine Lücke, kann die schwarze Maus dort hinaus: Das beendet das Spiel."),
     };
+    // After the catch's price.
+    if (withLives)
+        lines.insert(6, HelpText::tr("Jeder Fang kostet die gefangene Maus auch ein Leben; alle 1.000 Punkte "
+                                     "bringen ein neues, bis zu neun. Eine Maus ohne Leben verlässt das Feld; "
+                                     "ist keine mehr übrig, ist das Spiel vorbei."));
     QStringList pads;
     const QStringList mice = {HelpText::tr("schwarze Maus"), HelpText::tr("graue Maus")};
     for (qsizetype i = 0; i < padsShown.size() && i < mice.size(); ++i)

@@ -814,6 +814,10 @@ Keys:
         <source>Steuerung und Regeln</source>
         <translation>Controls and rules</translation>
     </message>
+    <message>
+        <source>Jeder Fang kostet die gefangene Maus auch ein Leben; alle 1.000 Punkte bringen ein neues, bis zu neun. Eine Maus ohne Leben verlässt das Feld; ist keine mehr übrig, ist das Spiel vorbei.</source>
+        <translation>Every catch also costs the caught mouse a life; every 1,000 points bring a new one, up to nine. A mouse without lives leaves the field; when none is left, the game is over.</translation>
+    </message>
 </context>
 <context>
     <name>HighScoreFileTexts</name>

@@ -235,6 +235,23 @@ TEST_F(OptionsTest, F1PausesTheGameAndShowsTheKeysAsTheyAreSet)
     EXPECT_TRUE(form->isPaused());
 }
 
+// The rules tell of lives where a run counts them, and the classic help
+// stays as it was.
+TEST_F(OptionsTest, F1TellsOfLivesOnlyWhereARunCountsThem)
+{
+    pressKey(Qt::Key_F1);
+    const QString classic = form->helpPage->body()->text();
+    EXPECT_FALSE(classic.contains(QStringLiteral("Leben"))) << classic.toStdString();
+    form->helpPage->dismiss();
+    changeSettings([](GameSettings &s) { s.play.lives = kLivesByDifficulty; });
+    pressKey(Qt::Key_F1);
+    const QString withLives = form->helpPage->body()->text();
+    EXPECT_TRUE(withLives.contains(QStringLiteral("auch ein Leben"))) << withLives.toStdString();
+    QStringList lines = withLives.split(QLatin1Char('\n'));
+    lines.removeIf([](const QString &line) { return line.contains(QStringLiteral("auch ein Leben")); });
+    EXPECT_EQ(lines.join(QLatin1Char('\n')), classic) << "one line more, nothing else";
+}
+
 TEST_F(OptionsTest, TheHelpComesUpByItselfTheFirstTimeTheMenuAppearsOnly)
 {
     QFile::remove(files.statePath());
