@@ -39,7 +39,8 @@ const char *endingName(replay::Ending ending)
 
 int usage()
 {
-    std::fprintf(stderr, "Aufruf: playroute [--leicht] [--modern] [--both] [--catches N] [--record DATEI] LEVEL (ROUTE-DATEI | --plan | --careful)\n");
+    std::fprintf(stderr, "Aufruf: playroute [--leicht] [--modern] [--both] [--catches N] [--record DATEI]\n"
+                         "                 LEVEL (ROUTE-DATEI | --plan | --careful)\n");
     return 2;
 }
 

@@ -6,19 +6,21 @@
 #include "recording.h"
 
 #include <QString>
-
-class PlayModel;
 #include <QtGlobal>
 
 #include <functional>
 #include <optional>
 #include <vector>
 
+class PlayModel;
+
 // A scripted route through a level: the keys a person presses, each when the
 // mouse stands on a cell (turn up at this junction), and the pauses a person
 // makes (stop here and wait for the cat to pass). Played by the game's rules
 // without a window, it says whether a person who walks that way finishes
 // the level, how long it takes and how often a chaser catches the mouse.
+// The chasers choose their steps without chance, so a route plays the same
+// every time.
 //
 // The text is a list of steps apart by blanks or line breaks; "#" starts a
 // comment to the end of its line:
