@@ -1210,7 +1210,7 @@ Grey mouse: %2 points</translation>
     </message>
     <message>
         <source>Eigene</source>
-        <translation>Own</translation>
+        <translation>Custom</translation>
     </message>
     <message>
         <source>leicht</source>
