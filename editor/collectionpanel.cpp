@@ -56,8 +56,11 @@ void CollectionPanel::show(const LevelCollection &collection, int selected)
     m_title->setText(collection.name + QLatin1Char('\n') + tr("%n Level", nullptr, int(collection.levels.size())));
     m_levels->clear();
     for (int number = 1; number <= collection.levels.size(); ++number) {
-        const QString name = collection.levels.at(number - 1);
-        auto *item = new QListWidgetItem(QStringLiteral("%1. %2").arg(number).arg(QFileInfo(name).completeBaseName()),
+        const QString file = QFileInfo(collection.levels.at(number - 1)).completeBaseName();
+        // The file to open, and the title the game shows where `[Titel]` gives one.
+        const QString title = collection.levelTitle(number);
+        auto *item = new QListWidgetItem(title == file ? QStringLiteral("%1. %2").arg(number).arg(file)
+                                                       : QStringLiteral("%1. %2 – %3").arg(number).arg(file, title),
                                          m_levels);
         if (const std::optional<toolkit::Lines> level = toolkit::readLevelFile(collection.levelPath(number))) {
             if (const QImage preview = levelPreview(*level, m_tiles, 3); !preview.isNull())

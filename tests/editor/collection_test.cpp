@@ -215,6 +215,19 @@ TEST_F(EditorCollection, TwoEditorsOnOneFolderKeepEachOthersChanges)
     EXPECT_EQ(second.collection().levels, orderOnDisk()) << "and it shows the order as it is now";
 }
 
+// The side list names each level by its file and, where the index gives it
+// one, by the title the game shows.
+TEST_F(EditorCollection, TheListShowsTheTitlesBesideTheFiles)
+{
+    for (const char *name : {"a.lei", "b.lei"})
+        write(QStringLiteral("reise/") + name, kLevel);
+    write("reise/sammlung.ini", "Name=Reise\nReihenfolge=a.lei, b.lei\n[Titel]\na.lei=Vor der Haustür\n");
+    w.collectionPanel->show(*collections::read(path("reise")));
+    ASSERT_EQ(w.collectionPanel->levelList()->count(), 2);
+    EXPECT_EQ(w.collectionPanel->levelList()->item(0)->text(), QStringLiteral("1. a – Vor der Haustür"));
+    EXPECT_EQ(w.collectionPanel->levelList()->item(1)->text(), QStringLiteral("2. b"));
+}
+
 // While another editor holds the index's lock, a change waits, then gives up
 // and writes nothing.
 TEST_F(EditorCollection, AChangeWhileAnotherHoldsTheLockWritesNothing)
