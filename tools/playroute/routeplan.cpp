@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <set>
 
 namespace route {
@@ -24,6 +25,10 @@ constexpr int kPauses[] = {10, 25, 50};
 // How near, in cells, a chaser may be when the mouse has come to its goal:
 // a plan keeps them farther first, and nearer when that finds no way.
 constexpr int kMargins[] = {2, 1, 0};
+// A mouse walks a cell in two ticks; a lever flips again only after ten
+// (its hold-off of a second).
+constexpr qint64 kTicksPerCell = 2;
+constexpr qint64 kLeverHoldOff = 10;
 // How many ways a careful plan takes back before it gives up.
 constexpr int kTakeBacks = 300;
 
@@ -98,12 +103,19 @@ public:
                 return;
             m_at = c;
             m_path.push_back(c);
+            m_ticks += kTicksPerCell;
             m_cheese.erase(index(c));
-            if (isLever(c) && m_flipped.erase(charAt(c)) == 0)
-                m_flipped.insert(charAt(c));
+            // A lever touched again within its hold-off flips nothing.
+            if (isLever(c) && m_ticks > m_lastFlip[charAt(c)] + kLeverHoldOff) {
+                m_lastFlip[charAt(c)] = m_ticks;
+                if (m_flipped.erase(charAt(c)) == 0)
+                    m_flipped.insert(charAt(c));
+            }
         }
     }
 
+    // The mouse stands still for `ticks`.
+    void wait(int ticks) { m_ticks += ticks; }
     bool done() const { return m_cheese.empty(); }
     Cell at() const { return m_at; }
     // The cells walked so far, after the start.
@@ -152,6 +164,10 @@ private:
     std::set<int> m_cheese;
     std::vector<Door> m_doors;
     std::set<char> m_flipped;
+    // The ticks walked, and when each lever last flipped its doors; a lever
+    // counts as flipped at the game's start, whose first second it waits out.
+    qint64 m_ticks = 0;
+    std::map<char, qint64> m_lastFlip;
     Cell m_at;
     std::vector<Cell> m_path;
 };
@@ -249,6 +265,7 @@ std::optional<Route> carefulPlan(const HeadlessGame::Level &level, const std::ve
             const int pause = option < int(goals.size()) ? 0 : kPauses[option / int(goals.size()) - 1];
             Leg next{here.walk, here.route, here.heading, here.pauseTicks + pause, {}, 0};
             if (pause > 0) {
+                next.walk.wait(pause);
                 next.route.push_back({Qt::Key_Delete, here.walk.at(), 0});
                 next.route.push_back({0, std::nullopt, pause});
                 next.heading = 0;
