@@ -144,8 +144,12 @@ void TUKOS::fitOnScreen(QSize wanted)
         const QSize pixels = shown->availableGeometry().size() * factor;
         toolkit::rescaleProgram(this, std::min(factor, toolkit::fittingScale(framed, pixels)));
     }
-    resize(wanted);
-    const QRect place = toolkit::placeOver(framed, frameGeometry(), shown->availableGeometry());
+    // Too wide even at factor 1, the panel gives up room down to its
+    // narrowest; the level and the palettes keep theirs.
+    const QSize frame = outer.size() - inner.size();
+    const QSize room = shown->availableGeometry().size() - frame;
+    resize(wanted.boundedTo(room).expandedTo(minimumSizeHint()));
+    const QRect place = toolkit::placeOver(frameGeometry().size(), frameGeometry(), shown->availableGeometry());
     move(place.topLeft());
 }
 

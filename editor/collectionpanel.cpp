@@ -21,8 +21,9 @@ CollectionPanel::CollectionPanel(QList<QImage> tiles, QWidget *parent)
     m_title = new QLabel(body);
     m_title->setWordWrap(true);
     m_levels = new QListWidget(body);
+    // No width of its own below the buttons': on a small screen the panel
+    // goes down to theirs, where the pictures still show whole.
     m_levels->setIconSize(QSize(105, 78));
-    m_levels->setMinimumWidth(200);
     m_open = new QPushButton(tr("Öffnen"), body);
     m_add = new QPushButton(tr("Aktuellen Level hinzufügen"), body);
     m_remove = new QPushButton(tr("Entfernen"), body);

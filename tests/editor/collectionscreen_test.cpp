@@ -1,6 +1,8 @@
 // The editor with its collection panel open stays on the screen, and its
 // folder dialogs start in the folder the game lists collections from. The
-// offscreen screen is that of 1920 x 1080 at the editor's factor there (1.5).
+// offscreen screen is that of 1920 x 1080 at the editor's factor there (1.5),
+// or one of 1024 x 768, too small for the panel's own width beside the level
+// at factor 1.
 #include "editorwindow.h"
 
 #include "collectioncheck.h"
