@@ -1,10 +1,10 @@
 # Sourced by the editor's end-to-end scripts, after they define `fail`:
 # bounded waits and the save dialog, as a person answers it.
 
-# Runs a command until it succeeds, for at most about 20 seconds, or
+# Runs a command until it succeeds, for at most about a minute, or
 # $wait_tries tenths of a second.
 wait_for() {
-  local tries=${wait_tries:-200}
+  local tries=${wait_tries:-600}
   until "$@"; do
     tries=$((tries - 1))
     [ "$tries" -gt 0 ] || return 1

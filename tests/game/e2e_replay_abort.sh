@@ -11,28 +11,33 @@ keep_shot=${3:+$(realpath -m "$3")}
 switch=/TestLevelLoadFunktionMitErweitertenFunktionen
 
 source "$(dirname "$0")/xvfb_session.sh"
-require_tools Xvfb xdotool
+source "$(dirname "$0")/field_shots.sh"
+require_tools Xvfb xdotool import convert compare
 start_xvfb 1024x768 || exit 1
 program_log="$work/game.log"
 
 game_windows() { xdotool search --onlyvisible --name '^Valdorien$' 2>/dev/null; }
 game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+# The mouse on the field, in $work/field.png; field_moved: the field has
+# changed since, as the running level animates the mouse (the new picture
+# is the one to compare with next).
+level_drawn() { take_field_shot "$window" "$work/field.png" 2>/dev/null && shows_mouse "$work/field.png"; }
+field_moved() {
+  take_field_shot "$window" "$work/now.png" 2>/dev/null || return 1
+  [ "$(compare -metric AE "$work/field.png" "$work/now.png" null: 2>&1)" != 0 ] && mv "$work/now.png" "$work/field.png"
+}
 
 "$zoppel" --record "$work/run.txt" "$switch" "$level" >"$work/game.log" 2>&1 &
 game_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Valdorien$' | head -n1)
-[ -n "$window" ] || fail "the game window did not appear"
+window=$(window_named '^Valdorien$') || fail "the game window did not appear"
 timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
-# Left runs into the wall; Escape ends the play-test once its level runs.
-sleep 1
+# Once the level runs, Left runs into the wall; while two more pictures of
+# the running level come, the game takes it. Escape then ends the play-test.
+wait_for level_drawn || fail "the level was never drawn"
+wait_for field_moved || fail "the level does not run"
 xdotool key Left
-sleep 1
-for _ in $(seq 50); do
-  game_ended && break
-  xdotool key Escape
-  sleep 0.3
-done
-game_ended || fail "Escape did not end the play-test"
+wait_for field_moved && wait_for field_moved || fail "the level stopped running"
+press_until Escape game_ended || fail "Escape did not end the play-test"
 wait "$game_pid" || fail "the recording game ended with status $?"
 game_pid=
 recorded=$(sed -n 's/^Ende: \([0-9]*\) abgebrochen .*/\1/p' "$work/run.txt")
@@ -40,8 +45,7 @@ recorded=$(sed -n 's/^Ende: \([0-9]*\) abgebrochen .*/\1/p' "$work/run.txt")
 
 "$zoppel" --replay "$work/run.txt" "$switch" "$level" >"$work/game.log" 2>&1 &
 game_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Valdorien$' | head -n1)
-[ -n "$window" ] || fail "the replaying game's window did not appear"
+window=$(window_named '^Valdorien$') || fail "the replaying game's window did not appear"
 # The box that ends the replay is a second window of the game's name.
 end_box() { game_windows | grep -vx "$window" | head -n1 | grep .; }
 wait_tries=300 wait_for end_box >/dev/null || fail "no box at the end of the replay"

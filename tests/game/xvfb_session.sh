@@ -48,8 +48,9 @@ fail() {
 }
 
 # wait_for COMMAND... runs the command until it succeeds, for at most about
-# 20 seconds, or $wait_tries tenths of a second.
-wait_tries=200
+# a minute, or $wait_tries tenths of a second: a bound that only a fault
+# reaches, also on a busy machine.
+wait_tries=600
 wait_for() {
   local tries=$wait_tries
   until "$@"; do
@@ -59,9 +60,25 @@ wait_for() {
   done
 }
 
+# press_until KEY COMMAND... presses KEY until the command succeeds, waiting
+# five seconds for it after each press, for about a minute in all: a key
+# lost while a window takes the keyboard is sent once more. Only for a key
+# that does no harm when it comes twice.
+press_until() {
+  local key=$1 presses=12
+  shift
+  until xdotool key "$key" && wait_tries=50 wait_for "$@"; do
+    presses=$((presses - 1))
+    [ "$presses" -gt 0 ] || return 1
+  done
+}
+
 # visible_window NAME prints the first window on the screen whose title
 # matches NAME, and fails when there is none.
 visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 | grep .; }
+# window_named NAME waits until a window whose title matches NAME is on the
+# screen, prints it, and fails when none came.
+window_named() { wait_for visible_window "$1"; }
 # has_focus WINDOW: whether WINDOW has the keyboard.
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
