@@ -38,14 +38,10 @@ start_uko "$uko"
 
 # Types into the dialog titled $1 (one other than the editor) and confirms
 # with Return; waits until that dialog is gone.
+other_than_editor() { xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -v -x "$wid" | head -n1 | grep .; }
 answer() {
-  local dialog=
-  for _ in $(seq 200); do
-    dialog=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -v -x "$wid" | head -n1)
-    [ -n "$dialog" ] && break
-    sleep 0.1
-  done
-  [ -n "$dialog" ] || fail "no dialog \"$1\""
+  local dialog
+  dialog=$(wait_for other_than_editor "$1") || fail "no dialog \"$1\""
   focus "$dialog" || fail "the dialog \"$1\" has no focus"
   xdotool key ctrl+a
   xdotool type --delay 20 "$2"
@@ -95,8 +91,9 @@ game_pid=$(xdotool getwindowpid "$game") || fail "the game window names no proce
 focus "$game" || fail "the game has no focus"
 # Right walks to the cheese; Return answers "Gewonnen!" and at last "Alle
 # Level geschafft!", after which the test of the collection ends the game.
-for _ in $(seq 200); do
-  kill -0 "$game_pid" 2>/dev/null || break
+# Keys for two minutes at most; the game ends long before on a working one.
+SECONDS=0
+while kill -0 "$game_pid" 2>/dev/null && [ "$SECONDS" -lt 120 ]; do
   xdotool key Right
   sleep 0.15
   xdotool key Return

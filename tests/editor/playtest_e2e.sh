@@ -14,7 +14,7 @@ zoppel="$(dirname "$uko")/Zoppel"
 [ -x "$zoppel" ] || { echo "no game beside the editor"; exit 77; }
 
 source "$(dirname "$(realpath "$0")")/../game/xvfb_session.sh"
-require_tools Xvfb xdotool xprop openbox import
+require_tools Xvfb xdotool xprop xwininfo openbox import
 source "$(dirname "$(realpath "$0")")/uko_session.sh"
 trap stop_uko_session EXIT
 # Room for both programs at twice their size.
@@ -37,16 +37,19 @@ wid=$(visible_window '^UKOS')
 xdotool windowactivate --sync "$wid" 2>/dev/null
 wait_for has_focus "$wid" || fail "the editor has no focus"
 
-xdotool key F5
-wait_for visible_window '^Bestätigung$' >/dev/null || fail "no question before a level that cannot end"
+# Qt may take a window's focus a moment after the X server gives it and
+# drop a key that comes before: a key lost so is sent once more.
+asked() { visible_window '^Bestätigung$' >/dev/null; }
+press_until F5 asked || fail "no question before a level that cannot end"
 question=$(visible_window '^Bestätigung$')
 xdotool windowactivate --sync "$question" 2>/dev/null
 wait_for has_focus "$question" || fail "the question has no focus"
-xdotool key Return
+answered() { ! xwininfo -id "$question" 2>/dev/null | grep -q IsViewable; }
+press_until Return answered || fail "the question stayed"
 # The game's windows come up one after the other; the marker must never be
 # among those on the screen.
 game=
-for _ in $(seq 300); do
+for _ in $(seq 600); do
   [ -z "$(xdotool search --onlyvisible --name '^Spiel$' 2>/dev/null)" ] || fail "the window \"Spiel\" shows"
   game=$(xdotool search --onlyvisible --name '^Valdorien$' 2>/dev/null | head -n1)
   [ -n "$game" ] && break
@@ -92,8 +95,7 @@ alive "$game_pid" || fail "the game ended with the editor"
 # Escape ends the play-test: the designer would be back in the editor.
 xdotool windowactivate --sync "$game" 2>/dev/null
 wait_for has_focus "$game" || fail "the game has no focus"
-xdotool key Escape
-wait_for bash -c "! kill -0 $game_pid 2>/dev/null" || fail "Escape did not end the play-test"
+press_until Escape bash -c "! kill -0 $game_pid 2>/dev/null" || fail "Escape did not end the play-test"
 game_pid=
 wait_for bash -c "[ ! -e '$(dirname "$copy")' ]" || fail "the level's temporary folder stayed after the game"
 echo "playtest_e2e: asked first, the game lay beside the editor, outlived it, ended with Escape and took its level along"

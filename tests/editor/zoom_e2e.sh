@@ -17,7 +17,7 @@ fullscreen=$5
 shots=${6:-}
 
 source "$(dirname "$(realpath "$0")")/../game/xvfb_session.sh"
-require_tools Xvfb xdotool xwininfo openbox import convert xprop
+require_tools Xvfb xdotool xwininfo openbox import convert compare xprop
 uko_pid=
 stop_uko() { [ -n "$uko_pid" ] && kill "$uko_pid" 2>/dev/null; [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null; end_session; }
 trap stop_uko EXIT
@@ -63,6 +63,29 @@ geometry() {
 shoot() { import -window root "$work/shot.png"; }
 colour_at() { convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6; }
 rss_kb() { awk '/^VmRSS/ { print $2 }' "/proc/$uko_pid/status"; }
+# The memory of a settled editor: measured once its window has stopped
+# changing (the zoom drawn) and two readings a moment apart agree within
+# 1 %, the same way for both sides of the comparison.
+window_still() {
+  import -window "$wid" "$work/still-a.png" && sleep 0.3 && import -window "$wid" "$work/still-b.png" \
+    && [ "$(compare -metric AE "$work/still-a.png" "$work/still-b.png" null: 2>&1)" = 0 ]
+}
+rss_steady() {
+  local first
+  first=$(rss_kb) && sleep 0.5 && settled_rss=$(rss_kb) \
+    && [ $((settled_rss * 100)) -le $((first * 101)) ] && [ $((first * 100)) -le $((settled_rss * 101)) ]
+}
+# zoom_and_measure: the level just made by "Neu", once drawn, zoomed by the
+# notches; the memory is read once the zoomed level is drawn and settled.
+zoom_and_measure() {
+  wait_for window_still || fail "the new level's window never stopped changing"
+  cp "$work/still-b.png" "$work/unzoomed.png"
+  zoom_by_notches
+  zoomed() { import -window "$wid" "$work/now.png" && [ "$(compare -metric AE "$work/unzoomed.png" "$work/now.png" null: 2>&1)" != 0 ]; }
+  [ "$notches" -eq 0 ] || wait_for zoomed || fail "the wheel did not zoom the new level"
+  wait_for window_still || fail "the zoomed window never stopped changing"
+  wait_for rss_steady || fail "the editor's memory never settled"
+}
 
 floor=00FF00 wall=840000 blue=00DEFF
 
@@ -113,9 +136,8 @@ head -n 26 "$work/big.lei" | cut -c1-35 >"$work/small.lei"
 load_level small.lei
 xdotool key ctrl+n
 wait_for bash -c "xdotool getwindowname $wid | grep -vq small.lei" || fail "Neu did not replace small.lei"
-zoom_by_notches
-sleep 1
-fresh_rss=$(rss_kb)
+zoom_and_measure
+fresh_rss=$settled_rss
 
 # Ctrl+O and the file dialog.
 load_level big.lei
@@ -127,7 +149,6 @@ xdotool mousemove --sync "$mid_x" "$mid_y"
 
 xdotool click --repeat 300 --delay 4 5
 xdotool keydown shift click --repeat 300 --delay 4 5 keyup shift
-sleep 0.5
 
 # The last pixels of the level's wall in a row and in a column of the room.
 last_wall_x() {
@@ -181,9 +202,8 @@ wait_for saved || fail "big.lei does not hold tile 2 in the last inner cell: $(l
 xdotool key ctrl+n
 wait_for bash -c "xdotool getwindowname $wid | grep -vq big.lei" || fail "Neu did not replace the level"
 # The new level opens at 1 ×: zoomed as the fresh one was, it is compared alike.
-zoom_by_notches
-sleep 1
-after_rss=$(rss_kb)
+zoom_and_measure
+after_rss=$settled_rss
 echo "zoom_e2e: RSS fresh ${fresh_rss} kB, after the large level and Neu ${after_rss} kB"
 if [ -n "${ZOPPEL_MEMORY_UNMEASURED:-}" ]; then
   echo "zoom_e2e: the memory given back is not measured in this build"

@@ -48,7 +48,7 @@ game_pid=$!
 window=$(window_named '^Valdorien$') || fail "the replaying game's window did not appear"
 # The box that ends the replay is a second window of the game's name.
 end_box() { game_windows | grep -vx "$window" | head -n1 | grep .; }
-wait_tries=300 wait_for end_box >/dev/null || fail "no box at the end of the replay"
+wait_for end_box >/dev/null || fail "no box at the end of the replay"
 [ -n "$keep_shot" ] && import -window root "$keep_shot" 2>/dev/null
 game_ended && fail "the game ended before its box was answered"
 replayed=$(sed -n 's/^Wiedergabe zu Ende bei Tick \([0-9]*\),.*/\1/p' "$work/game.log")

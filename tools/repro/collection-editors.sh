@@ -34,7 +34,7 @@ cd "$work" || exit 1
 # Gives window $1 the keyboard; asked again while it does not have it, since
 # a window that the window manager has not taken over yet is not activated.
 focus() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     xdotool windowactivate "$1" 2>/dev/null
     wait_tries=2 wait_for has_focus "$1" && return 0
   done
@@ -65,10 +65,10 @@ stop_editors() {
 }
 
 # A dialog titled $1 other than the editors, once it is on the screen
-# (waiting at most $2 tenths of a second, 20 s unless given).
+# (waiting at most $2 tenths of a second, a minute unless given).
 dialog_named() {
   local found=
-  for _ in $(seq "${2:-200}"); do
+  for _ in $(seq "${2:-600}"); do
     found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -v -x -F "$(editor_windows)" | head -n1)
     [ -n "$found" ] && { echo "$found"; return 0; }
     sleep 0.1
@@ -81,7 +81,7 @@ dialog_named() {
 open_collection() {
   local dialog= tries
   # A key lost while the window takes its focus leaves no dialog: once more.
-  for tries in 50 200; do
+  for tries in 100 600; do
     focus "$1" || fail "the editor has no focus"
     xdotool key alt
     sleep 0.3
