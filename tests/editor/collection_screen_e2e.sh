@@ -31,7 +31,7 @@ else
   "$uko" >"$program_log" 2>&1 &
 fi
 uko_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^UKOS' | head -n1)
+window=$(window_named '^UKOS')
 [ -n "$window" ] || fail "the editor did not appear"
 wait_for has_focus "$window" || xdotool windowfocus "$window" 2>/dev/null
 read -r cx cy cw _ <<<"$(client "$window")"

@@ -47,7 +47,7 @@ cd "$work"
 "$uko" >"$work/uko.log" 2>&1 &
 uko_pid=$!
 
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^UKOS' | head -n1) || fail "no window UKOS"
+wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^UKOS' | head -n1) || fail "no window UKOS"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 # The client area, 816 x 562, lies between the menu bar and the status bar
 # of 22 pixels; the playfield starts at its left edge.
@@ -145,7 +145,7 @@ click_cell 15 15
 zoppel="$(dirname "$uko")/Zoppel"
 if [ -x "$zoppel" ]; then
   xdotool key F5
-  game=$(timeout 30 xdotool search --sync --onlyvisible --name '^Valdorien' | head -n1) || fail "F5 started no game"
+  game=$(timeout 60 xdotool search --sync --onlyvisible --name '^Valdorien' | head -n1) || fail "F5 started no game"
   game_pid=$(xdotool getwindowpid "$game")
   kill "$game_pid"
   wait_for bash -c "! kill -0 $game_pid 2>/dev/null" || fail "the game did not end"

@@ -39,7 +39,7 @@ mkdir -m 700 "$work/runtime"
 cd "$work" || exit 1
 "$uko" --scale 1 >"$work/uko.log" 2>&1 &
 uko_pid=$!
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^UKOS' | head -n1) || fail "no window UKOS"
+wid=$(window_named '^UKOS') || fail "no window UKOS"
 find_level_field
 floor=00FF00 wall=840000
 level_drawn() { shoot && cell_is 1 1 "$floor"; }

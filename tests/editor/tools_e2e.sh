@@ -32,7 +32,7 @@ cd "$work" || exit 1
 "$uko" >"$work/uko.log" 2>&1 &
 uko_pid=$!
 
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^UKOS' | head -n1) || fail "no window UKOS"
+wid=$(window_named '^UKOS') || fail "no window UKOS"
 find_level_field
 shown_is() { shoot && cell_is "$@"; }
 

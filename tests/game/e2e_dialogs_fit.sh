@@ -20,22 +20,18 @@ screen_height=${size#*x}
 
 "$zoppel" >"$program_log" 2>&1 &
 game_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Valdorien$' | head -n1)
+window=$(window_named '^Valdorien$')
 [ -n "$window" ] || fail "the game window did not appear"
 # Return leaves the title; the help comes up with the menu the first time,
 # and any key sends it away.
 timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
-sleep 1
-xdotool key Return
-sleep 0.5
-xdotool key Escape
-sleep 0.5
+leave_title
 # "Einstellungen" in the menu: at (331, 400), 101 x 25, in the classic window.
 at() { awk "BEGIN { printf \"%d\", $1 + $2 * $factor }"; }
 read -r gx gy _ _ <<<"$(client "$window")"
 clicked_at="$(at "$gx" 381) $(at "$gy" 412)"
 xdotool mousemove $clicked_at click 1
-dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Einstellungen – Valdorien$' | head -n1)
+dialog=$(window_named '^Einstellungen – Valdorien$')
 [ -n "$dialog" ] || fail "the settings dialog did not open"
 sleep 1
 [ -n "$shot" ] && import -window root "$shot"

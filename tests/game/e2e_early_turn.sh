@@ -32,7 +32,7 @@ play() {
   "$zoppel" "${@:3}" /TestLevelLoadFunktionMitErweitertenFunktionen "$level" >"$work/game.log" 2>&1 &
   game_pid=$!
   local window
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Valdorien$' | head -n1)
+  window=$(window_named '^Valdorien$')
   [ -n "$window" ] || { echo "the game window did not appear"; cat "$work/game.log"; return 1; }
   timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
   # The level is set up on the game's first level-display tick; Right is

@@ -21,7 +21,7 @@ mkdir -p "$XDG_CONFIG_HOME/Zoppel"
 printf '[Spiel]\nMenueBlinkt=false\n' >"$XDG_CONFIG_HOME/Zoppel/Zoppel.conf"
 "$zoppel" --scale 1 --record "$work/run.txt" >"$work/game.log" 2>&1 &
 game_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Valdorien$' | head -n1)
+window=$(window_named '^Valdorien$')
 [ -n "$window" ] || fail "the game window did not appear"
 # No focus is given to the window: without a window manager the window
 # under the pointer has the keyboard, so the window takes it with the click
@@ -36,21 +36,16 @@ corner_changed() {
   corner "$work/now.png" || return 1
   [ "$(compare -metric AE "$1" "$work/now.png" null: 2>&1)" != 0 ]
 }
-title_shown() { corner "$work/title.png"; }
-wait_for title_shown || fail "no picture of the title"
 
 # Return leaves the title for the menu; the help comes up over it the first
 # time, and Escape sends it away.
-xdotool key Return
-wait_for corner_changed "$work/title.png" || fail "the title did not give way to the menu"
-sleep 0.5
-xdotool key Escape
-sleep 0.5
+leave_title
 corner "$work/menu.png" || fail "no picture of the menu"
 # "Los geht es!" (342, 272, 75 x 25 in the window at factor 1) by a click.
 xdotool mousemove --window "$window" 379 284 click 1
 wait_for corner_changed "$work/menu.png" || fail "the click on \"Los geht es!\" did not start a level"
 [ -n "$field_shot" ] && import -window root "$field_shot" 2>/dev/null
+level_runs || fail "the level does not run"
 
 presses=(d Delete a s w q Right)
 for key in "${presses[@]}"; do

@@ -16,10 +16,9 @@ program_log="$work/game.log"
 
 "$zoppel" --record "$work/run.txt" >"$work/game.log" 2>&1 &
 game_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Valdorien$' | head -n1)
+window=$(window_named '^Valdorien$')
 [ -n "$window" ] || fail "the game window did not appear"
 timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
-sleep 1
 
 keys() {
   for k in "$@"; do
@@ -30,34 +29,33 @@ keys() {
 
 # Return leaves the title; the help comes up with the menu the first time,
 # and any key sends it away.
-keys Return
-sleep 0.5
-keys Escape
+leave_title
 # The focus shows on "Ein Spieler", then walks to "Los geht es!".
 keys Down Down Down Down
 [ -n "$menu_shot" ] && import -window root "$menu_shot" 2>/dev/null
 keys Return
-sleep 1.5
+wait_for on_field || fail "Return on \"Los geht es!\" did not start the level"
+level_runs || fail "the level does not run"
 keys Right Right
-# Escape asks to break the run off; Return answers "Ja".
-keys Escape
-sleep 0.5
-keys Return
-for _ in $(seq 50); do
-  grep -q '^Ende:' "$work/run.txt" 2>/dev/null && break
-  sleep 0.1
-done
+# Escape asks to break the run off, in a window that was not there before;
+# Return answers "Ja".
+shown_before=$(xdotool search --onlyvisible --name '.' 2>/dev/null)
+xdotool key Escape
+question() { xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vxF "$shown_before" | head -n1 | grep .; }
+wait_for question >/dev/null || fail "Escape did not ask whether to break the run off"
+timeout 5 xdotool windowfocus --sync "$(question)" 2>/dev/null || true
+xdotool key Return
+wait_for grep -q '^Ende:' "$work/run.txt" 2>/dev/null
 grep -q '^Spiel: Folge' "$work/run.txt" 2>/dev/null || fail "no run of the sequence was recorded"
 grep -q '^Ende: [0-9]* abgebrochen' "$work/run.txt" || fail "the run was not broken off: $(cat "$work/run.txt")"
 grep -q '^Taste: [0-9]* Right$' "$work/run.txt" || fail "the steps in the level were not recorded"
 
 # Back on the menu: the focus comes back on "Los geht es!", three more
 # steps lead to "Beenden".
+wait_for on_menu || fail "the menu did not come back"
 keys Down Down Down Down Return
-for _ in $(seq 100); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.1
-done
+game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+wait_for game_ended
 kill -0 "$game_pid" 2>/dev/null && fail "\"Beenden\" chosen by keys did not end the game"
 wait "$game_pid"
 status=$?

@@ -26,7 +26,7 @@ mkdir -p "$XDG_DATA_HOME/Zoppel"
 
 "$zoppel" --scale "$factor" >"$program_log" 2>&1 &
 game_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Valdorien$' | head -n1)
+window=$(window_named '^Valdorien$')
 [ -n "$window" ] || fail "the game window did not appear"
 timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
 # A point of the classic window, in screen pixels.
@@ -51,13 +51,9 @@ small_mouse_shown() {
 }
 
 # Return leaves the title; the help comes up with the menu the first time.
-sleep 1
-xdotool key Return
-sleep 0.5
-xdotool key Escape
-sleep 0.5
+leave_title
 click 381 412
-dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Einstellungen – Valdorien$' | head -n1)
+dialog=$(window_named '^Einstellungen – Valdorien$')
 [ -n "$dialog" ] || fail "the settings dialog did not open"
 sleep 1
 shot 1-settings

@@ -57,7 +57,7 @@ expect_stage() {
 
 "$zoppel" --scale 1 >"$program_log" 2>&1 &
 game_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Valdorien$' | head -n1)
+window=$(window_named '^Valdorien$')
 [ -n "$window" ] || fail "the game window did not appear"
 sleep 1
 expect_stage 1 start

@@ -28,7 +28,7 @@ printf '[Spiel]\nHilfeGezeigt=true\n\n[Erreicht]\nein=3\nSammlung-%s=2\n' "$plac
 
 "$zoppel" --scale "$factor" >"$program_log" 2>&1 &
 game_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Valdorien$' | head -n1)
+window=$(window_named '^Valdorien$')
 [ -n "$window" ] || fail "the game window did not appear"
 timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
 read -r wx wy _ _ <<<"$(client "$window")"
@@ -49,10 +49,8 @@ grey_score_hidden() { [ "$(blue_pixels 444 8 60 22)" -eq 0 ]; }
 click() { xdotool mousemove $((wx + $(at "$1"))) $((wy + $(at "$2"))) click 1; }
 menu_shown() { [ "$(blue_pixels 704 92 90 112)" -eq 0 ] && [ "$(blue_pixels 40 8 60 22)" -eq 0 ]; }
 # Return leaves the title for the menu; "Los geht es!" lies at (342, 272), 75 x 25.
-sleep 1
-xdotool key Return
+leave_title
 wait_for menu_shown || fail "the menu did not come"
-sleep 0.5
 click 379 284
 wait_for column_shown || fail "no progress beside the stock level"
 grey_score_hidden || fail "the grey mouse's score shows in a one-player game"
@@ -71,7 +69,7 @@ wait_for menu_shown || fail "the run was not broken off"
 
 # "Levelsammlung spielen" lies at (316, 464), 131 x 25.
 click 381 476
-chooser=$(timeout 20 xdotool search --sync --onlyvisible --name '^Levelsammlung spielen – Valdorien$' | head -n1)
+chooser=$(window_named '^Levelsammlung spielen – Valdorien$')
 [ -n "$chooser" ] || fail "the collection chooser did not open"
 timeout 5 xdotool windowfocus --sync "$chooser" 2>/dev/null || true
 # The pointer out of the way: a tooltip is a window too.

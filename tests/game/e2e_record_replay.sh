@@ -26,7 +26,7 @@ wait_for_end() {
 
 "$zoppel" --record "$work/run.txt" /TestLevelLoadFunktionMitErweitertenFunktionen "$level" >"$work/game.log" 2>&1 &
 game_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Valdorien$' | head -n1)
+window=$(window_named '^Valdorien$')
 [ -n "$window" ] || { echo "the game window did not appear"; cat "$work/game.log"; exit 1; }
 timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
 # Left first (a wall), then Right until the level is won; the level is set
@@ -44,7 +44,7 @@ grep -q '^Taste: [0-9]* Right$' "$work/run.txt" || { echo "the key presses were 
 
 "$zoppel" --replay "$work/run.txt" /TestLevelLoadFunktionMitErweitertenFunktionen "$level" >"$work/game.log" 2>&1 &
 game_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Valdorien$' | head -n1)
+window=$(window_named '^Valdorien$')
 [ -n "$window" ] || { echo "the replay window did not appear"; cat "$work/game.log"; exit 1; }
 wait_for_end || exit 1
 replayed=$(sed -n 's/^Wiedergabe zu Ende bei Tick \([0-9]*\),.*/\1/p' "$work/game.log")

@@ -18,25 +18,18 @@ program_log="$work/game.log"
 
 game_windows() { xdotool search --onlyvisible --name '^Valdorien$' 2>/dev/null; }
 game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
-# The mouse on the field, in $work/field.png; field_moved: the field has
-# changed since, as the running level animates the mouse (the new picture
-# is the one to compare with next).
 level_drawn() { take_field_shot "$window" "$work/field.png" 2>/dev/null && shows_mouse "$work/field.png"; }
-field_moved() {
-  take_field_shot "$window" "$work/now.png" 2>/dev/null || return 1
-  [ "$(compare -metric AE "$work/field.png" "$work/now.png" null: 2>&1)" != 0 ] && mv "$work/now.png" "$work/field.png"
-}
 
 "$zoppel" --record "$work/run.txt" "$switch" "$level" >"$work/game.log" 2>&1 &
 game_pid=$!
 window=$(window_named '^Valdorien$') || fail "the game window did not appear"
 timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
-# Once the level runs, Left runs into the wall; while two more pictures of
-# the running level come, the game takes it. Escape then ends the play-test.
+# Once the level runs, Left runs into the wall; while the level runs on,
+# the game takes it. Escape then ends the play-test.
 wait_for level_drawn || fail "the level was never drawn"
-wait_for field_moved || fail "the level does not run"
+level_runs || fail "the level does not run"
 xdotool key Left
-wait_for field_moved && wait_for field_moved || fail "the level stopped running"
+level_runs || fail "the level stopped running"
 press_until Escape game_ended || fail "Escape did not end the play-test"
 wait "$game_pid" || fail "the recording game ended with status $?"
 game_pid=

@@ -15,7 +15,7 @@ program_log="$work/game.log"
 "$zoppel" --scale 2 >"$work/game.log" 2>&1 &
 game_pid=$!
 
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Valdorien$' | head -n1)
+window=$(window_named '^Valdorien$')
 [ -n "$window" ] || fail "the game window did not appear"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "the game window: ${WIDTH}x$HEIGHT at $X,$Y"

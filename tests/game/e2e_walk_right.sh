@@ -14,7 +14,7 @@ start_xvfb 1024x768 || exit 1
 "$zoppel" /TestLevelLoadFunktionMitErweitertenFunktionen "$level" >"$work/game.log" 2>&1 &
 game_pid=$!
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Valdorien$' | head -n1)
+window=$(window_named '^Valdorien$')
 [ -n "$window" ] || { echo "the game window did not appear"; cat "$work/game.log"; exit 1; }
 timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
 

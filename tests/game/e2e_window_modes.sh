@@ -33,7 +33,7 @@ within() { [ "$1" -ge $(($2 - 1)) ] && [ "$1" -le $(($2 + 1)) ]; }
 
 "$zoppel" >"$program_log" 2>&1 &
 game_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Valdorien$' | head -n1)
+window=$(window_named '^Valdorien$')
 [ -n "$window" ] || fail "the game window did not appear"
 sleep 1
 

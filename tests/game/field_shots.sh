@@ -50,7 +50,7 @@ write_level() {
 play_level() {
   "$zoppel" /TestLevelLoadFunktionMitErweitertenFunktionen "$1" >"$program_log" 2>&1 &
   game_pid=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Valdorien$' | head -n1)
+  window=$(window_named '^Valdorien$')
   [ -n "$window" ] || fail "the game window did not appear"
   timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
   failure_shot="$shots/failure.png"

@@ -82,6 +82,57 @@ window_named() { wait_for visible_window "$1"; }
 # has_focus WINDOW: whether WINDOW has the keyboard.
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
+# The pages of the game's classic window `window` (797 x 574 times its
+# factor), told by what it shows in places: the title's green at its left,
+# the help's button "Zurück" at its bottom, the menu's "Los geht es!".
+# classic_part X Y WIDTH HEIGHT: that part of the window at factor 1 as the
+# crop geometry of the window at its factor.
+classic_part() {
+  local width
+  width=$(xwininfo -id "$window" 2>/dev/null | awk '/^ *Width:/ { print $2 }')
+  [ -n "$width" ] && awk -v f="$width" -v x="$1" -v y="$2" -v w="$3" -v h="$4" \
+    'BEGIN { f /= 797; printf "%dx%d+%d+%d", w * f, h * f, x * f, y * f }'
+}
+# dark_pixels X Y WIDTH HEIGHT counts the near-black pixels (text) there.
+dark_pixels() {
+  import -window "$window" -crop "$(classic_part "$@")" +repage "$work/page.png" 2>/dev/null || return 1
+  convert "$work/page.png" -depth 8 txt:- | awk -F'[(),]' 'NR > 1 && $3 < 80 && $4 < 80 && $5 < 80 { n++ } END { print n + 0 }'
+}
+on_title() {
+  import -window "$window" -crop "$(classic_part 10 300 1 1)" +repage "$work/page.png" 2>/dev/null \
+    && [ "$(convert "$work/page.png" -format '%[hex:p{0,0}]' info: | cut -c1-6)" = 00FF00 ]
+}
+on_help() { ! on_title && [ "$(dark_pixels 363 512 70 24)" -gt 0 ]; }
+on_menu() { [ "$(dark_pixels 342 272 75 25)" -gt 0 ] && [ "$(dark_pixels 363 512 70 24)" = 0 ]; }
+# level_runs waits until the field (700 x 520 at (0, 32) of the classic
+# window) has changed twice since the call: a running level animates its
+# figures, and a key sent before has been taken.
+field_picture() { import -window "$window" -crop "$(classic_part 0 32 700 520)" +repage "$1" 2>/dev/null; }
+field_moved() {
+  field_picture "$work/field-now.png" || return 1
+  [ "$(compare -metric AE "$work/field-then.png" "$work/field-now.png" null: 2>&1)" != 0 ] \
+    && mv "$work/field-now.png" "$work/field-then.png"
+}
+# on_field: the field shows a level, not the pages' grey.
+on_field() {
+  field_picture "$work/field-now.png" && [ "$(convert "$work/field-now.png" -fuzz 1% -fill black +opaque '#EFEFEF' \
+    -fill white -opaque '#EFEFEF' -format '%[fx:mean < 0.1]' info:)" = 1 ]
+}
+level_runs() { wait_for field_picture "$work/field-then.png" && wait_for field_moved && wait_for field_moved; }
+# leave_title: Return from the title to the menu, and Escape for the help
+# that comes with the menu the first time; waits for each page.
+leave_title() {
+  local help=1
+  grep -qs '^HilfeGezeigt=true' "$XDG_DATA_HOME/Zoppel/zustand.ini" && help=
+  wait_for on_title || fail "the game shows no title"
+  xdotool key Return
+  if [ -n "$help" ]; then
+    wait_for on_help || fail "Return on the title did not bring the help"
+    xdotool key Escape
+  fi
+  wait_for on_menu || fail "the menu did not come"
+}
+
 # client WINDOW prints X Y WIDTH HEIGHT of the window's client area, as the
 # X server has it; framed WINDOW the same with the frame the window manager
 # drew around it.

@@ -90,7 +90,7 @@ unset QT_SCALE_FACTOR
 
 "$prefix/bin/zoppel" >"$work/game.log" 2>&1 &
 game_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Valdorien$' | head -n1)
+window=$(window_named '^Valdorien$')
 [ -n "$window" ] || { cat "$work/game.log"; echo "FAIL: the game window did not appear"; exit 1; }
 
 # The menu entry knows the window by its class, as docks and task switchers

@@ -26,7 +26,6 @@ mkdir -p "$XDG_CONFIG_HOME/Zoppel"
 printf '[Spiel]\nMenueBlinkt=false\n' >"$XDG_CONFIG_HOME/Zoppel/Zoppel.conf"
 
 shot() { [ -n "$shots" ] && import -window root "$shots/$1.png"; }
-window_named() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n1; }
 gone() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 
 # start PROGRAM TITLE WAIT: the program on the English desktop, its window

@@ -25,7 +25,7 @@ printf '111111\r\n1S00_1\r\n111111\r\n' >"$level"
 play_recorded() {
   "$zoppel" --record "$1" /TestLevelLoadFunktionMitErweitertenFunktionen "$level" >"$work/game.log" 2>&1 &
   game_pid=$!
-  timeout 20 xdotool search --sync --onlyvisible --name 'Valdorien|Zoppel' >/dev/null 2>&1
+  timeout 60 xdotool search --sync --onlyvisible --name 'Valdorien|Zoppel' >/dev/null 2>&1
   import -window root "$work/shot.png" 2>/dev/null
   xdotool key Return
   for _ in $(seq 200); do
