@@ -12,7 +12,7 @@ screen=$2
 
 source "$(dirname "$0")/xvfb_session.sh"
 source "$(dirname "$0")/field_shots.sh"
-require_tools Xvfb xdotool import convert
+require_tools Xvfb xdotool xwininfo import convert
 start_xvfb "$screen" || exit 1
 program_log="$work/game.log"
 shots=${ZOPPEL_SHOTS:-$work/shots}
@@ -30,24 +30,30 @@ write_level 100 "$level" '
 play_level "$level"
 
 # Right until the mouse stands in the top-right corner, then Down until the
-# game ends with the point taken; a shot of the field every two seconds.
+# game ends with the point taken (the mouse runs on to the corner while Down
+# cannot turn it, and a busy machine may take long); a shot of the field
+# every two seconds.
 shot=0
 walk() {
-  local key=$1 seconds=$2
+  local key=$1 seconds=$2 file
   for i in $(seq $((seconds * 5))); do
     kill -0 "$game_pid" 2>/dev/null || return 0
     xdotool key "$key"
     sleep 0.2
     if [ $((i % 10)) -eq 0 ]; then
       shot=$((shot + 1))
-      take_field_shot "$window" "$shots/$(printf 'walk-%02d' "$shot").png" || true
+      file="$shots/$(printf 'walk-%02d' "$shot").png"
+      take_field_shot "$window" "$file" 2>/dev/null || true
+      # A shot taken as the game ended and took its window away shows no
+      # play: only one of the window still on the screen counts.
+      xwininfo -id "$window" 2>/dev/null | grep -q IsViewable || rm -f "$file"
     fi
   done
 }
 walk Right 24
 # The whole screen once: the panel beside the field, not under it.
 import -window root "$shots/screen.png" || true
-walk Down 30
+walk Down 120
 kill -0 "$game_pid" 2>/dev/null && fail "the game did not end: the mouse did not reach the point"
 wait "$game_pid"
 status=$?

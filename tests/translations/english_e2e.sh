@@ -39,15 +39,16 @@ start() {
   sleep "$3"
 }
 
-start "$zoppel" '^Valdorien$' 1
-game=$shown
+start "$zoppel" '^Valdorien$' 0
+game=$shown window=$shown
+wait_for on_title || fail "the game shows no title"
 shot title
 # Return leaves the title; the help comes up with the menu the first time.
 xdotool key Return
-sleep 1
+wait_for on_help || fail "Return on the title did not bring the help"
 shot help
 xdotool key Escape
-sleep 0.5
+wait_for on_menu || fail "the menu did not come"
 shot menu
 
 # A menu button at its place in the classic window, at factor 1.5.
