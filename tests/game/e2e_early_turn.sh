@@ -14,7 +14,7 @@ keep_shot=${3:-}
 
 
 source "$(dirname "$0")/xvfb_session.sh"
-require_tools Xvfb xdotool import
+require_tools Xvfb xdotool import convert compare xwininfo
 start_xvfb 1024x768 || exit 1
 
 # settings TEXT: the settings file the next game reads.
@@ -24,27 +24,28 @@ settings() {
   printf '%s\n' "$1" >"$XDG_CONFIG_HOME/Zoppel/Zoppel.conf"
 }
 
-# play SETTINGS SHOT [SWITCH...]: plays the level with the settings file's
-# text and the further switches; the game's exit status (or "running" if it
-# is still going after 15 seconds) lands in $work/result.
+# play SETTINGS SHOT SECONDS [SWITCH...]: plays the level with the settings
+# file's text and the further switches; the game's exit status (or "running"
+# if it is still going after SECONDS) lands in $work/result.
 play() {
   settings "$1"
-  "$zoppel" "${@:3}" /TestLevelLoadFunktionMitErweitertenFunktionen "$level" >"$work/game.log" 2>&1 &
+  local seconds=$3
+  "$zoppel" "${@:4}" /TestLevelLoadFunktionMitErweitertenFunktionen "$level" >"$work/game.log" 2>&1 &
   game_pid=$!
   local window
   window=$(window_named '^Valdorien$')
   [ -n "$window" ] || { echo "the game window did not appear"; cat "$work/game.log"; return 1; }
   timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
-  # The level is set up on the game's first level-display tick; Right is
-  # pressed until then. The mouse needs 200 ms a cell and the junction lies
-  # 14 cells on, so Up comes at least a few cells early.
-  sleep 0.5
-  for _ in 1 2 3; do xdotool key Right; sleep 0.2; done
-  sleep 0.6
+  # Right once the level runs; Up once the game has taken it. The mouse
+  # needs 200 ms a cell and the junction lies 14 cells on, so Up comes
+  # many cells early.
+  level_runs || { echo "the level does not run"; return 1; }
+  xdotool key Right
+  level_runs || { echo "the level stopped running"; return 1; }
   xdotool key Up
   [ -n "$2" ] && import -window root "$2"
-  for _ in $(seq 75); do
-    kill -0 "$game_pid" 2>/dev/null || break
+  SECONDS=0
+  while kill -0 "$game_pid" 2>/dev/null && [ "$SECONDS" -lt "$seconds" ]; do
     sleep 0.2
   done
   if kill -0 "$game_pid" 2>/dev/null; then
@@ -59,7 +60,8 @@ play() {
 }
 
 shot=${keep_shot:-$work/shot.png}
-play $'[Spiel]\nRichtungVormerken=true' "$shot" --record "$work/run.txt" || exit 1
+# The kept turn leads to the point: the game ends, within a minute on a busy machine.
+play $'[Spiel]\nRichtungVormerken=true' "$shot" 60 --record "$work/run.txt" || exit 1
 buffered=$(cat "$work/result")
 echo "with RichtungVormerken=true: $buffered"
 [ "$buffered" = 0 ] || { cat "$work/game.log"; exit 1; }
@@ -70,18 +72,16 @@ recorded=$(sed -n 's/^Ende: \([0-9]*\) gewonnen .*/\1/p' "$work/run.txt")
 settings '[Spiel]'
 "$zoppel" --replay "$work/run.txt" /TestLevelLoadFunktionMitErweitertenFunktionen "$level" >"$work/game.log" 2>&1 &
 game_pid=$!
-for _ in $(seq 150); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.2
-done
-kill -0 "$game_pid" 2>/dev/null && { echo "the replay did not take the kept turn"; exit 1; }
+game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+wait_for game_ended || { echo "the replay did not take the kept turn"; exit 1; }
 wait "$game_pid" || { echo "the replay ended with status $?"; cat "$work/game.log"; exit 1; }
 game_pid=
 replayed=$(sed -n 's/^Wiedergabe zu Ende bei Tick \([0-9]*\),.*/\1/p' "$work/game.log")
 echo "recorded end at tick $recorded, replayed end at tick $replayed"
 [ -n "$recorded" ] && [ "$recorded" = "$replayed" ] || exit 1
 
-play '[Spiel]' "" || exit 1
+# Without it the early Up is lost: still running after 15 seconds.
+play '[Spiel]' "" 15 || exit 1
 classic=$(cat "$work/result")
 echo "with the classic settings: $classic"
 [ "$classic" = running ] || { cat "$work/game.log"; exit 1; }

@@ -59,7 +59,6 @@ expect_stage() {
 game_pid=$!
 window=$(window_named '^Valdorien$')
 [ -n "$window" ] || fail "the game window did not appear"
-sleep 1
 expect_stage 1 start
 
 xdotool windowsize "$window" 1040 760

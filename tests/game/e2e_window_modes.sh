@@ -35,44 +35,41 @@ within() { [ "$1" -ge $(($2 - 1)) ] && [ "$1" -le $(($2 + 1)) ]; }
 game_pid=$!
 window=$(window_named '^Valdorien$')
 [ -n "$window" ] || fail "the game window did not appear"
-sleep 1
 
-# 797 x 574 at the factor, centred.
+# 797 x 574 at the factor, centred (the window manager may place it a
+# moment after it shows).
 expected_width=$(awk "BEGIN { printf \"%d\", 797 * $factor + 0.5 }")
 expected_height=$(awk "BEGIN { printf \"%d\", 574 * $factor + 0.5 }")
-geometry
+sized() { geometry; within "$WIDTH" "$expected_width" && within "$HEIGHT" "$expected_height"; }
+centred() { geometry; within "$X" $(((screen_width - WIDTH) / 2)) && within "$Y" $(((screen_height - HEIGHT) / 2)); }
+wait_for sized || fail "the window is ${WIDTH}x$HEIGHT, not ${expected_width}x$expected_height"
+wait_for centred || fail "the window is not centred"
 echo "window at factor $factor: ${WIDTH}x$HEIGHT at $X,$Y"
-within "$WIDTH" "$expected_width" && within "$HEIGHT" "$expected_height" \
-  || fail "the window is ${WIDTH}x$HEIGHT, not ${expected_width}x$expected_height"
-within "$X" $(((screen_width - WIDTH) / 2)) && within "$Y" $(((screen_height - HEIGHT) / 2)) \
-  || fail "the window is not centred"
-shoot window
 # Around the window the backdrop's grey, which the X server fills in.
 backdrop=EFEFEF
-[ "$(colour_at 4 4)" = "$backdrop" ] || fail "no grey backdrop around the window: $(colour_at 4 4)"
+grey_around() { [ "$(colour_at 4 4)" = "$backdrop" ]; }
+wait_for grey_around || fail "no grey backdrop around the window: $(colour_at 4 4)"
+shoot window
 
 timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key F11
 # Without a window manager the game sizes itself, to a pixel of rounding.
 fullscreen() { geometry; within "$WIDTH" "$screen_width" && within "$HEIGHT" "$screen_height"; }
 wait_for fullscreen || fail "F11 did not fill the screen (${WIDTH}x$HEIGHT)"
-sleep 1
-shoot fullscreen
 # The margin is dark; the title stays in the middle at its size.
-[ "$(colour_at 4 4)" = "18181C" ] || fail "no dark margin in fullscreen: $(colour_at 4 4)"
+dark_margin() { [ "$(colour_at 4 4)" = "18181C" ]; }
+wait_for dark_margin || fail "no dark margin in fullscreen: $(colour_at 4 4)"
+shoot fullscreen
 [ "$(colour_at $((screen_width / 2)) $((screen_height / 2)))" != "18181C" ] || fail "the stage is not in the middle"
 grep -q '^Vollbild=true' "$settings" || fail "fullscreen was not kept in the settings"
 
 xdotool key F11
 windowed() { geometry; within "$WIDTH" "$expected_width" && within "$HEIGHT" "$expected_height"; }
 wait_for windowed || fail "F11 again did not bring the window back (${WIDTH}x$HEIGHT)"
-sleep 1
-geometry
-within "$X" $(((screen_width - WIDTH) / 2)) && within "$Y" $(((screen_height - HEIGHT) / 2)) \
-  || fail "the window is not centred again: $X,$Y"
-shoot back
+wait_for centred || fail "the window is not centred again: $X,$Y"
 # Shown again after fullscreen, the backdrop is grey again wherever it lay under it.
-[ "$(colour_at 4 4)" = "$backdrop" ] && [ "$(colour_at $((screen_width - 4)) $((screen_height - 4)))" = "$backdrop" ] \
-  || fail "the backdrop is not grey again after fullscreen: $(colour_at 4 4)"
+grey_again() { grey_around && [ "$(colour_at $((screen_width - 4)) $((screen_height - 4)))" = "$backdrop" ]; }
+wait_for grey_again || fail "the backdrop is not grey again after fullscreen: $(colour_at 4 4)"
+shoot back
 grep -q '^Vollbild=false' "$settings" || fail "leaving fullscreen was not kept in the settings"
 echo "window modes at $size: fine"
