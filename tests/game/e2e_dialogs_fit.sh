@@ -33,14 +33,17 @@ clicked_at="$(at "$gx" 381) $(at "$gy" 412)"
 xdotool mousemove $clicked_at click 1
 dialog=$(window_named '^Einstellungen – Valdorien$')
 [ -n "$dialog" ] || fail "the settings dialog did not open"
-sleep 1
+# The window manager frames the dialog and places it a moment after it shows.
+managed() { xprop -id "$dialog" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '= '; }
+wait_for managed || fail "the window manager did not take the settings dialog"
+on_screen() {
+  read -r fx fy fw fh <<<"$(framed "$dialog")"
+  [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le "$screen_width" ] && [ $((fy + fh)) -le "$screen_height" ]
+}
+wait_for on_screen || fail "the settings dialog (${fw}x$fh at $fx,$fy) is not wholly on the screen"
 [ -n "$shot" ] && import -window root "$shot"
-
 read -r cx cy cw ch <<<"$(client "$dialog")"
-read -r fx fy fw fh <<<"$(framed "$dialog")"
 echo "settings dialog with its frame: ${fw}x$fh at $fx,$fy on $size"
-[ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le "$screen_width" ] && [ $((fy + fh)) -le "$screen_height" ] \
-  || fail "the settings dialog (${fw}x$fh at $fx,$fy) is not wholly on the screen"
 # Over the game's window: its middle lies in the game's.
 read -r gx gy gw gh <<<"$(client "$window")"
 mx=$((fx + fw / 2)) my=$((fy + fh / 2))

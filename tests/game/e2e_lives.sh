@@ -55,7 +55,7 @@ leave_title
 click 381 412
 dialog=$(window_named '^Einstellungen – Valdorien$')
 [ -n "$dialog" ] || fail "the settings dialog did not open"
-sleep 1
+wait_for has_focus "$dialog" || fail "the settings dialog has no focus"
 shot 1-settings
 # "Klassisch" has the focus first; Tab goes on to "Modern", Space chooses it.
 xdotool key Tab space
