@@ -113,8 +113,10 @@ pixel() {
 # falls into the button's enabled half-second and the first stock level is up:
 # its top-left cell, at (10, 42) of the window, is the dark red wall.
 xdotool mousemove --window "$window" 800 600 click 1
+# A minute at most: a busy machine may take long.
 started=
-for _ in $(seq 40); do
+SECONDS=0
+while [ "$SECONDS" -lt 60 ]; do
   xdotool mousemove --window "$window" $(((342 + 37) * 2)) $(((272 + 12) * 2)) click 1
   sleep 0.3
   if [ "$(pixel 20 84 | tr a-f A-F)" = "840000" ]; then
