@@ -101,8 +101,8 @@ shoot back
 grep -q '^Vollbild=false' "$settings" || fail "leaving fullscreen was not kept in the settings"
 # Keys still reach the game, not a backdrop: F1 brings the help over the title.
 help_up() { screenshot && near "$(colour_at 960 540)" $grey; }
-[ -n "$weston_window" ] && xdotool windowfocus "$weston_window" 2>/dev/null
-press_until F1 help_up || { shoot failure; fail "F1 after leaving fullscreen did not reach the game"; }
+xdotool key F1
+wait_for help_up || { shoot failure; fail "F1 after leaving fullscreen did not reach the game"; }
 kill "$game_pid" && wait "$game_pid" 2>/dev/null
 game_pid=
 
