@@ -241,7 +241,7 @@ bool TForm1::keyPressed(const QKeyEvent &keyEvent)
         return true;
     }
     restartDemoTimer();
-    if (optionKey(key))
+    if (optionKey(key, keyEvent.isAutoRepeat()))
         return true;
     if (menuKey(key))
         return true;

@@ -316,7 +316,7 @@ private:
     // A level runs, or stands paused.
     bool inGame() const;
     // F1, M, and any key while a page lies over the window; true when taken.
-    bool optionKey(int key);
+    bool optionKey(int key, bool autoRepeat);
     // The menu has appeared: the first time ever, the help comes up with it.
     void menuShown();
     // A run whose scores count (the flow decides) has ended with `levels`

@@ -125,16 +125,22 @@ void TForm1::toggleSound()
     m_sound->announce(m_settings.sound);
 }
 
-bool TForm1::optionKey(int key)
+bool TForm1::optionKey(int key, bool autoRepeat)
 {
-    // A page over the window takes every key: any key turns it away.
+    // A page over the window takes every key: any key turns it away. A key
+    // held down repeats, and its repeats (which a busy window may take at
+    // once with the press) neither turn away the page it opened nor bring
+    // back the help it turned away.
     if (!helpPage->isHidden() || !highScorePage->isHidden()) {
-        helpPage->dismiss();
-        highScorePage->dismiss();
+        if (!autoRepeat) {
+            helpPage->dismiss();
+            highScorePage->dismiss();
+        }
         return true;
     }
     if (key == Qt::Key_F1) {
-        showHelp();
+        if (!autoRepeat)
+            showHelp();
         return true;
     }
     if (key == Qt::Key_M && inGame()) {

@@ -30,9 +30,9 @@ namespace {
 class OptionsTest : public GameTest
 {
 protected:
-    void pressKey(int key)
+    void pressKey(int key, bool autoRepeat = false)
     {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
         QCoreApplication::sendEvent(form.get(), &press);
     }
 
@@ -233,6 +233,21 @@ TEST_F(OptionsTest, F1PausesTheGameAndShowsTheKeysAsTheyAreSet)
     EXPECT_TRUE(form->helpPage->isHidden());
     EXPECT_EQ(r(1).xBewegung, 0);
     EXPECT_TRUE(form->isPaused());
+}
+
+// F1 held down: its repeats, which a busy window may take in one go with
+// the press, leave the help shown; held down to turn it away, they do not
+// bring it back.
+TEST_F(OptionsTest, F1HeldDownOpensAndTurnsAwayTheHelpOnce)
+{
+    pressKey(Qt::Key_F1);
+    pressKey(Qt::Key_F1, true);
+    EXPECT_FALSE(form->helpPage->isHidden());
+    pressKey(Qt::Key_F1, true);
+    EXPECT_FALSE(form->helpPage->isHidden());
+    pressKey(Qt::Key_F1);
+    pressKey(Qt::Key_F1, true);
+    EXPECT_TRUE(form->helpPage->isHidden());
 }
 
 // The rules tell of lives where a run counts them, and the classic help
