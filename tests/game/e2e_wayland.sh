@@ -100,7 +100,8 @@ wait_for classic_look || { shoot failure; fail "leaving fullscreen did not bring
 shoot back
 grep -q '^Vollbild=false' "$settings" || fail "leaving fullscreen was not kept in the settings"
 # Keys still reach the game, not a backdrop: F1 brings the help over the title.
-help_up() { screenshot && near "$(colour_at 960 540)" $grey; }
+# (Below the pointer, which stands in the middle: the title's green there.)
+help_up() { screenshot && near "$(colour_at 960 700)" $grey; }
 xdotool key F1
 wait_for help_up || { shoot failure; fail "F1 after leaving fullscreen did not reach the game"; }
 kill "$game_pid" && wait "$game_pid" 2>/dev/null
