@@ -17,6 +17,7 @@ fullscreen=$5
 shots=${6:-}
 
 source "$(dirname "$(realpath "$0")")/../game/xvfb_session.sh"
+source "$(dirname "$(realpath "$0")")/uko_session.sh"
 require_tools Xvfb xdotool xwininfo openbox import convert compare xprop
 uko_pid=
 stop_uko() { [ -n "$uko_pid" ] && kill "$uko_pid" 2>/dev/null; [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null; end_session; }
@@ -60,8 +61,6 @@ geometry() {
   client_right=$((X + WIDTH))
   client_bottom=$((Y + HEIGHT - $(px $status_bar)))
 }
-shoot() { import -window root "$work/shot.png"; }
-colour_at() { convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6; }
 rss_kb() { awk '/^VmRSS/ { print $2 }' "/proc/$uko_pid/status"; }
 # The memory of a settled editor: measured once its window has stopped
 # changing (the zoom drawn) and two readings a moment apart agree within
@@ -121,26 +120,16 @@ zoom_by_notches
 # new level at 1 ×, zoomed again): the memory to compare with once the
 # large level has come and gone the same way. The dialog's own memory is
 # then counted on both sides.
-load_level() {
-  xdotool windowfocus --sync "$wid" 2>/dev/null
-  xdotool key ctrl+o
-  wait_for visible_window 'Öffnen|Open|Laden' >/dev/null || fail "no open dialog"
-  dialog=$(visible_window 'Öffnen|Open|Laden')
-  wait_for has_focus "$dialog" || fail "the open dialog has no focus"
-  xdotool type --delay 20 "$work/$1"
-  xdotool key Return
-  wait_for bash -c "xdotool getwindowname $wid | grep -q $1" || fail "$1 was not loaded"
-}
 # The small level: the large one's top-left corner, 35 x 26 cells.
 head -n 26 "$work/big.lei" | cut -c1-35 >"$work/small.lei"
-load_level small.lei
+load_through_dialog "$work/small.lei" "$wid"
 xdotool key ctrl+n
 wait_for bash -c "xdotool getwindowname $wid | grep -vq small.lei" || fail "Neu did not replace small.lei"
 zoom_and_measure
 fresh_rss=$settled_rss
 
 # Ctrl+O and the file dialog.
-load_level big.lei
+load_through_dialog "$work/big.lei" "$wid"
 # It opens at 1 ×: zoomed again as the small level was.
 zoom_by_notches
 

@@ -2,6 +2,8 @@
 // flow reports, the tape's clock is the game's.
 #include "gameflow.h"
 
+#include "flowrun.h"
+
 #include "Move.h"
 #include "demoplayer.h"
 #include "figurendat.h"
@@ -27,14 +29,17 @@
 
 namespace {
 
+// A call of the rules as the views note it: its player and its sound.
+std::string callText(const GameSession::Call &call)
+{
+    return "call " + std::to_string(call.player) + " " + call.sound.toStdString();
+}
+
 // What the view heard, one entry a report, in order.
 class FakeView : public FlowView
 {
 public:
-    void callMade(const GameSession::Call &call) override
-    {
-        heard.push_back("call " + std::to_string(call.player) + " " + call.sound.toStdString());
-    }
+    void callMade(const GameSession::Call &call) override { heard.push_back(callText(call)); }
     void runTaped(replay::Ending ending) override
     {
         heard.push_back(ending == replay::Ending::LeftField ? "left" : "taped");
@@ -187,45 +192,21 @@ TEST_F(FlowTest, TheDemoPlayersKeysAreTapedAsAPlayersAndItsTimeRunsOut)
     EXPECT_EQ(flow.tick(), GameFlow::Halt::None);
 }
 
-// A view that hands the level's end to the flow, as the window does, and
-// notes what the flow shows.
-class SequenceView : public FakeView
+// The window's part at a level's end, and the calls of the rules, the
+// pause, the tape and the sequence's end noted too.
+class SequenceView : public RefereeView
 {
 public:
-    explicit SequenceView(GameFlow &flow) : m_flow(flow) {}
-    void levelWon() override { m_flow.endLevel(); }
-    void showMessage(const QString &text) override { heard.push_back("message " + text.toStdString()); }
-    void setTicking(bool on) override { ticking = on; }
-    bool isTicking() const override { return ticking; }
-    void showMenu() override { heard.push_back("menu"); }
+    using RefereeView::RefereeView;
+    void callMade(const GameSession::Call &call) override { heard.push_back(callText(call)); }
     void showPause(bool shown) override { heard.push_back(shown ? "pause shown" : "pause hidden"); }
     void runTaped(replay::Ending) override { heard.push_back("taped"); }
-    void runFinished(int levels) override { heard.push_back("finished " + std::to_string(levels)); }
     void sequenceFinished() override { heard.push_back("sequence over"); }
-    // No tick follows the program's end.
-    void quit() override
-    {
-        heard.push_back("quit");
-        ticking = false;
-    }
-
-    bool ticking = false;
-
-private:
-    GameFlow &m_flow;
 };
 
-class FlowRun : public ::testing::Test
+class FlowRun : public FlowRunFixture<SequenceView>
 {
 protected:
-    FlowRun()
-    {
-        core.setUp(SetupFor::Game);
-        flow.attach(*core.Memo1, *core.model, *core.Move1, *core.Ereignis1, view);
-        // Past the engine's quiet period after it was made.
-        clock.advance(1000);
-    }
-
     // A collection of `count` levels in which player 1 reaches the only
     // point by walking right, in `sub` of the test's folder.
     LevelCollection collectionOf(int count, const QString &sub = QStringLiteral("."))
@@ -247,29 +228,9 @@ protected:
     }
 
     // What the run showed and said, without the calls of the rules.
-    std::vector<std::string> ends() const
-    {
-        std::vector<std::string> found;
-        for (const std::string &entry : view.heard)
-            if (entry.rfind("call", 0) != 0)
-                found.push_back(entry);
-        return found;
-    }
-
-    // Ticks while the tick's clock runs, at most `limit` times, 100 ms apart.
-    void tickWhileRunning(int limit)
-    {
-        for (int i = 0; i < limit && view.ticking; ++i) {
-            clock.advance(100);
-            flow.tick();
-        }
-    }
+    std::vector<std::string> ends() const { return heardWithout("call"); }
 
     QTemporaryDir dir;
-    ManualClock clock;
-    PlayCore core;
-    GameFlow flow;
-    SequenceView view{flow};
 };
 
 TEST_F(FlowRun, ACollectionOfTwentyThreeLevelsIsPlayedToItsEnd)

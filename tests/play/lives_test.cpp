@@ -2,6 +2,8 @@
 // notes what the flow reports, the game's clock moved by hand.
 #include "gameflow.h"
 
+#include "flowrun.h"
+
 #include "Move.h"
 #include "headlessgame.h"
 #include "levelcollection.h"
@@ -27,12 +29,12 @@ namespace {
 // the cheese lies out of everybody's way.
 const std::vector<QByteArray> kCatComing = {"1111111111", "1S0000U001", "1111111111", "1_00000001", "1111111111"};
 
-// Hands the level's end to the flow, as the window does, and notes the
-// lives, the messages and the run's end.
-class LivesView : public FlowView
+// The window's part at a level's end, and the catches, the lives and the
+// run's tape noted too.
+class LivesView : public RefereeView
 {
 public:
-    explicit LivesView(GameFlow &flow) : m_flow(flow) {}
+    using RefereeView::RefereeView;
     void callMade(const GameSession::Call &call) override
     {
         if (call.caught)
@@ -42,40 +44,15 @@ public:
     {
         heard.push_back("lives " + std::to_string(m_flow.lives(1)) + " " + std::to_string(m_flow.lives(2)));
     }
-    void levelWon() override { m_flow.endLevel(); }
-    void showMessage(const QString &text) override { heard.push_back("message " + text.toStdString()); }
-    void setTicking(bool on) override { ticking = on; }
-    bool isTicking() const override { return ticking; }
-    void showMenu() override { heard.push_back("menu"); }
     void runTaped(replay::Ending ending) override
     {
         heard.push_back(ending == replay::Ending::Lost ? "taped lost" : "taped");
     }
-    void runFinished(int levels) override { heard.push_back("finished " + std::to_string(levels)); }
-    void quit() override
-    {
-        heard.push_back("quit");
-        ticking = false;
-    }
-
-    std::vector<std::string> heard;
-    bool ticking = false;
-
-private:
-    GameFlow &m_flow;
 };
 
-class LivesRun : public ::testing::Test
+class LivesRun : public FlowRunFixture<LivesView>
 {
 protected:
-    LivesRun()
-    {
-        core.setUp(SetupFor::Game);
-        flow.attach(*core.Memo1, *core.model, *core.Move1, *core.Ereignis1, view);
-        // Past the engine's quiet period after it was made.
-        clock.advance(1000);
-    }
-
     // An own level of the text, started under `play` as a fresh run is.
     void start(const std::vector<QByteArray> &rows, const PlaySettings &play)
     {
@@ -94,27 +71,7 @@ protected:
         play.lives = count;
         return play;
     }
-    void tickWhileRunning(int limit)
-    {
-        for (int i = 0; i < limit && view.ticking; ++i) {
-            clock.advance(100);
-            flow.tick();
-        }
-    }
-    std::vector<std::string> heardWithout(const std::string &prefix) const
-    {
-        std::vector<std::string> rest;
-        for (const std::string &entry : view.heard)
-            if (entry.rfind(prefix, 0) != 0)
-                rest.push_back(entry);
-        return rest;
-    }
     TFigur &figure(int n) { return *core.model->figur(n); }
-
-    ManualClock clock;
-    PlayCore core;
-    GameFlow flow;
-    LivesView view{flow};
 };
 
 // The classic game counts no lives: a catch costs points, and the run goes on.

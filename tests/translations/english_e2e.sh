@@ -56,13 +56,18 @@ read -r gx gy _ _ <<<"$(client "$game")"
 click_at() { xdotool mousemove "$(awk "BEGIN { printf \"%d\", $gx + $1 * 1.5 }")" \
   "$(awk "BEGIN { printf \"%d\", $gy + $2 * 1.5 }")" click 1; }
 
-click_at 381 412
-settings=$(window_named '^Settings .* Valdorien$')
-[ -n "$settings" ] || fail "no dialog titled “Settings – Valdorien” opened"
-sleep 0.5
-shot settings
-xdotool key Escape
-wait_for gone '^Settings .* Valdorien$' || fail "Escape did not close the settings"
+# shoot_dialog X Y TITLE NAME: the button at (X, Y) opens the dialog titled
+# "TITLE – Valdorien"; its picture is kept as NAME, and Escape closes it.
+shoot_dialog() {
+  click_at "$1" "$2"
+  window_named "^$3 .* Valdorien\$" >/dev/null || fail "no dialog titled “$3 – Valdorien” opened"
+  sleep 0.5
+  shot "$4"
+  xdotool key Escape
+  wait_for gone "^$3 .* Valdorien\$" || fail "Escape did not close the $4"
+}
+
+shoot_dialog 381 412 Settings settings
 
 click_at 381 444
 sleep 1
@@ -70,13 +75,7 @@ shot highscores
 xdotool key Escape
 sleep 0.5
 
-click_at 381 476
-chooser=$(window_named '^Play a level collection .* Valdorien$')
-[ -n "$chooser" ] || fail "no dialog titled “Play a level collection – Valdorien” opened"
-sleep 0.5
-shot chooser
-xdotool key Escape
-wait_for gone '^Play a level collection .* Valdorien$' || fail "Escape did not close the chooser"
+shoot_dialog 381 476 'Play a level collection' chooser
 
 # "Let's go!": the first stock level, a few steps, and Escape's question.
 click_at 379 284
