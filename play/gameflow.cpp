@@ -215,11 +215,13 @@ bool GameFlow::loadLevel(const QString &path)
 {
     QString error;
     const std::optional<toolkit::Lines> level = toolkit::readLevelFile(path, &error);
-    // A file of nothing but line ends would be won at once, or left through the missing wall.
-    if (level && !levelsequence::hasField(*level))
-        error = levelsequence::noFieldMessage(path);
-    if (!level || !levelsequence::hasField(*level)) {
+    if (!level) {
         m_view->showMessage(error);
+        return false;
+    }
+    // A file of nothing but line ends would be won at once, or left through the missing wall.
+    if (!levelsequence::hasField(*level)) {
+        m_view->showMessage(levelsequence::noFieldMessage(path));
         return false;
     }
     m_levelText->setLines(*level);

@@ -169,7 +169,7 @@ void RunStart::showLevel(const QString &name)
 
 bool RunStart::titleDemo()
 {
-    const QString file = QStringLiteral("ein%1.lev").arg(m_demos % levelsequence::kStockLevels + 1);
+    const QString file = levelsequence::stockLevelName(m_demos % levelsequence::kStockLevels + 1, false);
     const std::optional<toolkit::Lines> level = toolkit::readLevelFile(m_flow.stockFolder() + file);
     if (!level)
         return false;
