@@ -12,11 +12,6 @@ struct CheckReportTexts {
 };
 } // namespace
 
-QString CheckReport::text(const toolkit::Lines &level) const
-{
-    return *text(level, {});
-}
-
 std::optional<QString> CheckReport::text(const toolkit::Lines &level, const std::function<bool(qint64)> &goOn) const
 {
     const QStringList found = levelcheck::problems(level);

@@ -19,8 +19,7 @@ public:
     {
     }
 
-    QString text(const toolkit::Lines &level) const;
-    // The same, asking `goOn` before each tick the demo player plays with
+    // The report on `level`, asking `goOn` before each tick the demo player plays with
     // the ticks played so far; nothing when it said no.
     std::optional<QString> text(const toolkit::Lines &level, const std::function<bool(qint64)> &goOn) const;
 
