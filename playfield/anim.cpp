@@ -164,9 +164,7 @@ void Tanim::composeFrame()
         if (!Hintergrund || !Hintergrund->anzeigeImage)
             throw FrameFailure();
         placeSprites();
-        const playfield::FrameScene scene{QImage(), ImageList, m_figurePlaces, m_pointPlaces, false,
-                                          &m_backgroundSource};
-        const QRegion changed = m_kept.show(scene, m_keptArea.size(), m_keptArea.topLeft());
+        const QRegion changed = showKept();
         m_keptShowsScene = true;
         // Painted when the event loop comes round, never waiting for the screen here.
         if (!changed.isEmpty())
@@ -287,13 +285,13 @@ QRect Tanim::keptAreaAround(const QRect &part) const
     return QRect(left, top, width, height);
 }
 
-void Tanim::showKept() const
+QRegion Tanim::showKept() const
 {
     // The same scene over another part of the level. What the window shows
     // stays right: each part is composed anew as it is painted or read.
     const playfield::FrameScene scene{QImage(), ImageList, m_figurePlaces, m_pointPlaces, false,
                                       &m_backgroundSource};
-    m_kept.show(scene, m_keptArea.size(), m_keptArea.topLeft());
+    return m_kept.show(scene, m_keptArea.size(), m_keptArea.topLeft());
 }
 
 void Tanim::followMice()
@@ -429,7 +427,7 @@ void Tanim::paintFrame(QPainter &painter, playfield::KeptFrame &kept, const QReg
     // well: a tick makes sharp only the squares that changed, and paints
     // from it pixel for pixel. (Quarter steps only: there the frame's sharp
     // patches lie on whole device pixels.)
-    const bool quarterStep = std::abs(factor * toolkit::kSharpGrid - std::round(factor * toolkit::kSharpGrid)) < 1e-6;
+    const bool quarterStep = toolkit::isWholeFactor(factor * toolkit::kSharpGrid);
     const bool fromSharp = !wholeFactor && quarterStep && factor > 1 && &kept == &m_kept && m_keptArea == rect();
     // At a fractional factor the smoothing sees a margin around the part.
     const int margin = wholeFactor ? 0 : 2 * toolkit::kSharpGrid;

@@ -129,7 +129,8 @@ private:
     // area moves to where `part` is read or painted.
     void keepAround(const QRect &part) const;
     QRect keptAreaAround(const QRect &part) const;
-    void showKept() const;
+    // The frame's scene shown over the kept area; what changed there.
+    QRegion showKept() const;
 
     // Mutable: the frame is composed part by part as it is read or painted.
     mutable playfield::KeptFrame m_kept;
