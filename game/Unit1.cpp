@@ -192,9 +192,6 @@ void TForm1::FormCreate()
 {
     // The run's modes start clear, in the flow.
     m_flow.runStart().setCommandLine(m_commandLine);
-    Panel1->setGeometry(m_stage->rect());
-    Panel2->setGeometry(m_stage->rect());
-    // The "/ns" switch hid the editor's buttons as the menu was made.
     // The stock levels and collections: share/zoppel when installed, beside the program in the build.
     Programmverzeichnis = toolkit::assetFolder();
 }

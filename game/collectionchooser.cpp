@@ -15,6 +15,19 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// Each level's title, the first level's first.
+QStringList levelTitles(const LevelCollection &collection)
+{
+    QStringList titles;
+    for (int number = 1; number <= collection.levels.size(); ++number)
+        titles << collection.levelTitle(number);
+    return titles;
+}
+
+} // namespace
+
 CollectionChooser::CollectionChooser(std::vector<LevelCollection> collections, QList<QImage> tiles,
                                      BestScore bestScore, QWidget *parent)
     : QDialog(parent)
@@ -73,7 +86,13 @@ CollectionChooser::~CollectionChooser() = default;
 void CollectionChooser::setReached(Reached reached)
 {
     m_reached = std::move(reached);
-    showChosen();
+    // Only the offer of a start level depends on them: the list, its
+    // pictures and their drawing stay.
+    const int row = m_list->currentRow();
+    if (row >= 0 && row < int(m_collections.size())) {
+        const LevelCollection &collection = m_collections[size_t(row)];
+        m_startLevel->offer(levelTitles(collection), m_reached(collection));
+    }
 }
 
 int CollectionChooser::firstLevel() const
@@ -132,11 +151,9 @@ void CollectionChooser::showChosen()
         lines << tr("Noch kein Eintrag in der Bestenliste");
     lines.removeAll(QString());
     m_details->setText(lines.join(QLatin1Char('\n')));
-    QStringList titles;
-    for (int number = 1; number <= collection.levels.size(); ++number) {
-        titles << collection.levelTitle(number);
-        new QListWidgetItem(QStringLiteral("%1. %2").arg(number).arg(titles.back()), m_levels);
-    }
+    const QStringList titles = levelTitles(collection);
+    for (int number = 1; number <= titles.size(); ++number)
+        new QListWidgetItem(QStringLiteral("%1. %2").arg(number).arg(titles[number - 1]), m_levels);
     m_startLevel->offer(titles, m_reached ? m_reached(collection) : 1);
     // The pictures come as they are drawn; those of a collection left
     // before they are all there go with it.
