@@ -31,7 +31,6 @@ game_pid=$!
 window=$(window_named '^Valdorien$')
 [ -n "$window" ] || fail "the game window did not appear"
 timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
-read -r wx wy _ _ <<<"$(client "$window")"
 
 # The pixels of blue text in the stage's rectangle X Y W H (classic pixels).
 at() { awk "BEGIN { printf \"%d\", $1 * $factor }"; }
@@ -50,6 +49,9 @@ click() { xdotool mousemove $((wx + $(at "$1"))) $((wy + $(at "$2"))) click 1; }
 menu_shown() { [ "$(blue_pixels 704 92 90 112)" -eq 0 ] && [ "$(blue_pixels 40 8 60 22)" -eq 0 ]; }
 # Return leaves the title for the menu; "Los geht es!" lies at (342, 272), 75 x 25.
 leave_title
+# Where the window stands once its menu shows: the game places its window
+# itself, and a slow start may move it after it first appeared.
+read -r wx wy _ _ <<<"$(client "$window")"
 wait_for menu_shown || fail "the menu did not come"
 click 379 284
 wait_for column_shown || fail "no progress beside the stock level"
